@@ -1,0 +1,143 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+
+#include "engine/core/Debug.h"
+#include "engine/io/DataSource.h"
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/tween/TweenManager.h"
+
+namespace engine {
+
+Engine::Engine()
+    : routines_(std::make_unique<RoutineScheduler>(time_)),
+      tweens_(std::make_unique<TweenManager>()),
+      data_(std::make_unique<FileDataSource>()) {}
+
+Engine::~Engine() {
+    // Routines first: their frames may refer to objects.
+    routines_->Clear();
+    tweens_->Clear();
+    auto roots = std::move(roots_);
+    roots_.clear();
+    for (const auto& root : roots) root->MarkTreeDestroyed();
+    for (const auto& root : roots) root->DeliverDestroy();
+    components_.clear();
+    roots.clear();
+}
+
+GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
+    std::unique_ptr<GameObject> object(new GameObject(*this, std::move(name)));
+    GameObject& result = *object;
+    result.parent_ = parent;
+    result.Siblings().push_back(std::move(object));
+    return result;
+}
+
+void Engine::Destroy(Object& object) {
+    if (object.IsDestroyed()) return;
+    if (auto* gameObject = dynamic_cast<GameObject*>(&object)) {
+        gameObject->MarkTreeDestroyed();
+    } else {
+        object.MarkDestroyed();
+    }
+    destroyPending_ = true;
+}
+
+void Engine::SetDataSource(std::unique_ptr<DataSource> source) { data_ = std::move(source); }
+
+void Engine::SetFrameHook(FramePhase phase, std::function<void()> hook) {
+    hooks_[static_cast<std::size_t>(phase)] = std::move(hook);
+}
+
+std::vector<Component*> Engine::LiveComponents() const {
+    std::vector<Component*> live;
+    live.reserve(components_.size());
+    for (Component* c : components_) {
+        if (!c->IsDestroyed()) live.push_back(c);
+    }
+    return live;
+}
+
+void Engine::Step(double deltaTime) {
+    if (deltaTime < 0) deltaTime = 0;
+    time_.UnscaledDeltaTime = deltaTime;
+    time_.DeltaTime = deltaTime * time_.TimeScale;
+    time_.Now += time_.DeltaTime;
+    time_.UnscaledNow += deltaTime;
+    ++time_.FrameCount;
+
+    auto runHook = [this](FramePhase phase) {
+        if (auto& hook = hooks_[static_cast<std::size_t>(phase)]) hook();
+    };
+
+    runHook(FramePhase::Input);
+    // Components added during this frame are not in the snapshot: they start next frame.
+    // Destroy is deferred, so the pointers stay valid for the whole frame.
+    auto components = LiveComponents();
+    for (Component* c : components) {
+        if (!c->started_ && c->IsActiveAndEnabled()) {
+            c->started_ = true;
+            c->Start();
+        }
+    }
+    for (Component* c : components) {
+        if (c->started_ && c->IsActiveAndEnabled()) c->Update();
+    }
+    routines_->Tick();
+    tweens_->Update(time_.DeltaTime);
+    for (Component* c : components) {
+        if (c->started_ && c->IsActiveAndEnabled()) c->LateUpdate();
+    }
+    runHook(FramePhase::Layout);
+    runHook(FramePhase::Render);
+    FreeDestroyed();
+}
+
+void Engine::FreeDestroyed() {
+    // OnDestroy may destroy further objects; repeat until nothing is pending.
+    while (destroyPending_) {
+        destroyPending_ = false;
+        std::vector<std::unique_ptr<GameObject>> objects;
+        std::vector<std::unique_ptr<Component>> components;
+        for (auto& root : roots_) {
+            if (root->IsDestroyed()) {
+                objects.push_back(std::move(root));
+            } else {
+                root->CollectDestroyed(objects, components);
+            }
+        }
+        std::erase(roots_, nullptr);
+        for (const auto& c : components) {
+            if (c->enabledDelivered_) {
+                c->enabledDelivered_ = false;
+                c->OnDisable();
+            }
+            c->OnDestroy();
+        }
+        for (const auto& o : objects) o->DeliverDestroy();
+        std::erase_if(components_, [](Component* c) { return c->IsDestroyed(); });
+        // A component added to a dying object during OnDestroy is dropped with it.
+        components.clear();
+        objects.clear();
+    }
+}
+
+void Engine::Register(Component& component) { components_.push_back(&component); }
+
+void Engine::Pause(bool paused) {
+    for (Component* c : LiveComponents()) {
+        if (!c->IsDestroyed()) c->OnApplicationPause(paused);
+    }
+}
+
+void Engine::Quit() {
+    for (Component* c : LiveComponents()) {
+        if (!c->IsDestroyed()) c->OnApplicationQuit();
+    }
+    quitRequested_ = true;
+}
+
+std::size_t Engine::ComponentCount() const { return LiveComponents().size(); }
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+#pragma once
+// The frame loop, the object tree and the services every component reaches through
+// its object. One frame (Step):
+//   input hook → Start of new components → Update → routines → tweens → LateUpdate
+//   → layout hook → render hook → objects destroyed during the frame are freed.
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Forward.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/io/StandardFolders.h"
+
+namespace engine {
+
+// Points of the frame where a later layer (input, layout, rendering) plugs in.
+enum class FramePhase { Input, Layout, Render, Count };
+
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // Makes an object under a parent, or a root when parent is nullptr.
+    GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+    // Marks an object (with its children and components) or a component gone at once
+    // and frees it at the end of the frame. Destroying twice is harmless.
+    void Destroy(Object& object);
+
+    // Runs one frame that lasted deltaTime real seconds.
+    void Step(double deltaTime);
+    const Time& GetTime() const { return time_; }
+    void SetTimeScale(double scale) { time_.TimeScale = scale; }
+
+    RoutineScheduler& Routines() { return *routines_; }
+    TweenManager& Tweens() { return *tweens_; }
+    // Reads files of the read-only data folder asynchronously.
+    DataSource& Data() { return *data_; }
+    void SetDataSource(std::unique_ptr<DataSource> source);
+    StandardFolders& Folders() { return folders_; }
+
+    void SetFrameHook(FramePhase phase, std::function<void()> hook);
+
+    // Delivers OnApplicationPause to every live component.
+    void Pause(bool paused);
+    // Delivers OnApplicationQuit to every live component and asks the loop to end.
+    void Quit();
+    bool QuitRequested() const { return quitRequested_; }
+
+    std::size_t RootCount() const { return roots_.size(); }
+    GameObject& GetRoot(std::size_t index) const { return *roots_.at(index); }
+
+    // The first component of type T in the tree, roots in order, depth first.
+    template <class T>
+    T* FindComponent(IncludeInactive inactive = IncludeInactive::No) const {
+        for (const auto& root : roots_) {
+            if (T* found = root->GetComponentInChildren<T>(inactive)) return found;
+        }
+        return nullptr;
+    }
+
+    // Live components in creation order (for tools and tests).
+    std::size_t ComponentCount() const;
+
+private:
+    friend class GameObject;
+    friend class Component;
+    void Register(Component& component);
+    void FreeDestroyed();
+    std::vector<Component*> LiveComponents() const;
+
+    Time time_;
+    std::unique_ptr<RoutineScheduler> routines_;
+    std::unique_ptr<TweenManager> tweens_;
+    std::unique_ptr<DataSource> data_;
+    StandardFolders folders_;
+    std::array<std::function<void()>, static_cast<std::size_t>(FramePhase::Count)> hooks_;
+    std::vector<std::unique_ptr<GameObject>> roots_;
+    std::vector<Component*> components_;
+    bool destroyPending_ = false;
+    bool quitRequested_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,166 @@
+#include "engine/core/GameObject.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+GameObject::GameObject(Engine& engine, std::string name) : engine_(engine), name_(std::move(name)) {}
+
+GameObject::~GameObject() {
+    // Children first, then own components, so that no component outlives its object.
+    children_.clear();
+    components_.clear();
+}
+
+std::vector<std::unique_ptr<GameObject>>& GameObject::Siblings() {
+    return parent_ ? parent_->children_ : engine_.roots_;
+}
+
+std::size_t GameObject::GetSiblingIndex() const {
+    auto& siblings = const_cast<GameObject*>(this)->Siblings();
+    for (std::size_t i = 0; i < siblings.size(); ++i) {
+        if (siblings[i].get() == this) return i;
+    }
+    assert(false && "an object is always among its siblings");
+    return 0;
+}
+
+void GameObject::SetSiblingIndex(std::size_t index) {
+    auto& siblings = Siblings();
+    std::size_t from = GetSiblingIndex();
+    index = std::min(index, siblings.size() - 1);
+    if (from == index) return;
+    auto self = std::move(siblings[from]);
+    siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(from));
+    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
+}
+
+void GameObject::SetAsLastSibling() { SetSiblingIndex(Siblings().size() - 1); }
+
+std::unique_ptr<GameObject> GameObject::DetachFromSiblings() {
+    auto& siblings = Siblings();
+    std::size_t index = GetSiblingIndex();
+    auto self = std::move(siblings[index]);
+    siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(index));
+    return self;
+}
+
+void GameObject::SetParent(GameObject* parent) {
+    if (parent == parent_) return;
+    for (GameObject* p = parent; p; p = p->parent_) {
+        assert(p != this && "an object cannot become its own descendant");
+        if (p == this) return;
+    }
+    auto self = DetachFromSiblings();
+    parent_ = parent;
+    Siblings().push_back(std::move(self));
+    RefreshActivity();
+}
+
+GameObject* GameObject::Find(std::string_view path) const {
+    const GameObject* current = this;
+    while (!path.empty()) {
+        std::size_t slash = path.find('/');
+        std::string_view name = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+        const GameObject* next = nullptr;
+        for (const auto& child : current->children_) {
+            if (!child->IsDestroyed() && child->name_ == name) {
+                next = child.get();
+                break;
+            }
+        }
+        if (!next) return nullptr;
+        current = next;
+    }
+    return const_cast<GameObject*>(current);
+}
+
+bool GameObject::ActiveInHierarchy() const {
+    for (const GameObject* o = this; o; o = o->parent_) {
+        if (!o->active_) return false;
+    }
+    return true;
+}
+
+void GameObject::SetActive(bool active) {
+    if (active_ == active) return;
+    active_ = active;
+    RefreshActivity();
+}
+
+void GameObject::RefreshActivity() {
+    // Components may change the tree from their hooks: walk a snapshot.
+    std::vector<Component*> components;
+    for (const auto& c : components_) components.push_back(c.get());
+    for (Component* c : components) {
+        if (c->IsDestroyed()) continue;
+        bool want = c->IsActiveAndEnabled();
+        if (want && !c->enabledDelivered_) {
+            c->enabledDelivered_ = true;
+            c->OnEnable();
+        } else if (!want && c->enabledDelivered_) {
+            c->enabledDelivered_ = false;
+            c->OnDisable();
+        }
+    }
+    std::vector<GameObject*> children;
+    for (const auto& child : children_) children.push_back(child.get());
+    for (GameObject* child : children) {
+        if (!child->IsDestroyed()) child->RefreshActivity();
+    }
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+    Component& c = *component;
+    c.gameObject_ = this;
+    components_.push_back(std::move(component));
+    engine_.Register(c);
+    c.Awake();
+    if (c.IsActiveAndEnabled() && !c.enabledDelivered_) {
+        c.enabledDelivered_ = true;
+        c.OnEnable();
+    }
+}
+
+void GameObject::MarkTreeDestroyed() {
+    MarkDestroyed();
+    for (const auto& c : components_) c->MarkDestroyed();
+    for (const auto& child : children_) child->MarkTreeDestroyed();
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void GameObject::CollectDestroyed(std::vector<std::unique_ptr<GameObject>>& objects,
+                                  std::vector<std::unique_ptr<Component>>& components) {
+    for (auto& c : components_) {
+        if (c->IsDestroyed()) components.push_back(std::move(c));
+    }
+    std::erase(components_, nullptr);
+    for (auto& child : children_) {
+        if (child->IsDestroyed()) {
+            objects.push_back(std::move(child));
+        } else {
+            child->CollectDestroyed(objects, components);
+        }
+    }
+    std::erase(children_, nullptr);
+}
+
+void GameObject::DeliverDestroy() {
+    for (const auto& c : components_) {
+        if (c->enabledDelivered_) {
+            c->enabledDelivered_ = false;
+            c->OnDisable();
+        }
+        c->OnDestroy();
+    }
+    for (const auto& child : children_) child->DeliverDestroy();
+}
+
+}  // namespace engine
