@@ -1,0 +1,47 @@
+#include "game/localisation/Language.h"
+
+#include <array>
+#include <string>
+
+namespace quorvel {
+namespace {
+
+constexpr std::array<EnumEntry, 13> kLanguageNames{{
+    {"NONE", 0}, {"Eng", 1}, {"Jpn", 2}, {"Kor", 3}, {"CNS", 4}, {"CNT", 5}, {"PRT", 6},
+    {"Ger", 7}, {"Fre", 8}, {"Rus", 9}, {"Esp", 10}, {"Idn", 11}, {"Tha", 12},
+}};
+
+constexpr std::string_view kNotoSans = "Fonts/NotoSans-Bold";
+
+const std::array<LanguageInfo, kLanguageCount> kLanguages{{
+    {Language::Eng, "Multilingual_Eng", "MultilingualManager_ENG", kNotoSans, "English"},
+    {Language::Jpn, "Multilingual_Jpn", "MultilingualManager_JPN", "Fonts/Boku2-Bold", "日本語"},
+    {Language::Kor, "Multilingual_Kor", "MultilingualManager_KOR", kNotoSans, "한국어"},
+    {Language::CNS, "Multilingual_CNS", "MultilingualManager_CNS", kNotoSans, "中文(简体)"},
+    {Language::CNT, "Multilingual_CNT", "MultilingualManager_CNT", kNotoSans, "中文(繁體)"},
+    {Language::PRT, "Multilingual_PRT", "MultilingualManager_PRT_BR", kNotoSans, "Português(BR)"},
+    {Language::Ger, "Multilingual_Ger", "MultilingualManager_DEU", kNotoSans, "Deutsche"},
+    {Language::Fre, "Multilingual_Fre", "MultilingualManager_FRA", kNotoSans, "Français"},
+    {Language::Rus, "Multilingual_Rus", "MultilingualManager_RUS", kNotoSans, "русский"},
+    {Language::Esp, "Multilingual_Esp", "MultilingualManager_SPA", kNotoSans, "español (Latinoamérica)"},
+    {Language::Idn, "Multilingual_Idn", "MultilingualManager_IND", kNotoSans, "bahasa Indonesia"},
+    {Language::Tha, "Multilingual_Tha", "MultilingualManager_THA", "Fonts/NotoSansThai-Bold", "าษาไทย"},
+}};
+
+}  // namespace
+
+std::span<const EnumEntry> EnumTraits<Language>::Entries() { return kLanguageNames; }
+
+const LanguageInfo& GetLanguageInfo(Language language) {
+    auto value = static_cast<std::int32_t>(language);
+    if (value < 1 || value > kLanguageCount) return kLanguages[0];
+    return kLanguages[static_cast<std::size_t>(value - 1)];
+}
+
+std::string TextTableName(Language language) {
+    std::string_view name = EnumName(language);
+    if (name.empty()) return {};
+    return "Multilingual_" + std::string(name);
+}
+
+}  // namespace quorvel

@@ -1,0 +1,69 @@
+#pragma once
+// Reads the fields of table files from a memory stream: 32-bit little-endian integers
+// and floats, length-prefixed UTF-8 texts and counted integer lists. Reading never
+// throws; the first failure sticks, every later read returns a default, and the
+// record being read reports it.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorvel {
+
+// The bytes of one table file and the read position in them.
+struct MemoryStream {
+    const std::uint8_t* Data = nullptr;
+    std::size_t Length = 0;
+    std::size_t Position = 0;
+
+    MemoryStream() = default;
+    MemoryStream(const std::uint8_t* data, std::size_t length) : Data(data), Length(length) {}
+    explicit MemoryStream(const std::vector<std::uint8_t>& bytes) : Data(bytes.data()), Length(bytes.size()) {}
+    std::size_t Remaining() const { return Length - Position; }
+};
+
+// Why reading stopped. Every kind but BadEnumerator ends the file: its stream can no
+// longer be trusted. A bad enumerator consumed its whole text, so the stream is still
+// aligned and only the record is dropped.
+enum class ReadError {
+    None,
+    EndOfData,      // the file ends inside a record
+    BadLength,      // a text length prefix that is malformed or longer than the file
+    BadCount,       // a list count that is negative or longer than the file
+    BadEnumerator,  // an enumeration text that names no enumerator
+};
+
+class BinaryReader {
+public:
+    explicit BinaryReader(MemoryStream& stream) : stream_(stream) {}
+
+    std::int32_t ReadInt32();
+    float ReadSingle();
+    std::string ReadString();
+    // Reads the text into an existing string, reusing its storage.
+    void ReadString(std::string& out);
+    std::vector<std::int32_t> ReadInt32List();
+
+    MemoryStream& BaseStream() const { return stream_; }
+
+    // True once a failure that ends the file happened.
+    bool Failed() const { return error_ != ReadError::None && error_ != ReadError::BadEnumerator; }
+    ReadError Error() const { return error_; }
+    const std::string& ErrorText() const { return errorText_; }
+    // Records a failure; the first one that ends the file wins.
+    void Fail(ReadError error, std::string text);
+    // Forgets a bad-enumerator failure once its record was dropped.
+    void ClearRecordError();
+
+private:
+    bool Take(std::size_t count, const std::uint8_t*& bytes);
+    bool ReadLength(std::uint32_t& length);
+
+    MemoryStream& stream_;
+    ReadError error_ = ReadError::None;
+    std::string errorText_;
+};
+
+}  // namespace quorvel

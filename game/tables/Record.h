@@ -1,0 +1,37 @@
+#pragma once
+// Shared behaviour of the registered record types. A record type derives from
+// Record<Itself>, has a 32-bit key `Num`, lists its fields in Fields(visitor), and
+// declares `TableDictionary<Itself>& TableOf(const Itself*)`, its registry dictionary.
+
+#include <cstdint>
+#include <utility>
+
+#include "game/tables/BReader.h"
+#include "game/tables/BinaryReader.h"
+#include "game/tables/FieldReader.h"
+#include "game/tables/TableDictionary.h"
+
+namespace quorvel {
+
+template <class Derived>
+class Record : public BReader {
+public:
+    bool Read(BinaryReader* br) override {
+        if (!BReader::Read(br)) return false;
+        FieldReader reader(*br);
+        Self().Fields(reader);
+        return !br->Failed();
+    }
+
+    bool Regist() override {
+        auto& dictionary = TableOf(static_cast<const Derived*>(nullptr));
+        return dictionary.TryAdd(Self().Num, std::move(Self()));
+    }
+
+    std::int32_t NUM() const override { return static_cast<const Derived&>(*this).Num; }
+
+private:
+    Derived& Self() { return static_cast<Derived&>(*this); }
+};
+
+}  // namespace quorvel
