@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Waits, TimedWaitTest,
                                            TimedWaitCase{"OvershootsToNextFrame", 0.25, 0.1, 1, 3},
                                            TimedWaitCase{"HalfTimeScale", 1.0, 0.1, 0.5, 20},
                                            TimedWaitCase{"ZeroSeconds", 0.0, 0.1, 1, 1}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& param) { return std::string(param.param.Name); });
 
 TEST_F(RoutineTest, WaitUntilIsTestedOncePerFrameFromTheNextFrame) {
     int tests = 0;
