@@ -1,0 +1,77 @@
+#include "app/AppOptions.h"
+
+#include <string_view>
+
+namespace quorvel {
+
+ParseResult ParseAppOptions(const std::vector<std::string>& arguments) {
+    ParseResult result;
+    AppOptions& o = result.Options;
+    struct Valued {
+        std::string_view Flag;
+        std::string* Target;
+    };
+    const Valued valued[] = {{"--data-dir", &o.DataDir}, {"--save-dir", &o.SaveDir}, {"--config-dir", &o.ConfigDir},
+                             {"--state-dir", &o.StateDir}, {"--lang", &o.Lang}};
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        std::string_view arg = arguments[i];
+        if (arg == "--help" || arg == "-h") {
+            o.Help = true;
+            continue;
+        }
+        if (arg == "--version") {
+            o.Version = true;
+            continue;
+        }
+        if (arg == "--headless") {
+            o.Headless = true;
+            continue;
+        }
+        if (arg == "--log") {
+            o.Log = true;
+            continue;
+        }
+        bool matched = false;
+        for (const Valued& v : valued) {
+            if (arg == v.Flag) {
+                if (i + 1 >= arguments.size() || arguments[i + 1].empty()) {
+                    result.Error = std::string(arg) + " needs a value";
+                    return result;
+                }
+                *v.Target = arguments[++i];
+                matched = true;
+            } else if (arg.size() > v.Flag.size() && arg.substr(0, v.Flag.size()) == v.Flag &&
+                       arg[v.Flag.size()] == '=') {
+                *v.Target = std::string(arg.substr(v.Flag.size() + 1));
+                matched = true;
+            }
+            if (matched) break;
+        }
+        if (!matched) {
+            result.Error = "unknown option " + std::string(arg);
+            return result;
+        }
+    }
+    return result;
+}
+
+std::string AppUsage() {
+    return "Usage: quorvel [options]\n"
+           "Starts Quorvel on its bundled demo story.\n"
+           "\n"
+           "Options:\n"
+           "  --headless          no display, no audio; frames run on a virtual clock\n"
+           "  --data-dir DIR      read the tables from DIR (default: the build's content;\n"
+           "                      QUORVEL_DATA_DIR also sets it)\n"
+           "  --save-dir DIR      keep saves in DIR (default: the XDG data folder)\n"
+           "  --config-dir DIR    keep preferences in DIR (default: the XDG config folder)\n"
+           "  --state-dir DIR     keep logs in DIR (default: the XDG state folder)\n"
+           "  --lang CODE         the device language of a first start (ko, ja, zh-Hans, ...);\n"
+           "                      otherwise the environment's locale\n"
+           "  --log               print development log messages on standard error\n"
+           "                      (QUORVEL_LOG=1 does the same)\n"
+           "  --help              show this help\n"
+           "  --version           show the version\n";
+}
+
+}  // namespace quorvel

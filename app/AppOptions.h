@@ -1,0 +1,35 @@
+#pragma once
+// The game executable's command line.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quorvel {
+
+struct AppOptions {
+    bool Help = false;
+    bool Version = false;
+    // No display and no audio; frames run on the virtual clock as fast as possible.
+    bool Headless = false;
+    // Development log output on standard error.
+    bool Log = false;
+    std::string DataDir;
+    std::string SaveDir;
+    std::string ConfigDir;
+    std::string StateDir;
+    // The device language the first start sees; otherwise the environment's locale.
+    std::string Lang;
+};
+
+// Parses the arguments after the program name; an error text on a usage error.
+struct ParseResult {
+    AppOptions Options;
+    std::string Error;
+};
+ParseResult ParseAppOptions(const std::vector<std::string>& arguments);
+
+// The --help text.
+std::string AppUsage();
+
+}  // namespace quorvel
