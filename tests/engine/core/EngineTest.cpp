@@ -1,0 +1,142 @@
+#include "engine/core/Engine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace engine {
+namespace {
+
+// Writes each hook it receives into a shared journal.
+class Probe : public Component {
+public:
+    explicit Probe(std::vector<std::string>& journal, std::string tag = "") : journal_(journal), tag_(std::move(tag)) {}
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void Update() override { Note("Update"); }
+    void LateUpdate() override { Note("LateUpdate"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+    void OnApplicationPause(bool paused) override { Note(paused ? "Pause" : "Resume"); }
+    void OnApplicationQuit() override { Note("Quit"); }
+
+private:
+    void Note(const std::string& hook) { journal_.push_back(tag_.empty() ? hook : tag_ + ":" + hook); }
+    std::vector<std::string>& journal_;
+    std::string tag_;
+};
+
+class EngineTest : public ::testing::Test {
+protected:
+    std::vector<std::string> journal;  // outlives the engine, which reports to it while shutting down
+    Engine engine;
+};
+
+TEST_F(EngineTest, HooksRunInLifecycleOrder) {
+    GameObject& object = engine.CreateObject("object");
+    object.AddComponent<Probe>(journal);
+    engine.Step(0.1);
+    engine.Pause(true);
+    engine.Pause(false);
+    engine.Destroy(object);
+    engine.Step(0.1);  // destroyed during no frame's Update: no Update or LateUpdate now
+    engine.Quit();
+    EXPECT_EQ(journal, (std::vector<std::string>{"Awake", "OnEnable", "Start", "Update", "LateUpdate", "Pause",
+                                                 "Resume", "OnDisable", "OnDestroy"}));
+    EXPECT_TRUE(engine.QuitRequested());
+}
+
+TEST_F(EngineTest, DestroyedObjectsReadAsGoneAtOnceAndAreFreedAtTheEndOfTheFrame) {
+    GameObject& parent = engine.CreateObject("parent");
+    GameObject& child = engine.CreateObject("child", &parent);
+    Probe& probe = child.AddComponent<Probe>(journal);
+    Ref<GameObject> parentRef(&parent);
+    Ref<Probe> probeRef(&probe);
+    journal.clear();
+
+    engine.Destroy(parent);
+    EXPECT_FALSE(parentRef);
+    EXPECT_FALSE(probeRef);  // children and their components go with their parent
+    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(engine.RootCount(), 1u);  // still held until the frame ends
+    engine.Step(0.1);
+    EXPECT_EQ(engine.RootCount(), 0u);
+    EXPECT_EQ(journal, (std::vector<std::string>{"OnDisable", "OnDestroy"}));
+}
+
+TEST_F(EngineTest, AComponentAddedDuringAFrameStartsOnTheNextFrame) {
+    GameObject& object = engine.CreateObject("object");
+    struct Spawner : Component {
+        std::vector<std::string>* Journal = nullptr;
+        bool Spawned = false;
+        void Update() override {
+            if (Spawned) return;
+            Spawned = true;
+            GetGameObject().AddComponent<Probe>(*Journal, "late");
+        }
+    };
+    object.AddComponent<Spawner>().Journal = &journal;
+    engine.Step(0.1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"late:Awake", "late:OnEnable"}));
+    engine.Step(0.1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"late:Awake", "late:OnEnable", "late:Start", "late:Update",
+                                                 "late:LateUpdate"}));
+}
+
+TEST_F(EngineTest, ActivityChangesReachComponentsBelowAndInactiveOnesAreSkipped) {
+    GameObject& parent = engine.CreateObject("parent");
+    GameObject& child = engine.CreateObject("child", &parent);
+    child.AddComponent<Probe>(journal, "child");
+    journal.clear();
+    parent.SetActive(false);
+    EXPECT_FALSE(child.ActiveInHierarchy());
+    engine.Step(0.1);
+    child.SetActive(false);  // already inactive in the hierarchy: nothing delivered
+    parent.SetActive(true);
+    child.SetActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"child:OnDisable", "child:OnEnable"}));
+}
+
+TEST_F(EngineTest, FindingComponentsSearchesDepthFirstAndInactiveOnlyOnRequest) {
+    GameObject& root = engine.CreateObject("root");
+    GameObject& a = engine.CreateObject("a", &root);
+    GameObject& b = engine.CreateObject("b", &root);
+    GameObject& a1 = engine.CreateObject("a1", &a);
+    Probe& deep = a1.AddComponent<Probe>(journal);
+    Probe& shallow = b.AddComponent<Probe>(journal);
+    EXPECT_EQ(engine.FindComponent<Probe>(), &deep);
+    a.SetActive(false);
+    EXPECT_EQ(engine.FindComponent<Probe>(), &shallow);
+    EXPECT_EQ(root.GetComponentInChildren<Probe>(IncludeInactive::Yes), &deep);
+    EXPECT_EQ(root.Find("a/a1"), &a1);
+    EXPECT_EQ(root.Find("a/missing"), nullptr);
+}
+
+TEST_F(EngineTest, SiblingOrderCanBeChangedAndReparentingKeepsTheObject) {
+    GameObject& root = engine.CreateObject("root");
+    GameObject& first = engine.CreateObject("first", &root);
+    GameObject& second = engine.CreateObject("second", &root);
+    first.SetAsLastSibling();
+    EXPECT_EQ(&root.GetChild(0), &second);
+    EXPECT_EQ(first.GetSiblingIndex(), 1u);
+    Ref<GameObject> ref(&first);
+    first.SetParent(nullptr);
+    EXPECT_TRUE(ref);
+    EXPECT_EQ(root.ChildCount(), 1u);
+    EXPECT_EQ(engine.RootCount(), 2u);
+}
+
+TEST_F(EngineTest, TheClockAdvancesByTheScaledDeltaTime) {
+    engine.SetTimeScale(0.5);
+    engine.Step(0.2);
+    engine.Step(0.2);
+    EXPECT_EQ(engine.GetTime().FrameCount, 2);
+    EXPECT_DOUBLE_EQ(engine.GetTime().Now, 0.2);
+    EXPECT_DOUBLE_EQ(engine.GetTime().UnscaledNow, 0.4);
+    EXPECT_DOUBLE_EQ(engine.GetTime().DeltaTime, 0.1);
+}
+
+}  // namespace
+}  // namespace engine
