@@ -12,6 +12,7 @@
 #include "app/AppOptions.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/io/DataSource.h"
 #include "engine/io/StandardFolders.h"
 #include "game/localisation/DeviceLanguage.h"
 #include "game/localisation/LanguageManager.h"
@@ -84,6 +85,12 @@ int Run(const AppOptions& options) {
     if (!options.DataDir.empty()) engine::DataFolder::SetLocation(options.DataDir);
 
     engine::Engine engine;
+    // Headless frames run far faster than real time, so a file read on a worker thread
+    // would finish after an arbitrary amount of game time; read at once instead, which
+    // keeps headless runs identical from one machine to the next.
+    if (options.Headless) {
+        engine.SetDataSource(std::make_unique<engine::FileDataSource>(engine::FileDataSource::Mode::Immediate));
+    }
     engine.Folders() = engine::StandardFolders::FromEnvironment("quorvel");
     if (!options.SaveDir.empty()) engine.Folders().Data = options.SaveDir;
     if (!options.ConfigDir.empty()) engine.Folders().Config = options.ConfigDir;

@@ -1,0 +1,168 @@
+#include "game/tables/ReadTableFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Debug.h"
+#include "game/tables/Table.h"
+#include "tools/tables/BinaryWriter.h"
+
+namespace quorvel {
+namespace {
+
+using engine::Debug;
+using engine::LogLevel;
+using tabletools::BinaryWriter;
+using tabletools::WriteRecord;
+
+Route MakeRoute(std::int32_t num, std::vector<std::int32_t> checkpoints) {
+    Route route;
+    route.Num = num;
+    route.Arr_Checkpoint = std::move(checkpoints);
+    return route;
+}
+
+// A story node written field by field, so the enumeration texts can be anything.
+void WriteNode(BinaryWriter& w, std::int32_t num, std::string_view position, std::string_view type) {
+    w.WriteInt32(num);
+    w.WriteString(position);
+    w.WriteString(type);
+    w.WriteString("mirel");           // Thumbnail
+    w.WriteInt32(8001);               // Name
+    for (std::int32_t next : {num + 1, num + 2, 0, 0}) w.WriteInt32(next);
+    w.WriteSingle(1.5f);              // Delay
+    for (int triple = 0; triple < 4; ++triple) {
+        w.WriteInt32(triple);         // Parameter
+        w.WriteInt32(0);              // Command
+        w.WriteString("");            // Value, empty
+    }
+}
+
+class ReadTableFileTest : public ::testing::Test {
+protected:
+    void SetUp() override { Table::ClearAll(); }
+    void TearDown() override { Table::ClearAll(); }
+
+    template <class T>
+    TableFileReport Read(const std::vector<std::uint8_t>& bytes) {
+        MemoryStream stream(bytes);
+        BinaryReader reader(stream);
+        return ReadTableFile<T>(reader, stream);
+    }
+
+    static std::vector<std::int32_t> RouteKeys() {
+        std::vector<std::int32_t> keys;
+        for (const Route& route : Table::Route) keys.push_back(route.Num);
+        return keys;
+    }
+
+    Debug::Capture log;
+};
+
+TEST_F(ReadTableFileTest, EmptyFileGivesNoRecords) {
+    TableFileReport report = Read<Route>({});
+    EXPECT_EQ(report.Count, 0);
+    EXPECT_FALSE(report.Stopped);
+    EXPECT_TRUE(Table::Route.Empty());
+    EXPECT_TRUE(log.Contains(LogLevel::Log, "Route Complete : 0, 0"));
+}
+
+TEST_F(ReadTableFileTest, RegistersRecordsInFileOrder) {
+    BinaryWriter w;
+    for (std::int32_t key : {30, 10, 20}) WriteRecord(w, MakeRoute(key, {key + 1}));
+    TableFileReport report = Read<Route>(w.Bytes());
+    EXPECT_EQ(report.Count, 3);
+    EXPECT_EQ(RouteKeys(), (std::vector<std::int32_t>{30, 10, 20}));
+    EXPECT_EQ(Table::Route[10].Arr_Checkpoint, (std::vector<std::int32_t>{11}));
+    EXPECT_TRUE(log.Contains(LogLevel::Log, "Route Complete : 3, " + std::to_string(w.Bytes().size())));
+
+    BinaryWriter h;
+    for (std::int32_t key : {7, 3, 5}) {
+        History entry;
+        entry.Num = key;
+        entry.Image_Code = key * 10;
+        WriteRecord(h, entry);
+    }
+    Read<History>(h.Bytes());
+    std::vector<std::int32_t> keys;
+    for (const History& entry : Table::History) keys.push_back(entry.Num);
+    EXPECT_EQ(keys, (std::vector<std::int32_t>{7, 3, 5}));
+}
+
+TEST_F(ReadTableFileTest, KeepsTheFirstOfTwoRecordsSharingAKey) {
+    BinaryWriter w;
+    WriteRecord(w, MakeRoute(5, {1}));
+    WriteRecord(w, MakeRoute(6, {2}));
+    WriteRecord(w, MakeRoute(5, {3}));
+    TableFileReport report = Read<Route>(w.Bytes());
+    EXPECT_EQ(report.Count, 3);
+    EXPECT_FALSE(report.Stopped);
+    EXPECT_EQ(Table::Route.Count(), 2u);
+    EXPECT_EQ(Table::Route[5].Arr_Checkpoint, (std::vector<std::int32_t>{1}));
+    EXPECT_TRUE(log.Contains(LogLevel::Log, "Route : Aleady Exist ID : 5"));
+}
+
+TEST_F(ReadTableFileTest, AFileEndingInsideARecordKeepsTheRecordsBefore) {
+    BinaryWriter w;
+    WriteRecord(w, MakeRoute(1, {10, 11}));
+    WriteRecord(w, MakeRoute(2, {20, 21}));
+    std::vector<std::uint8_t> bytes = w.Bytes();
+    bytes.resize(bytes.size() - 3);
+    TableFileReport report = Read<Route>(bytes);
+    EXPECT_TRUE(report.Stopped);
+    EXPECT_EQ(report.Count, 1);
+    EXPECT_EQ(RouteKeys(), (std::vector<std::int32_t>{1}));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Route : reading stopped"));
+}
+
+TEST_F(ReadTableFileTest, ANegativeListCountStopsTheFile) {
+    BinaryWriter w;
+    WriteRecord(w, MakeRoute(1, {10}));
+    w.WriteInt32(2);
+    w.WriteInt32(-1);  // the list count
+    WriteRecord(w, MakeRoute(3, {30}));
+    TableFileReport report = Read<Route>(w.Bytes());
+    EXPECT_TRUE(report.Stopped);
+    EXPECT_EQ(RouteKeys(), (std::vector<std::int32_t>{1}));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "impossible count -1"));
+}
+
+TEST_F(ReadTableFileTest, ReadsNodeEnumerationsFromTheirNamesAndEmptyValues) {
+    BinaryWriter w;
+    WriteNode(w, 100, "Right", "Artifact");
+    TableFileReport report = Read<ChatData>(w.Bytes());
+    ASSERT_EQ(report.Count, 1);
+    EXPECT_FALSE(report.Stopped);
+    const ChatData& node = Table::ChatData[100];
+    EXPECT_EQ(static_cast<int>(node.NodePosition), 1);
+    EXPECT_EQ(static_cast<int>(node.NodeType), 6);
+    EXPECT_EQ(node.Thumbnail, "mirel");
+    EXPECT_EQ(node.Sel01_NextIndex_Fail, 102);
+    EXPECT_EQ(node.Delay, 1.5f);
+    EXPECT_EQ(node.Parameter04, 3);
+    EXPECT_EQ(node.Value04, "");
+}
+
+TEST_F(ReadTableFileTest, AnEnumerationNamingNothingDropsOnlyItsRecord) {
+    BinaryWriter w;
+    WriteNode(w, 100, "Left", "Monologue");
+    WriteNode(w, 101, "Left", "Normal");
+    WriteNode(w, 102, "Middle", "Selection");
+    WriteNode(w, 103, "Right", "Blank");
+    TableFileReport report = Read<ChatData>(w.Bytes());
+    EXPECT_FALSE(report.Stopped);
+    EXPECT_EQ(report.Dropped, 2);
+    EXPECT_EQ(report.Count, 2);
+    std::vector<std::int32_t> keys;
+    for (const ChatData& node : Table::ChatData) keys.push_back(node.Num);
+    EXPECT_EQ(keys, (std::vector<std::int32_t>{100, 103}));
+    EXPECT_EQ(Table::ChatData[103].NodeType, TagManager::Table::Tag::NodeType::Blank);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "ChatData : record 101 dropped, NodeType \"Normal\" names no NodeType"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "record 102 dropped, NodePosition \"Middle\" names no NodePos"));
+}
+
+}  // namespace
+}  // namespace quorvel

@@ -1,0 +1,113 @@
+#include "tools/tables/Commands.h"
+
+#include <algorithm>
+
+#include "tools/tables/Build.h"
+#include "tools/tables/Check.h"
+#include "tools/tables/Dump.h"
+#include "tools/tables/ExitCode.h"
+#include "tools/tables/OutputFiles.h"
+
+namespace quorvel::tabletools {
+
+std::string UsageText() {
+    return "usage: quorvel-tables <command> [arguments]\n"
+           "\n"
+           "commands:\n"
+           "  build SRC OUT            compile the content CSVs in folder SRC into table files\n"
+           "                           in folder OUT (created if missing); nothing is written\n"
+           "                           when any source has an error\n"
+           "  dump FILE [--type NAME]  print every record the game would load from a table file,\n"
+           "                           one JSON object a line; the type defaults to the file name\n"
+           "  check FILE...            load table files as the game does and print the loader's\n"
+           "                           completion line for each\n"
+           "\n"
+           "options:\n"
+           "  --help     print this text\n"
+           "  --version  print the version\n"
+           "\n"
+           "exit codes: 0 success, 1 bad content or a malformed, missing or unwritable file,\n"
+           "2 bad usage or an unknown table type\n";
+}
+
+std::string VersionText() { return std::string("quorvel-tables ") + QUORVEL_VERSION; }
+
+int RunBuild(const std::string& source, const std::string& output, std::ostream& out, std::ostream& err) {
+    BuildResult result = BuildContent(source);
+    for (const std::string& warning : result.Warnings) err << "warning: " << warning << "\n";
+    if (!result.Errors.Empty()) {
+        err << result.Errors.Format();
+        err << "quorvel-tables build: " << result.Errors.Count() << (result.Errors.Count() == 1 ? " error" : " errors")
+            << "; nothing written\n";
+        return kExitFailed;
+    }
+    WriteSummary written = WriteOutputs(output, result.Outputs);
+    if (!written.Error.empty()) {
+        err << "quorvel-tables build: " << written.Error << "\n";
+        return kExitFailed;
+    }
+    for (const std::string& line : result.Summary) out << line << "\n";
+    out << "quorvel-tables build: " << result.Outputs.size() << " tables in " << output << ": " << written.Written
+        << " written, " << written.Unchanged << " unchanged\n";
+    return kExitOk;
+}
+
+namespace {
+
+int Usage(std::ostream& err, const std::string& problem) {
+    err << "quorvel-tables: " << problem << "\n\n" << UsageText();
+    return kExitUsage;
+}
+
+bool IsOption(const std::string& arg) { return arg.size() > 1 && arg[0] == '-'; }
+
+int Dump(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    std::string file;
+    std::string type;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        if (args[i] == "--type") {
+            if (i + 1 >= args.size() || !type.empty()) return Usage(err, "dump: --type needs one NAME");
+            type = args[++i];
+        } else if (IsOption(args[i])) {
+            return Usage(err, "dump: unknown option " + args[i]);
+        } else if (file.empty()) {
+            file = args[i];
+        } else {
+            return Usage(err, "dump takes one FILE");
+        }
+    }
+    if (file.empty()) return Usage(err, "dump needs a FILE");
+    return RunDump(file, type, out, err);
+}
+
+}  // namespace
+
+int RunTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (std::find(args.begin(), args.end(), "--help") != args.end() ||
+        std::find(args.begin(), args.end(), "-h") != args.end()) {
+        out << UsageText();
+        return kExitOk;
+    }
+    if (args.empty()) return Usage(err, "no command given");
+    const std::string& command = args[0];
+    if (command == "--version") {
+        if (args.size() != 1) return Usage(err, "--version takes no arguments");
+        out << VersionText() << "\n";
+        return kExitOk;
+    }
+    if (command == "build") {
+        if (args.size() != 3 || IsOption(args[1]) || IsOption(args[2])) return Usage(err, "build needs SRC and OUT");
+        return RunBuild(args[1], args[2], out, err);
+    }
+    if (command == "dump") return Dump(args, out, err);
+    if (command == "check") {
+        std::vector<std::string> files(args.begin() + 1, args.end());
+        if (files.empty()) return Usage(err, "check needs at least one FILE");
+        auto option = std::find_if(files.begin(), files.end(), IsOption);
+        if (option != files.end()) return Usage(err, "check: unknown option " + *option);
+        return RunCheck(files, out, err);
+    }
+    return Usage(err, "unknown command \"" + command + "\"");
+}
+
+}  // namespace quorvel::tabletools
