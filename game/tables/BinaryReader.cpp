@@ -32,7 +32,7 @@ bool BinaryReader::Take(std::size_t count, const std::uint8_t*& bytes) {
     return true;
 }
 
-std::int32_t BinaryReader::ReadInt32() {
+std::int32_t BinaryReader::ReadInt32Slow() {
     const std::uint8_t* b = nullptr;
     if (!Take(4, b)) return 0;
     std::uint32_t value = std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 |
@@ -63,7 +63,7 @@ bool BinaryReader::ReadLength(std::uint32_t& length) {
     return false;
 }
 
-void BinaryReader::ReadString(std::string& out) {
+void BinaryReader::ReadStringSlow(std::string& out) {
     out.clear();
     std::size_t start = stream_.Position;
     std::uint32_t length = 0;

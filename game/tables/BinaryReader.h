@@ -39,11 +39,29 @@ class BinaryReader {
 public:
     explicit BinaryReader(MemoryStream& stream) : stream_(stream) {}
 
-    std::int32_t ReadInt32();
+    std::int32_t ReadInt32() {
+        if (!Failed() && stream_.Remaining() >= 4) {
+            const std::uint8_t* b = stream_.Data + stream_.Position;
+            stream_.Position += 4;
+            return static_cast<std::int32_t>(std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 |
+                                             std::uint32_t(b[2]) << 16 | std::uint32_t(b[3]) << 24);
+        }
+        return ReadInt32Slow();
+    }
     float ReadSingle();
     std::string ReadString();
     // Reads the text into an existing string, reusing its storage.
-    void ReadString(std::string& out);
+    void ReadString(std::string& out) {
+        // Most texts are shorter than 128 bytes: a one-byte prefix.
+        std::size_t p = stream_.Position;
+        if (!Failed() && p < stream_.Length && stream_.Data[p] < 0x80 && stream_.Data[p] < stream_.Length - p) {
+            std::size_t length = stream_.Data[p];
+            out.assign(reinterpret_cast<const char*>(stream_.Data + p + 1), length);
+            stream_.Position = p + 1 + length;
+            return;
+        }
+        ReadStringSlow(out);
+    }
     std::vector<std::int32_t> ReadInt32List();
 
     MemoryStream& BaseStream() const { return stream_; }
@@ -58,6 +76,8 @@ public:
     void ClearRecordError();
 
 private:
+    std::int32_t ReadInt32Slow();
+    void ReadStringSlow(std::string& out);
     bool Take(std::size_t count, const std::uint8_t*& bytes);
     bool ReadLength(std::uint32_t& length);
 

@@ -25,8 +25,10 @@ inline std::string CompletionLine(std::string_view typeName, int count, std::siz
 template <class T>
 TableFileReport ReadTableFile(BinaryReader& b, MemoryStream& s) {
     TableFileReport report;
+    // One record object serves every row: Read overwrites all its fields and Regist
+    // moves them out, so no record is made and destroyed per row.
+    T record;
     while (s.Position < s.Length) {
-        T record;
         if (!record.Read(&b)) {
             if (b.Failed()) {
                 report.Stopped = true;

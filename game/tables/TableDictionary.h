@@ -4,13 +4,14 @@
 // Records live in chunked storage, so they never move once registered and no growth
 // step doubles the memory of a large table.
 
+#include <cassert>
 #include <cstdint>
-#include <deque>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "game/tables/ChunkedStorage.h"
 
 namespace quorvel {
 
@@ -19,10 +20,13 @@ class TableDictionary {
 public:
     // Adds the record under key; false, adding nothing, when the key is already there.
     bool TryAdd(std::int32_t key, T&& record) {
-        if (Find(key)) return false;
         if ((records_.size() + 1) * 2 > slots_.size()) Grow();
+        std::size_t i = Home(key);
+        for (; slots_[i].Index != kEmpty; i = (i + 1) & mask_) {
+            if (slots_[i].Key == key) return false;
+        }
         records_.push_back(std::move(record));
-        Place(key, static_cast<std::uint32_t>(records_.size() - 1));
+        slots_[i] = {key, static_cast<std::uint32_t>(records_.size() - 1)};
         return true;
     }
 
@@ -51,13 +55,16 @@ public:
     std::size_t Count() const { return records_.size(); }
     bool Empty() const { return records_.empty(); }
     // Records in registration order.
-    const T& At(std::size_t position) const { return records_.at(position); }
+    const T& At(std::size_t position) const {
+        assert(position < records_.size());
+        return records_[position];
+    }
     auto begin() const { return records_.begin(); }
     auto end() const { return records_.end(); }
 
     // Drops every record and releases their memory.
     void Clear() {
-        std::deque<T>().swap(records_);
+        records_.Clear();
         std::vector<Slot>().swap(slots_);
         mask_ = 0;
     }
@@ -70,9 +77,11 @@ private:
     };
 
     std::size_t Home(std::int32_t key) const {
-        // Fibonacci hashing spreads the clustered ids of story nodes.
-        std::uint64_t h = static_cast<std::uint32_t>(key) * 0x9E3779B97F4A7C15ull;
-        return static_cast<std::size_t>(h >> 32) & mask_;
+        // Ids come in runs (10000100, 10000101, ...): keeping a run in neighbouring
+        // slots makes loading a large table cache-friendly, and folding in the higher
+        // bits keeps strided ids (every 1000th, every 1024th) apart.
+        std::uint32_t k = static_cast<std::uint32_t>(key);
+        return static_cast<std::size_t>(k ^ (k >> 7) ^ (k >> 17)) & mask_;
     }
 
     void Place(std::int32_t key, std::uint32_t index) {
@@ -91,7 +100,7 @@ private:
         }
     }
 
-    std::deque<T> records_;
+    ChunkedStorage<T> records_;
     std::vector<Slot> slots_;
     std::size_t mask_ = 0;
 };
