@@ -1,0 +1,96 @@
+#include "engine/storage/Preferences.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+#include "engine/core/Debug.h"
+#include "tests/engine/storage/StorageTestSupport.h"
+
+namespace engine {
+namespace {
+
+using storage_testing::ReadBytes;
+using storage_testing::TempFolder;
+
+class PreferencesTest : public ::testing::Test {
+protected:
+    TempFolder folder;
+    Preferences prefs{folder.String()};
+};
+
+TEST_F(PreferencesTest, TypedValuesPersistOnlyOnceSaved) {
+    EXPECT_FALSE(prefs.HasKey("BGMVolume"));
+    EXPECT_EQ(prefs.GetFloat("BGMVolume"), 0.0f);
+    EXPECT_EQ(prefs.GetFloat("BGMVolume", 0.5f), 0.5f);
+    EXPECT_EQ(prefs.GetInt("Language", 7), 7);
+
+    prefs.SetFloat("BGMVolume", 0.0f);
+    prefs.SetInt("Language", 3);
+    prefs.SetString("Name", "Mirel");
+    EXPECT_TRUE(prefs.HasKey("BGMVolume"));
+    EXPECT_EQ(prefs.GetFloat("BGMVolume", 0.5f), 0.0f) << "a stored 0 is not the default";
+    EXPECT_FALSE(Preferences(folder.String()).HasKey("Language")) << "nothing on disk before Save";
+
+    ASSERT_TRUE(prefs.Save());
+    Preferences reopened(folder.String());
+    EXPECT_EQ(reopened.GetInt("Language"), 3);
+    EXPECT_EQ(reopened.GetString("Name"), "Mirel");
+    EXPECT_EQ(reopened.GetFloat("BGMVolume", 0.5f), 0.0f);
+
+    reopened.DeleteKey("Name");
+    ASSERT_TRUE(reopened.Save());
+    EXPECT_FALSE(Preferences(folder.String()).HasKey("Name"));
+}
+
+TEST_F(PreferencesTest, AValueOfAnotherTypeReadsAsTheDefault) {
+    prefs.SetInt("GameSpeed", 1);
+    Debug::Capture log;
+    EXPECT_EQ(prefs.GetFloat("GameSpeed", 0.25f), 0.25f);
+    EXPECT_EQ(prefs.GetString("GameSpeed", "none"), "none");
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "holds a 32-bit integer, not a float"));
+}
+
+TEST_F(PreferencesTest, SavesFromTwoProcessesMergeByKey) {
+    Preferences other(folder.String());
+    prefs.SetFloat("BGMVolume", 0.2f);
+    other.SetFloat("EFMVolume", 0.9f);
+    ASSERT_TRUE(prefs.Save());
+    ASSERT_TRUE(other.Save());
+    Preferences reopened(folder.String());
+    EXPECT_EQ(reopened.GetFloat("BGMVolume"), 0.2f);
+    EXPECT_EQ(reopened.GetFloat("EFMVolume"), 0.9f);
+}
+
+TEST_F(PreferencesTest, AFailedSaveKeepsTheFileAndRetriesLater) {
+    prefs.SetInt("Language", 2);
+    ASSERT_TRUE(prefs.Save());
+    const auto before = ReadBytes(folder / "Preferences.sav");
+    prefs.SetInt("Language", 5);
+    {
+        storage_testing::FaultScope full(SaveIoStep::Write, ENOSPC);
+        Debug::Capture log;
+        EXPECT_EQ(prefs.Save().Code(), SaveErrorCode::Io);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "No space left on device"));
+    }
+    EXPECT_EQ(ReadBytes(folder / "Preferences.sav"), before);
+    EXPECT_EQ(prefs.GetInt("Language"), 5);
+    ASSERT_TRUE(prefs.Save());
+    EXPECT_EQ(Preferences(folder.String()).GetInt("Language"), 5);
+}
+
+TEST_F(PreferencesTest, ADamagedFileFallsBackToItsLastGoodCopy) {
+    prefs.SetInt("Language", 2);
+    ASSERT_TRUE(prefs.Save());
+    prefs.SetInt("Language", 4);
+    ASSERT_TRUE(prefs.Save());
+    storage_testing::WriteText(folder / "Preferences.sav", "garbage");
+    Debug::Capture log;
+    Preferences reopened(folder.String());
+    EXPECT_EQ(reopened.GetInt("Language"), 2);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "is damaged"));
+    EXPECT_EQ(folder.FilesContaining(".damaged-").size(), 1u);
+}
+
+}  // namespace
+}  // namespace engine
