@@ -16,6 +16,9 @@
 #include "engine/io/StandardFolders.h"
 #include "game/localisation/DeviceLanguage.h"
 #include "game/localisation/LanguageManager.h"
+#include "game/state/GameData.h"
+#include "game/state/OldDataConverter.h"
+#include "game/state/UserData.h"
 #include "game/tables/RecordTypes.h"
 #include "game/tables/Table.h"
 #include "game/tables/TableLoad.h"
@@ -50,6 +53,18 @@ void ReportTables() {
         if (dictionary.Empty()) return;
         std::printf("  %-18s %6zu records\n", std::string(T::TypeName).c_str(), dictionary.Count());
     });
+}
+
+void ReportProgress(const std::string& folder) {
+    const LanguageManager& texts = *LanguageManager::Instance;
+    std::cout << "Progress (saved in " << folder << "): node " << GameData::Data_ID() << ", day "
+              << GameData::Data_Date() << ", route " << GameData::Data_RouteID()
+              << (GameData::Data_GameComplete() ? ", story finished once" : "") << "\n";
+    for (const Characters& character : Table::Characters) {
+        std::cout << "  " << texts.GetContent(character.Name) << ": reliability "
+                  << GameData::GetReliability(character.Num)
+                  << (GameData::GetCharacterUnlocked(character.Num) ? ", met" : "") << "\n";
+    }
 }
 
 // Follows the story from its first node along the first successors, as a player who
@@ -96,6 +111,19 @@ int Run(const AppOptions& options) {
     if (!options.ConfigDir.empty()) engine.Folders().Config = options.ConfigDir;
     if (!options.StateDir.empty()) engine.Folders().State = options.StateDir;
 
+    GameData::SetPersistentDataPath(engine.Folders().Data);
+    UserData::SetPreferencesFolder(engine.Folders().Config);
+
+    // First start: the interface language and text speed come from the device language;
+    // a stored language is never overwritten.
+    std::string locale = options.Lang.empty() ? SystemLocaleFromEnvironment() : options.Lang;
+    bool firstStart = UserData::LanguageSetting() == Language::NONE;
+    if (firstStart) {
+        Language device = LanguageFromLocale(locale);
+        UserData::LanguageSetting(device);
+        UserData::GameSpeed(DefaultGameSpeed(device));
+    }
+
     engine::GameObject& root = engine.CreateObject("SuperManager");
     root.SetSurvivesSceneLoad(true);
     TableLoad& loader = root.AddComponent<TableLoad>();
@@ -110,16 +138,27 @@ int Run(const AppOptions& options) {
         return 1;
     }
 
-    std::string locale = options.Lang.empty() ? SystemLocaleFromEnvironment() : options.Lang;
-    Language language = LanguageFromLocale(locale);
+    GameData::InitializeData();
+    OldDataConverter converter;
+    converter.ConvertOldGameState();
+    converter.ConvertOldChatData();
+    converter.ConvertOldCharacterData();
+    converter.ConvertOldRouteData();
+    converter.ConvertOldHistoryData();
+    converter.ConvertOldAchievementData();
+    GameData::LoadData_GameData();
+
+    Language language = UserData::LanguageSetting();
     LanguageManager::Instance = LanguageManager::Create(language);
     loader.DoTableLoad(TextTableName(language));
     RunUntilIdle(engine, loader, options.Headless);
 
     ReportTables();
     const LanguageInfo& info = GetLanguageInfo(language);
-    std::cout << "Language: " << EnumName(language) << " from \"" << locale << "\", font " << info.FontResource
-              << ", text speed " << DefaultGameSpeed(language) << "\n";
+    std::cout << "Language: " << EnumName(language)
+              << (firstStart ? " (first start, from \"" + locale + "\")" : std::string(" (stored)")) << ", font "
+              << info.FontResource << ", text speed " << UserData::GameSpeed() << "\n";
+    ReportProgress(engine.Folders().Data);
     ReportOpening(40);
     std::printf("Start-up took %lld frames (%.2f s of game time)\n",
                 static_cast<long long>(engine.GetTime().FrameCount), engine.GetTime().Now);
