@@ -1,8 +1,9 @@
 #pragma once
 // A behaviour attached to a game object. The engine calls its lifecycle hooks in this
-// order: Awake when added; OnEnable when it becomes active; Start before its first
-// Update; Update and LateUpdate every frame while active; OnDisable when it becomes
-// inactive; OnDestroy when it is freed at the end of the frame it was destroyed in.
+// order: Awake when added (for a tree built from a template, once all its fields are
+// set); OnEnable when it becomes active; Start before its first Update; Update and
+// LateUpdate every frame while active; OnDisable when it becomes inactive; OnDestroy
+// when it is freed at the end of the frame it was destroyed in (only if it was awoken).
 
 #include <string>
 
@@ -51,6 +52,8 @@ private:
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
     bool started_ = false;
+    // Whether Awake was delivered; components added with Awaken::Later wait for it.
+    bool awoken_ = false;
     // Whether OnEnable was delivered last (as opposed to OnDisable or nothing).
     bool enabledDelivered_ = false;
 };

@@ -76,7 +76,7 @@ void Engine::Step(double deltaTime) {
     // Destroy is deferred, so the pointers stay valid for the whole frame.
     auto components = LiveComponents();
     for (Component* c : components) {
-        if (!c->started_ && c->IsActiveAndEnabled()) {
+        if (!c->started_ && c->awoken_ && c->IsActiveAndEnabled()) {
             c->started_ = true;
             c->Start();
         }
@@ -113,7 +113,7 @@ void Engine::FreeDestroyed() {
                 c->enabledDelivered_ = false;
                 c->OnDisable();
             }
-            c->OnDestroy();
+            if (c->awoken_) c->OnDestroy();
         }
         for (const auto& o : objects) o->DeliverDestroy();
         std::erase_if(components_, [](Component* c) { return c->IsDestroyed(); });

@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Forward.h"
@@ -47,6 +49,30 @@ public:
 
     void SetFrameHook(FramePhase phase, std::function<void()> hook);
 
+    // The service of type T that a later layer attached (user interface, input, audio,
+    // scenes), or nullptr. At most one per type; services outlive the object tree.
+    template <class T>
+    T* FindService() const {
+        for (const auto& [type, service] : services_) {
+            if (type == std::type_index(typeid(T))) return static_cast<T*>(service.get());
+        }
+        return nullptr;
+    }
+    // Attaches a service, replacing the one of the same type; returns it.
+    template <class T>
+    T& SetService(std::unique_ptr<T> service) {
+        T& result = *service;
+        std::shared_ptr<void> shared(std::move(service));
+        for (auto& [type, existing] : services_) {
+            if (type == std::type_index(typeid(T))) {
+                existing = std::move(shared);
+                return result;
+            }
+        }
+        services_.emplace_back(std::type_index(typeid(T)), std::move(shared));
+        return result;
+    }
+
     // Delivers OnApplicationPause to every live component.
     void Pause(bool paused);
     // Delivers OnApplicationQuit to every live component and asks the loop to end.
@@ -81,6 +107,7 @@ private:
     std::unique_ptr<DataSource> data_;
     StandardFolders folders_;
     std::array<std::function<void()>, static_cast<std::size_t>(FramePhase::Count)> hooks_;
+    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services_;
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Component*> components_;
     bool destroyPending_ = false;

@@ -97,7 +97,7 @@ void GameObject::RefreshActivity() {
     std::vector<Component*> components;
     for (const auto& c : components_) components.push_back(c.get());
     for (Component* c : components) {
-        if (c->IsDestroyed()) continue;
+        if (c->IsDestroyed() || !c->awoken_) continue;
         bool want = c->IsActiveAndEnabled();
         if (want && !c->enabledDelivered_) {
             c->enabledDelivered_ = true;
@@ -114,15 +114,45 @@ void GameObject::RefreshActivity() {
     }
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(std::unique_ptr<Component> component, Awaken when) {
     Component& c = *component;
     c.gameObject_ = this;
     components_.push_back(std::move(component));
     engine_.Register(c);
+    if (when == Awaken::Later) return;
+    c.awoken_ = true;
     c.Awake();
     if (c.IsActiveAndEnabled() && !c.enabledDelivered_) {
         c.enabledDelivered_ = true;
         c.OnEnable();
+    }
+}
+
+Component& GameObject::AddComponent(std::unique_ptr<Component> component, Awaken when) {
+    assert(component && "AddComponent needs a component");
+    Component& result = *component;
+    Attach(std::move(component), when);
+    return result;
+}
+
+void GameObject::AwakenTree() {
+    DeliverAwake();
+    if (!IsDestroyed()) RefreshActivity();
+}
+
+void GameObject::DeliverAwake() {
+    // Awake may add objects or components: walk snapshots.
+    std::vector<Component*> components;
+    for (const auto& c : components_) components.push_back(c.get());
+    for (Component* c : components) {
+        if (c->awoken_ || c->IsDestroyed()) continue;
+        c->awoken_ = true;
+        c->Awake();
+    }
+    std::vector<GameObject*> children;
+    for (const auto& child : children_) children.push_back(child.get());
+    for (GameObject* child : children) {
+        if (!child->IsDestroyed()) child->DeliverAwake();
     }
 }
 
@@ -158,7 +188,7 @@ void GameObject::DeliverDestroy() {
             c->enabledDelivered_ = false;
             c->OnDisable();
         }
-        c->OnDestroy();
+        if (c->awoken_) c->OnDestroy();
     }
     for (const auto& child : children_) child->DeliverDestroy();
 }

@@ -17,6 +17,10 @@ namespace engine {
 // Whether a search below an object also looks into inactive objects.
 enum class IncludeInactive { No, Yes };
 
+// When a component added to an object receives Awake (and OnEnable where due): at once,
+// or when AwakenTree is called (templates fill every field of a tree first).
+enum class Awaken { Now, Later };
+
 class GameObject final : public Object {
 public:
     ~GameObject() override;
@@ -56,6 +60,12 @@ public:
         return result;
     }
 
+    // Attaches a component made elsewhere (the template registry's factories).
+    Component& AddComponent(std::unique_ptr<Component> component, Awaken when = Awaken::Now);
+    // Delivers Awake, then OnEnable where due, to every component of this tree that
+    // was added with Awaken::Later, this object first, depth first.
+    void AwakenTree();
+
     // The first component of type T on this object, or nullptr.
     template <class T>
     T* GetComponent() const {
@@ -94,7 +104,8 @@ private:
     friend class Engine;
     friend class Component;
     GameObject(Engine& engine, std::string name);
-    void Attach(std::unique_ptr<Component> component);
+    void Attach(std::unique_ptr<Component> component, Awaken when = Awaken::Now);
+    void DeliverAwake();
     // Delivers OnEnable / OnDisable below this object after an activity change.
     void RefreshActivity();
     void MarkTreeDestroyed();

@@ -57,7 +57,8 @@ Routine::WaitAwaiter Routine::promise_type::await_transform(WaitForSeconds wait)
 }
 
 Routine::WaitAwaiter Routine::promise_type::await_transform(WaitUntil wait) {
-    return {State, static_cast<int>(RoutineWait::Until), 0, std::move(wait.Condition)};
+    std::unique_ptr<std::function<bool()>> condition(wait.Release());
+    return {State, static_cast<int>(RoutineWait::Until), 0, std::move(*condition)};
 }
 
 Routine::JoinAwaiter Routine::promise_type::await_transform(const RoutineHandle& handle) {

@@ -16,6 +16,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 namespace engine {
 
@@ -30,8 +31,28 @@ struct WaitForSeconds {
     double Seconds = 0;
 };
 // Resumes on the first later frame at which the condition holds (tested once a frame).
-struct WaitUntil {
-    std::function<bool()> Condition;
+// Meant only to be awaited: `co_await WaitUntil{[&] { return ready; }};`.
+//
+// GCC 12 destroys a lambda written inside a co_await expression twice. That is
+// harmless for a lambda that captures only references or plain values, and corrupts
+// memory for one that owns state (a captured std::shared_ptr, std::string, ...), so
+// such a condition must be named first:
+//   auto ready = [request] { return request->IsDone(); };
+//   co_await WaitUntil{ready};
+class WaitUntil {
+public:
+    template <class F>
+    WaitUntil(F&& condition) : condition_(new std::function<bool()>(std::forward<F>(condition))) {
+        static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>,
+                      "name a condition that owns state before awaiting it (see WaitUntil)");
+    }
+
+    // Hands the condition over; called once, by the routine that awaits this.
+    std::function<bool()>* Release() const { return condition_; }
+
+private:
+    // Kept behind a plain pointer so that this object itself is trivially destructible.
+    std::function<bool()>* condition_;
 };
 
 class Routine {

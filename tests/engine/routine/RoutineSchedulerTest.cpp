@@ -216,3 +216,24 @@ TEST_F(RoutineTest, AnErrorInsideARoutineIsLoggedAndEndsOnlyThatRoutine) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(RoutineTest, AWaitMayHoldAConditionThatOwnsItsState) {
+    bool done = false;
+    auto body = [](bool& d) -> Routine {
+        auto counter = std::make_shared<int>(0);
+        auto third = [counter] { return ++*counter >= 3; };
+        co_await WaitUntil{third};
+        d = true;
+    };
+    recorder.StartRoutine(body(done));
+    Steps(2);
+    EXPECT_FALSE(done);
+    Steps(1);
+    EXPECT_TRUE(done);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,203 @@
+#include "engine/platform/SdlWindow.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/platform/MixerOutput.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/FrameBuffer.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/ui/UISystem.h"
+
+namespace engine {
+
+struct SdlWindow::Impl {
+    Engine& Owner;
+    SDL_Window* Window = nullptr;
+    SDL_Renderer* Renderer = nullptr;
+    SDL_Texture* Texture = nullptr;
+    FrameBuffer Frame;
+    DrawList List;
+    SoftwareRenderer Software;
+    bool Open = false;
+    bool Closing = false;
+    int FrameRate = 60;
+
+    explicit Impl(Engine& engine) : Owner(engine) {}
+
+    // Pixels per window unit (more than 1 on dense displays).
+    Vector2 PixelScale() const {
+        int w = 0, h = 0, pw = 0, ph = 0;
+        SDL_GetWindowSize(Window, &w, &h);
+        SDL_GetRendererOutputSize(Renderer, &pw, &ph);
+        return {w > 0 ? static_cast<float>(pw) / static_cast<float>(w) : 1.f,
+                h > 0 ? static_cast<float>(ph) / static_cast<float>(h) : 1.f};
+    }
+
+    void Resize() {
+        int pw = 0, ph = 0;
+        SDL_GetRendererOutputSize(Renderer, &pw, &ph);
+        pw = std::max(1, pw), ph = std::max(1, ph);
+        Screen screen;
+        screen.Width = pw;
+        screen.Height = ph;
+        screen.SafeArea = {0, 0, static_cast<float>(pw), static_cast<float>(ph)};
+        UISystem::Of(Owner).SetScreen(screen);
+        Frame.Resize(pw, ph);
+        if (Texture) SDL_DestroyTexture(Texture);
+        Texture = SDL_CreateTexture(Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, pw, ph);
+    }
+
+    void Present() {
+        UISystem& ui = UISystem::Of(Owner);
+        List.Clear();
+        ui.BuildDrawList(List);
+        Software.Render(List, Frame, ui.ClearColor());
+        if (!Texture) return;
+        SDL_UpdateTexture(Texture, nullptr, Frame.Data(), Frame.Width() * 4);
+        SDL_RenderClear(Renderer);
+        SDL_RenderCopy(Renderer, Texture, nullptr, nullptr);
+        SDL_RenderPresent(Renderer);
+    }
+
+    void Pointer(PointerAction action, float x, float y, int id, Vector2 scroll = {}) {
+        PointerInput event;
+        event.Action = action;
+        event.Position = {x, y};
+        event.PointerId = id;
+        event.Scroll = scroll;
+        Input::Of(Owner).QueuePointer(event);
+    }
+
+    void HandleEvents() {
+        Input& input = Input::Of(Owner);
+        Vector2 scale = PixelScale();
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            switch (e.type) {
+                case SDL_QUIT: Closing = true; break;
+                case SDL_WINDOWEVENT:
+                    if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Resize();
+                    if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) Owner.Pause(true);
+                    if (e.window.event == SDL_WINDOWEVENT_RESTORED) Owner.Pause(false);
+                    break;
+                case SDL_APP_WILLENTERBACKGROUND: Owner.Pause(true); break;
+                case SDL_APP_DIDENTERFOREGROUND: Owner.Pause(false); break;
+                case SDL_MOUSEBUTTONDOWN:
+                    if (e.button.button == SDL_BUTTON_LEFT)
+                        Pointer(PointerAction::Down, static_cast<float>(e.button.x) * scale.X, static_cast<float>(e.button.y) * scale.Y, 0);
+                    break;
+                case SDL_MOUSEBUTTONUP:
+                    if (e.button.button == SDL_BUTTON_LEFT)
+                        Pointer(PointerAction::Up, static_cast<float>(e.button.x) * scale.X, static_cast<float>(e.button.y) * scale.Y, 0);
+                    break;
+                case SDL_MOUSEMOTION:
+                    Pointer(PointerAction::Move, static_cast<float>(e.motion.x) * scale.X, static_cast<float>(e.motion.y) * scale.Y, 0);
+                    break;
+                case SDL_MOUSEWHEEL: {
+                    int x = 0, y = 0;
+                    SDL_GetMouseState(&x, &y);
+                    Pointer(PointerAction::Wheel, static_cast<float>(x) * scale.X, static_cast<float>(y) * scale.Y, 0,
+                            {static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)});
+                    break;
+                }
+                case SDL_FINGERDOWN:
+                case SDL_FINGERUP:
+                case SDL_FINGERMOTION: {
+                    PointerAction action = e.type == SDL_FINGERDOWN ? PointerAction::Down
+                                           : e.type == SDL_FINGERUP ? PointerAction::Up
+                                                                    : PointerAction::Move;
+                    // Touch ids are large; each finger is one pointer numbered from 1.
+                    int id = 1 + static_cast<int>(e.tfinger.fingerId & 0xffff);
+                    Pointer(action, e.tfinger.x * static_cast<float>(Frame.Width()), e.tfinger.y * static_cast<float>(Frame.Height()), id);
+                    break;
+                }
+                case SDL_KEYDOWN:
+                case SDL_KEYUP: {
+                    bool down = e.type == SDL_KEYDOWN;
+                    if (e.key.repeat) break;
+                    if (e.key.keysym.sym == SDLK_ESCAPE) input.QueueKey(Key::Escape, down);
+                    if (e.key.keysym.sym == SDLK_AC_BACK) input.QueueKey(Key::Back, down);
+                    if (e.key.keysym.sym == SDLK_RETURN) input.QueueKey(Key::Return, down);
+                    if (e.key.keysym.sym == SDLK_SPACE) input.QueueKey(Key::Space, down);
+                    break;
+                }
+                default: break;
+            }
+        }
+    }
+};
+
+SdlWindow::SdlWindow(Engine& engine, const WindowSettings& settings) : impl_(std::make_unique<Impl>(engine)) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Debug::LogError(Str("Cannot start the window system: ", SDL_GetError()));
+        return;
+    }
+    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (settings.Resizable ? SDL_WINDOW_RESIZABLE : 0);
+    impl_->Window = SDL_CreateWindow(settings.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     settings.Width, settings.Height, flags);
+    if (!impl_->Window) {
+        Debug::LogError(Str("Cannot open the window: ", SDL_GetError()));
+        return;
+    }
+    impl_->Renderer = SDL_CreateRenderer(impl_->Window, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (!impl_->Renderer) impl_->Renderer = SDL_CreateRenderer(impl_->Window, -1, SDL_RENDERER_SOFTWARE);
+    if (!impl_->Renderer) {
+        Debug::LogError(Str("Cannot draw into the window: ", SDL_GetError()));
+        return;
+    }
+    impl_->Resize();
+    impl_->FrameRate = std::max(1, settings.FrameRate);
+    if (settings.KeepScreenOn) SDL_DisableScreenSaver();
+    if (settings.Sound) {
+        auto output = std::make_unique<MixerOutput>();
+        if (output->IsOpen()) AudioSystem::Of(engine).SetOutput(std::move(output));
+    }
+    impl_->Open = true;
+}
+
+SdlWindow::~SdlWindow() {
+    if (impl_->Texture) SDL_DestroyTexture(impl_->Texture);
+    if (impl_->Renderer) SDL_DestroyRenderer(impl_->Renderer);
+    if (impl_->Window) SDL_DestroyWindow(impl_->Window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool SdlWindow::IsOpen() const { return impl_->Open; }
+
+bool SdlWindow::RunFrame(double deltaTime) {
+    if (!impl_->Open) return false;
+    impl_->HandleEvents();
+    if (impl_->Closing) {
+        impl_->Owner.Quit();
+        return false;
+    }
+    impl_->Owner.Step(deltaTime);
+    impl_->Present();
+    return !impl_->Owner.QuitRequested();
+}
+
+void SdlWindow::Run() {
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    while (true) {
+        Uint64 now = SDL_GetPerformanceCounter();
+        // A long stall (a debugger, a dragged window) counts as one slow frame.
+        double delta = std::min(0.25, static_cast<double>(now - last) / frequency);
+        last = now;
+        if (!RunFrame(delta)) break;
+        // Without vertical sync the loop would spin; it waits out the rest of the frame.
+        Uint64 spent = SDL_GetPerformanceCounter() - now;
+        double left = 1.0 / impl_->FrameRate - static_cast<double>(spent) / frequency;
+        if (left > 0.002) SDL_Delay(static_cast<Uint32>(left * 1000));
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+// The desktop backend: a resizable, portrait, phone-like window. Each frame it turns
+// the window's events into engine input (mouse, touch, wheel, Escape and the phone's
+// back button, pause and resume), steps the engine by the real time passed, draws the
+// frame with the software renderer and shows it. Sound plays through the mixer.
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Forward.h"
+
+namespace engine {
+
+struct WindowSettings {
+    std::string Title = "Quorvel";
+    // Logical size of the window; the screen is its size in pixels.
+    int Width = 540;
+    int Height = 980;
+    bool Resizable = true;
+    // Whether sound is played through the audio device.
+    bool Sound = true;
+    // Frames a second Run aims at.
+    int FrameRate = 60;
+    // Whether the screen saver (and a phone's screen dimming) stays off while the window is open.
+    bool KeepScreenOn = true;
+};
+
+class SdlWindow {
+public:
+    // Opens the window; on failure IsOpen is false and the reason is logged.
+    SdlWindow(Engine& engine, const WindowSettings& settings);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    // Whether the window opened.
+    bool IsOpen() const;
+    // Runs frames until the window is closed or the engine asks to quit.
+    void Run();
+    // Handles the window's events, steps the engine by deltaTime and shows the frame;
+    // false once the window should close.
+    bool RunFrame(double deltaTime);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#include "engine/render/Picture.h"
+
+namespace engine {
+
+std::shared_ptr<Picture> Picture::Filled(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b,
+                                         std::uint8_t a) {
+    auto picture = std::make_shared<Picture>();
+    picture->Width = width;
+    picture->Height = height;
+    picture->Pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    for (std::size_t i = 0; i < picture->Pixels.size(); i += 4) {
+        picture->Pixels[i] = r;
+        picture->Pixels[i + 1] = g;
+        picture->Pixels[i + 2] = b;
+        picture->Pixels[i + 3] = a;
+    }
+    return picture;
+}
+
+std::shared_ptr<Sprite> Sprite::FromPicture(std::shared_ptr<const Picture> picture) {
+    if (!picture || picture->IsEmpty()) return nullptr;
+    auto sprite = std::make_shared<Sprite>();
+    sprite->Region = {0, 0, static_cast<float>(picture->Width), static_cast<float>(picture->Height)};
+    sprite->Texture = std::move(picture);
+    return sprite;
+}
+
+}  // namespace engine

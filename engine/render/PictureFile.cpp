@@ -1,0 +1,73 @@
+#include "engine/render/PictureFile.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+
+#include "engine/core/Debug.h"
+#include "engine/render/FrameBuffer.h"
+#include "engine/render/Picture.h"
+
+namespace engine {
+namespace {
+
+bool SaveRgba(const std::uint8_t* pixels, int width, int height, const std::string& path) {
+    if (width <= 0 || height <= 0) {
+        Debug::LogWarning(Str("Cannot write an empty picture to ", path));
+        return false;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels), width, height, 32,
+                                                              width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        Debug::LogWarning(Str("Cannot prepare ", path, ": ", SDL_GetError()));
+        return false;
+    }
+    int result = IMG_SavePNG(surface, path.c_str());
+    SDL_FreeSurface(surface);
+    if (result != 0) {
+        Debug::LogWarning(Str("Cannot write ", path, ": ", IMG_GetError()));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::shared_ptr<Picture> LoadPictureFile(const std::string& path) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) {
+        Debug::LogWarning(Str("Cannot read picture ", path, ": ", IMG_GetError()));
+        return nullptr;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) {
+        Debug::LogWarning(Str("Cannot convert picture ", path, ": ", SDL_GetError()));
+        return nullptr;
+    }
+    auto picture = std::make_shared<Picture>();
+    picture->Width = rgba->w;
+    picture->Height = rgba->h;
+    picture->Name = path;
+    picture->Pixels.resize(static_cast<std::size_t>(rgba->w) * static_cast<std::size_t>(rgba->h) * 4);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y) {
+        std::memcpy(&picture->Pixels[static_cast<std::size_t>(y) * rgba->w * 4],
+                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
+                    static_cast<std::size_t>(rgba->w) * 4);
+    }
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return picture;
+}
+
+bool SavePng(const FrameBuffer& frame, const std::string& path) {
+    return SaveRgba(frame.Data(), frame.Width(), frame.Height(), path);
+}
+
+bool SavePng(const Picture& picture, const std::string& path) {
+    return SaveRgba(picture.Pixels.data(), picture.Width, picture.Height, path);
+}
+
+}  // namespace engine

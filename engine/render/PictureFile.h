@@ -1,0 +1,19 @@
+#pragma once
+// Reading and writing picture files (PNG and the other formats the image library
+// knows). A file that is missing or unreadable gives nullptr and a warning.
+
+#include <memory>
+#include <string>
+
+#include "engine/render/Forward.h"
+
+namespace engine {
+
+// Decodes a picture file into RGBA pixels; nullptr (logged) when it cannot.
+std::shared_ptr<Picture> LoadPictureFile(const std::string& path);
+// Writes the frame buffer as a PNG file; false (logged) when it cannot.
+bool SavePng(const FrameBuffer& frame, const std::string& path);
+// Writes the picture as a PNG file; false (logged) when it cannot.
+bool SavePng(const Picture& picture, const std::string& path);
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+// Pictures by resource path ("Thumbnail/{0}" filled in): PNG (or JPEG) files under the
+// resources folder, loaded once and shared. A missing or unreadable picture is logged
+// and gives nullptr, which images draw as their plain colour.
+
+#include <memory>
+#include <string_view>
+
+#include "engine/render/Picture.h"
+
+namespace engine {
+
+// The picture at a resource path, or nullptr (logged).
+std::shared_ptr<const Picture> LoadPicture(std::string_view path);
+// A sprite of the whole picture at a resource path, or nullptr (logged).
+std::shared_ptr<const Sprite> LoadSprite(std::string_view path);
+
+}  // namespace engine

@@ -1,0 +1,178 @@
+#include "engine/scene/Instantiate.h"
+
+#include <map>
+
+#include "engine/core/Engine.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+namespace {
+
+// Templates nest at most this deep; deeper means a template includes itself.
+constexpr int kMaxNesting = 16;
+
+void ReadRect(RectTransform& rect, const nlohmann::json& node, ReadContext& context) {
+    if (!node.is_object()) {
+        context.Warn("\"Rect\" expects an object");
+        return;
+    }
+    RectLayout layout = rect.Layout();
+    Vector3 scale = rect.LocalScale();
+    for (const auto& [key, value] : node.items()) {
+        bool ok = true;
+        if (key == "AnchorMin") ok = ReadVector2(value, layout.AnchorMin);
+        else if (key == "AnchorMax") ok = ReadVector2(value, layout.AnchorMax);
+        else if (key == "Pivot") ok = ReadVector2(value, layout.Pivot);
+        else if (key == "AnchoredPosition") ok = ReadVector2(value, layout.AnchoredPosition);
+        else if (key == "SizeDelta") ok = ReadVector2(value, layout.SizeDelta);
+        else if (key == "Scale") ok = ReadVector3(value, scale);
+        else context.Warn(Str("\"Rect\" has no field \"", key, "\""));
+        if (!ok) context.Warn(Str("\"Rect\" field \"", key, "\" expects numbers"));
+    }
+    rect.SetLayout(layout);
+    rect.SetLocalScale(scale);
+}
+
+void ReadComponents(GameObject& object, const nlohmann::json& list, ReadContext& context) {
+    if (list.is_null()) return;
+    if (!list.is_array()) {
+        context.Warn("\"Components\" expects a list");
+        return;
+    }
+    const ComponentRegistry& registry = ComponentRegistry::Global();
+    for (const auto& entry : list) {
+        if (!entry.is_object() || !entry.contains("Type") || !entry["Type"].is_string()) {
+            context.Warn("a component without a \"Type\" is skipped");
+            continue;
+        }
+        std::string typeName = entry["Type"].get<std::string>();
+        const ComponentType* type = registry.Find(typeName);
+        if (!type || !type->Make) {
+            context.Warn(Str("no registered component type \"", typeName, "\""));
+            continue;
+        }
+        Component* component = nullptr;
+        if (typeName == "RectTransform") {
+            component = &RectTransform::Ensure(object);
+        } else {
+            component = &object.AddComponent(type->Make(), Awaken::Later);
+        }
+        for (const auto& [key, value] : entry.items()) {
+            if (key == "Type") continue;
+            if (key == "Enabled") {
+                if (value.is_boolean()) component->SetEnabled(value.get<bool>());
+                continue;
+            }
+            const FieldInfo* field = registry.FindField(*type, key);
+            if (!field) {
+                context.Warn(Str(typeName, " has no field \"", key, "\""));
+                continue;
+            }
+            context.Field = typeName + "." + key;
+            field->Read(*component, value, context);
+            context.Field.clear();
+        }
+    }
+}
+
+GameObject& Build(Engine& engine, const nlohmann::json& node, GameObject* parent, ReadContext context, int depth);
+
+void ApplyObject(GameObject& object, const nlohmann::json& node, ReadContext& context) {
+    if (node.contains("Active") && node["Active"].is_boolean()) object.SetActive(node["Active"].get<bool>());
+    // Every object of a template is a user-interface object with a layout rectangle.
+    RectTransform& rect = RectTransform::Ensure(object);
+    if (node.contains("Rect")) ReadRect(rect, node["Rect"], context);
+    if (node.contains("Components")) ReadComponents(object, node["Components"], context);
+}
+
+GameObject& Build(Engine& engine, const nlohmann::json& node, GameObject* parent, ReadContext context, int depth) {
+    std::string name = node.is_object() && node.contains("Name") && node["Name"].is_string() ? node["Name"].get<std::string>()
+                                                                                              : std::string("Object");
+    if (node.is_object() && node.contains("Template") && node["Template"].is_string() && depth < kMaxNesting) {
+        std::string path = node["Template"].get<std::string>();
+        if (auto nested = Template::Load(path)) {
+            ReadContext inner = context;
+            inner.TemplatePath = path;
+            inner.Root = nullptr;
+            GameObject& object = Build(engine, nested->Root(), parent, inner, depth + 1);
+            // The nesting object's own settings override the nested template's.
+            if (node.contains("Name") && node["Name"].is_string()) object.SetName(name);
+            context.Object = &object;
+            if (!context.Root) context.Root = &object;
+            ApplyObject(object, node, context);
+            if (node.contains("Children") && node["Children"].is_array()) {
+                for (const auto& child : node["Children"]) Build(engine, child, &object, context, depth + 1);
+            }
+            return object;
+        }
+    } else if (depth >= kMaxNesting) {
+        context.Warn("templates nest too deeply (a template that includes itself?)");
+    }
+    GameObject& object = engine.CreateObject(name, parent);
+    if (!node.is_object()) {
+        context.Warn("an object entry is not a JSON object");
+        return object;
+    }
+    context.Object = &object;
+    if (!context.Root) context.Root = &object;
+    ApplyObject(object, node, context);
+    if (node.contains("Children")) {
+        if (!node["Children"].is_array()) {
+            context.Warn("\"Children\" expects a list");
+        } else {
+            for (const auto& child : node["Children"]) Build(engine, child, &object, context, depth + 1);
+        }
+    }
+    return object;
+}
+
+GameObject& BuildTemplate(Engine& engine, const Template& source, GameObject* parent) {
+    std::vector<std::function<void()>> deferred;
+    ReadContext context;
+    context.TemplatePath = source.Path();
+    context.Deferred = &deferred;
+    GameObject& root = Build(engine, source.Root(), parent, context, 0);
+    for (auto& resolve : deferred) resolve();
+    return root;
+}
+
+// The live template trees of one engine.
+class TemplateStore {
+public:
+    std::map<const Template*, Ref<GameObject>> Objects;
+    Ref<GameObject> Holder;
+};
+
+}  // namespace
+
+GameObject& Instantiate(Engine& engine, const Template& source, GameObject* parent) {
+    GameObject& root = BuildTemplate(engine, source, parent);
+    root.AwakenTree();
+    return root;
+}
+
+GameObject* Instantiate(Engine& engine, std::string_view path, GameObject* parent) {
+    auto source = Template::Load(path);
+    if (!source) return nullptr;
+    return &Instantiate(engine, *source, parent);
+}
+
+GameObject& TemplateObject(Engine& engine, const Template& source) {
+    TemplateStore* library = engine.FindService<TemplateStore>();
+    if (!library) library = &engine.SetService(std::make_unique<TemplateStore>());
+    if (auto found = library->Objects.find(&source); found != library->Objects.end() && found->second)
+        return *found->second;
+    if (!library->Holder) {
+        GameObject& holder = engine.CreateObject("[Templates]");
+        holder.SetActive(false);
+        holder.SetSurvivesSceneLoad(true);
+        library->Holder = &holder;
+    }
+    GameObject& object = BuildTemplate(engine, source, library->Holder.Get());
+    library->Objects[&source] = &object;
+    return object;
+}
+
+}  // namespace engine

@@ -1,0 +1,199 @@
+#include "engine/text/TextLayout.h"
+
+#include <unicode/uchar.h>
+#include <unicode/uscript.h>
+
+#include <cmath>
+#include <limits>
+
+#include "engine/text/LineBreaker.h"
+#include "engine/text/RichText.h"
+
+namespace engine {
+namespace {
+
+// One code point of the plain text with what decides its run.
+struct Glyph {
+    std::size_t Begin = 0;
+    std::size_t End = 0;
+    char32_t CodePoint = 0;
+    std::size_t Face = 0;
+    std::string_view Script;
+    Color Tint;
+    bool Space = false;
+};
+
+char32_t Decode(std::string_view s, std::size_t& at) {
+    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+    unsigned char c = byte(at);
+    int extra = c < 0x80 ? 0 : c < 0xE0 ? 1 : c < 0xF0 ? 2 : 3;
+    char32_t cp = extra == 0 ? c : extra == 1 ? (c & 0x1F) : extra == 2 ? (c & 0x0F) : (c & 0x07);
+    ++at;
+    for (int i = 0; i < extra && at < s.size(); ++i, ++at) cp = (cp << 6) | (byte(at) & 0x3F);
+    return cp;
+}
+
+std::string_view ScriptOf(char32_t cp) {
+    UErrorCode status = U_ZERO_ERROR;
+    UScriptCode code = uscript_getScript(static_cast<UChar32>(cp), &status);
+    if (U_FAILURE(status) || code == USCRIPT_COMMON || code == USCRIPT_INHERITED) return {};
+    const char* name = uscript_getShortName(code);
+    return name ? std::string_view(name) : std::string_view();
+}
+
+// Reads the plain text into glyphs: face by coverage, script by Unicode (common
+// characters join the script and, where the face has them, the face before them).
+std::vector<Glyph> ReadGlyphs(const RichText& rich, const Font& font, Color base) {
+    std::vector<Glyph> glyphs;
+    std::string_view text = rich.Plain;
+    std::string_view lastScript = "Latn";
+    std::size_t lastFace = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        Glyph g;
+        g.Begin = at;
+        g.CodePoint = Decode(text, at);
+        g.End = at;
+        g.Space = u_isWhitespace(static_cast<UChar32>(g.CodePoint));
+        std::string_view script = ScriptOf(g.CodePoint);
+        if (script.empty()) {
+            g.Script = lastScript;
+            g.Face = font.Faces()[lastFace]->Provides(g.CodePoint) ? lastFace : font.FaceFor(g.CodePoint);
+        } else {
+            g.Script = lastScript = script;
+            g.Face = lastFace = font.FaceFor(g.CodePoint);
+        }
+        g.Tint = base;
+        for (const ColorSpan& span : rich.Spans) {
+            if (g.Begin >= span.Begin && g.Begin < span.End) g.Tint = span.Value;
+        }
+        glyphs.push_back(g);
+    }
+    return glyphs;
+}
+
+class Builder {
+public:
+    Builder(const std::string& plain, const std::vector<Glyph>& glyphs, const Font& font, int size)
+        : plain_(plain), glyphs_(glyphs), font_(font), size_(size) {}
+
+    // Runs of glyphs [first, last), measured; trailing spaces left out when trim is set.
+    TextLine Line(std::size_t first, std::size_t last, bool trim) const {
+        if (trim) {
+            while (last > first && (glyphs_[last - 1].Space || glyphs_[last - 1].CodePoint == '\n')) --last;
+        }
+        TextLine line;
+        float x = 0;
+        for (std::size_t i = first; i < last;) {
+            std::size_t j = i + 1;
+            while (j < last && SameRun(glyphs_[i], glyphs_[j])) ++j;
+            TextRun run;
+            run.Text = plain_.substr(glyphs_[i].Begin, glyphs_[j - 1].End - glyphs_[i].Begin);
+            run.Face = glyphs_[i].Face;
+            run.Script = std::string(glyphs_[i].Script);
+            run.RunColor = glyphs_[i].Tint;
+            run.X = x;
+            run.Width = font_.Faces()[run.Face]->Measure(run.Text, size_, run.Script);
+            x += run.Width;
+            line.Runs.push_back(std::move(run));
+            i = j;
+        }
+        line.Width = x;
+        return line;
+    }
+
+private:
+    static bool SameRun(const Glyph& a, const Glyph& b) {
+        return a.Face == b.Face && a.Script == b.Script && a.Tint == b.Tint;
+    }
+
+    const std::string& plain_;
+    const std::vector<Glyph>& glyphs_;
+    const Font& font_;
+    int size_;
+};
+
+// Index of the first glyph that begins at or after a byte offset.
+std::size_t GlyphAt(const std::vector<Glyph>& glyphs, std::size_t offset) {
+    std::size_t lo = 0, hi = glyphs.size();
+    while (lo < hi) {
+        std::size_t mid = (lo + hi) / 2;
+        if (glyphs[mid].Begin < offset) lo = mid + 1; else hi = mid;
+    }
+    return lo;
+}
+
+}  // namespace
+
+TextLayout LayOutText(std::string_view text, const TextSettings& settings, float wrapWidth) {
+    TextLayout layout;
+    if (!settings.TextFont) return layout;
+    const Font& font = *settings.TextFont;
+    const int size = std::max(1, static_cast<int>(std::lround(settings.FontSize)));
+    FaceMetrics metrics = font.Primary().Metrics(size);
+    layout.LineHeight = metrics.LineSkip * settings.LineSpacing;
+    layout.Ascent = metrics.Ascent;
+    if (text.empty()) return layout;
+
+    RichText rich = settings.RichText ? ParseRichText(text) : RichText{std::string(text), {}};
+    std::vector<Glyph> glyphs = ReadGlyphs(rich, font, settings.BaseColor);
+    Builder builder(rich.Plain, glyphs, font, size);
+    const bool wraps = wrapWidth > 0 && std::isfinite(wrapWidth);
+    // A little slack so that a text measured unwrapped fits again at its own width.
+    const float limit = wrapWidth + 0.01f;
+
+    auto emit = [&](TextLine line) {
+        line.Top = static_cast<float>(layout.Lines.size()) * layout.LineHeight;
+        layout.Width = std::max(layout.Width, line.Width);
+        layout.Lines.push_back(std::move(line));
+    };
+
+    // Hard lines end at line feeds; each is wrapped on its own.
+    std::size_t lineStart = 0;
+    while (lineStart <= glyphs.size()) {
+        std::size_t lineEnd = lineStart;
+        while (lineEnd < glyphs.size() && glyphs[lineEnd].CodePoint != '\n') ++lineEnd;
+        if (!wraps || lineEnd == lineStart) {
+            emit(builder.Line(lineStart, lineEnd, true));
+        } else {
+            std::size_t byteBegin = glyphs[lineStart].Begin, byteEnd = glyphs[lineEnd - 1].End;
+            std::string_view hard = std::string_view(rich.Plain).substr(byteBegin, byteEnd - byteBegin);
+            std::vector<std::size_t> breaks = LineBreakOpportunities(hard);
+            std::size_t current = lineStart;  // first glyph of the line being filled
+            std::size_t fitted = lineStart;   // end of what fits so far
+            for (std::size_t breakAt : breaks) {
+                std::size_t next = GlyphAt(glyphs, byteBegin + breakAt);
+                if (next > lineEnd) next = lineEnd;
+                if (builder.Line(current, next, true).Width <= limit) {
+                    fitted = next;
+                    continue;
+                }
+                if (fitted > current) {
+                    emit(builder.Line(current, fitted, true));
+                    current = fitted;
+                }
+                // A piece wider than the line on its own is cut between characters.
+                while (builder.Line(current, next, true).Width > limit) {
+                    std::size_t cut = current + 1;
+                    std::string_view piece = std::string_view(rich.Plain).substr(
+                        glyphs[current].Begin, glyphs[next - 1].End - glyphs[current].Begin);
+                    for (std::size_t boundary : CharacterBoundaries(piece)) {
+                        std::size_t candidate = GlyphAt(glyphs, glyphs[current].Begin + boundary);
+                        if (candidate <= current) continue;
+                        if (builder.Line(current, candidate, true).Width > limit) break;
+                        cut = candidate;
+                    }
+                    emit(builder.Line(current, cut, true));
+                    current = cut;
+                }
+                fitted = next;
+            }
+            if (fitted > current || current == lineStart) emit(builder.Line(current, fitted, true));
+        }
+        if (lineEnd >= glyphs.size()) break;
+        lineStart = lineEnd + 1;
+    }
+    layout.Height = static_cast<float>(layout.Lines.size()) * layout.LineHeight;
+    return layout;
+}
+
+}  // namespace engine

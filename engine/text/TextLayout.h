@@ -1,0 +1,66 @@
+#pragma once
+// Lays a label's text out in lines: colour markup, fallback faces for glyphs the
+// primary face lacks, shaping by script, and wrapping at the width by the Unicode line
+// breaking rules. The same layout gives the preferred sizes and what is drawn, so the
+// two always agree. Units are the label's layout units; the font size is in them too.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Vector.h"
+#include "engine/text/Font.h"
+
+namespace engine {
+
+// Where the text block sits in its rectangle.
+enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
+                        LowerLeft, LowerCenter, LowerRight };
+
+struct TextSettings {
+    std::shared_ptr<const Font> TextFont;
+    float FontSize = 14;
+    // Multiplies the face's line distance.
+    float LineSpacing = 1;
+    // Whether colour markup is interpreted (else it shows as typed).
+    bool RichText = true;
+    // The colour of text outside every colour tag.
+    Color BaseColor{0, 0, 0, 1};
+};
+
+// A stretch of one line in one face, colour and script.
+struct TextRun {
+    std::string Text;
+    std::size_t Face = 0;
+    std::string Script;
+    Color RunColor;
+    // Left edge from the line's start, and advance width.
+    float X = 0;
+    float Width = 0;
+};
+
+struct TextLine {
+    std::vector<TextRun> Runs;
+    // Width without trailing spaces.
+    float Width = 0;
+    // Distance from the top of the block to the top of the line.
+    float Top = 0;
+};
+
+struct TextLayout {
+    std::vector<TextLine> Lines;
+    // Widest line.
+    float Width = 0;
+    // Number of lines × line height (0 for an empty text).
+    float Height = 0;
+    float LineHeight = 0;
+    // Distance from a line's top to its baseline.
+    float Ascent = 0;
+};
+
+// Lays text out; wrapWidth <= 0 (or infinite) keeps every line whole. A missing font
+// gives an empty layout.
+TextLayout LayOutText(std::string_view text, const TextSettings& settings, float wrapWidth);
+
+}  // namespace engine

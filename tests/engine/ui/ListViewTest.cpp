@@ -1,0 +1,152 @@
+#include "engine/ui/ListView.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/testing/UiHarness.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/ScrollRect.h"
+#include "tests/engine/support/UiFixtures.h"
+
+namespace engine {
+namespace {
+
+using testing::MakeCanvas;
+using testing::MakeImage;
+
+// A cell that remembers how often it was bound.
+class CountingCell final : public ListCell {
+public:
+    int Binds = 0;
+};
+
+// A delegate over items of given heights that counts what the list asks.
+class Items final : public IListViewDelegate {
+public:
+    std::vector<float> Heights;
+    std::map<int, int> CellAsks;
+    int SizeAsks = 0;
+    const ListCell* Template = nullptr;
+    const ListCell* OtherTemplate = nullptr;
+
+    int GetNumberOfCells(ListView&) override { return static_cast<int>(Heights.size()); }
+    float GetCellViewSize(ListView&, int i) override {
+        ++SizeAsks;
+        return Heights[static_cast<std::size_t>(i)];
+    }
+    ListCell* GetCellView(ListView& list, int i, int) override {
+        ++CellAsks[i];
+        auto* cell = static_cast<CountingCell*>(list.GetCellView(i % 2 && OtherTemplate ? *OtherTemplate : *Template));
+        ++cell->Binds;
+        return cell;
+    }
+};
+
+class ListViewTest : public ::testing::Test {
+protected:
+    ListViewTest() {
+        ComponentRegistry::Global().Register<CountingCell>("CountingCell").Base<ListCell>().Field("Binds", &CountingCell::Binds);
+        Image& view = MakeImage(engine, "List", canvas, {0, 0}, {800, 1000}, {1, 1, 1, 1});
+        view.GetGameObject().AddComponent<Mask>();
+        list = &view.GetGameObject().AddComponent<ListView>();
+        list->Delegate = &items;
+        // Templates live inactive, as loaded templates do.
+        GameObject& holder = engine.CreateObject("Templates");
+        holder.SetActive(false);
+        GameObject& cell = testing::MakeRect(engine, "Cell", holder, {0, 0}, {800, 100});
+        cell.AddComponent<Image>();
+        items.Template = &cell.AddComponent<CountingCell>();
+    }
+
+    UiHarness ui{540, 980};
+    Engine& engine = ui.GetEngine();
+    GameObject& canvas = MakeCanvas(engine);
+    ListView* list = nullptr;
+    Items items;
+};
+
+TEST_F(ListViewTest, ReloadSizesTheContentAndBindsOnlyVisibleCells) {
+    items.Heights.assign(100, 100);
+    list->ReloadData(0);
+    EXPECT_EQ(items.SizeAsks, 100);
+    EXPECT_FLOAT_EQ(list->Container().Size().Y, 10000);
+    EXPECT_FLOAT_EQ(list->ScrollSize(), 9000);
+    // A 1000-unit view over 100-unit cells shows cells 0–10 (the eleventh touches the edge).
+    EXPECT_EQ(static_cast<int>(items.CellAsks.size()), 11);
+    EXPECT_EQ(items.CellAsks.begin()->first, 0);
+    EXPECT_EQ(list->MadeCellCount(), 11);
+    ListCell* third = list->VisibleCell(2);
+    ASSERT_NE(third, nullptr);
+    EXPECT_FLOAT_EQ(RectTransform::Of(third->GetGameObject())->AnchoredPosition().Y, -200);
+}
+
+TEST_F(ListViewTest, ReloadAtOneScrollsToTheEnd) {
+    items.Heights = {300, 400, 500, 600};
+    list->ReloadData(1);
+    EXPECT_FLOAT_EQ(list->ScrollPosition(), 800);
+    EXPECT_FLOAT_EQ(list->NormalizedScrollPosition(), 1);
+    EXPECT_EQ(list->VisibleCell(0), nullptr);
+    EXPECT_NE(list->VisibleCell(3), nullptr);
+    // Content shorter than the view: nothing scrolls and the position reads 0.
+    items.Heights = {100, 100};
+    list->ReloadData(1);
+    EXPECT_FLOAT_EQ(list->ScrollSize(), 0);
+    EXPECT_FLOAT_EQ(list->NormalizedScrollPosition(), 0);
+}
+
+TEST_F(ListViewTest, ScrollingRecyclesCellsAndAsksOnlyForNewlyVisibleOnes) {
+    items.Heights.assign(1000, 100);
+    list->ReloadData(0);
+    int made = list->MadeCellCount();
+    items.CellAsks.clear();
+    list->SetScrollPosition(50);  // cells 0–10 stay; cell 10 was shown already
+    EXPECT_TRUE(items.CellAsks.empty());
+    list->SetScrollPosition(150);  // cell 0 leaves, cell 11 comes
+    EXPECT_EQ(items.CellAsks, (std::map<int, int>{{11, 1}}));
+    for (float at = 0; at <= 90000; at += 730) list->SetScrollPosition(at);
+    // However far it scrolls, the list never holds more cells than fit in view.
+    EXPECT_LE(list->MadeCellCount(), made + 1);
+    EXPECT_LE(list->VisibleCells().size(), 12u);
+}
+
+TEST_F(ListViewTest, RecycledCellsComeBackForTheirOwnTemplateOnly) {
+    GameObject& other = testing::MakeRect(engine, "Other", *items.Template->GetGameObject().GetParent(), {0, 0}, {800, 100});
+    items.OtherTemplate = &other.AddComponent<CountingCell>();
+    items.Heights.assign(40, 100);
+    list->ReloadData(0);
+    for (ListCell* cell : list->VisibleCells()) {
+        EXPECT_EQ(cell->Origin(), cell->DataIndex % 2 ? items.OtherTemplate : items.Template);
+    }
+    list->ReloadData(0);
+    for (ListCell* cell : list->VisibleCells()) {
+        EXPECT_EQ(cell->Origin(), cell->DataIndex % 2 ? items.OtherTemplate : items.Template);
+        EXPECT_EQ(cell->GetGameObject().GetName(), cell->DataIndex % 2 ? "Other" : "Cell");
+    }
+    EXPECT_EQ(list->MadeCellCount(), 11);
+}
+
+TEST_F(ListViewTest, AVeryTallListBindsEveryCell) {
+    items.Heights.assign(30, 100);
+    RectTransform::Of(list->GetGameObject())->SetSizeDelta({800, 999999});
+    list->ReloadData(0);
+    EXPECT_EQ(static_cast<int>(items.CellAsks.size()), 30);
+}
+
+TEST_F(ListViewTest, DraggingTheListShowsLaterCells) {
+    items.Heights.assign(50, 100);
+    list->ReloadData(0);
+    Vector2 centre = ui.CenterOf(list->GetGameObject());
+    ui.Drag(centre, centre + Vector2{0, 200}, 5);  // 200 pixels = 400 units
+    EXPECT_GT(list->ScrollPosition(), 350);
+    ui.StepSeconds(3);  // the fling glides on, then stops
+    int top = static_cast<int>(list->ScrollPosition() / 100);
+    EXPECT_GT(top, 4);
+    EXPECT_NE(list->VisibleCell(top), nullptr);
+    EXPECT_NE(list->VisibleCell(std::min(top + 9, 49)), nullptr);
+    EXPECT_EQ(list->VisibleCell(top - 2), nullptr);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,85 @@
+#include "engine/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/testing/UiHarness.h"
+#include "tests/engine/support/UiFixtures.h"
+
+namespace engine {
+namespace {
+
+using testing::MakeCanvas;
+using testing::MakeImage;
+using testing::MakeLabel;
+
+// Pixels inside a screen rectangle (Y up) that differ from the background.
+int InkInside(const FrameBuffer& frame, const Rect& area, std::uint32_t background) {
+    int ink = 0;
+    int y0 = static_cast<int>(frame.Height() - area.YMax()), y1 = static_cast<int>(frame.Height() - area.Y);
+    for (int y = std::max(0, y0); y < std::min(frame.Height(), y1); ++y) {
+        for (int x = std::max(0, static_cast<int>(area.X)); x < std::min(frame.Width(), static_cast<int>(area.XMax())); ++x) {
+            if (frame.PixelAt(x, y) != background) ++ink;
+        }
+    }
+    return ink;
+}
+
+TEST(TextLabelTest, PreferredSizesComeFromTheDrawnLayout) {
+    UiHarness ui(540, 980);
+    GameObject& canvas = MakeCanvas(ui.GetEngine());
+    Text& label = MakeLabel(ui.GetEngine(), "Label", canvas, {0, 0}, {400, 100},
+                            "A message long enough to need more than one line at this width");
+    float unwrapped = label.PreferredWidth();
+    EXPECT_GT(unwrapped, 400);
+    float height = label.PreferredHeight();
+    EXPECT_FLOAT_EQ(height, label.Layout().Height);
+    EXPECT_GE(height, 2 * label.Layout().LineHeight);
+    // Set to its preferred width, a label holds its text on one line.
+    RectTransform::Of(label.GetGameObject())->SetSize({std::ceil(unwrapped), 100});
+    EXPECT_FLOAT_EQ(label.PreferredHeight(), label.Layout().LineHeight);
+    label.SetText("");
+    EXPECT_EQ(label.PreferredHeight(), 0);
+}
+
+TEST(TextLabelTest, EveryScriptDrawsInk) {
+    UiHarness ui(540, 980);
+    Engine& engine = ui.GetEngine();
+    GameObject& canvas = MakeCanvas(engine);
+    MakeImage(engine, "Background", canvas, {0, 0}, {1080, 1960}, {1, 1, 1, 1});
+    struct Line {
+        const char* Text;
+        const char* Font;
+    };
+    const Line lines[] = {
+        {"Latin: The quick brown fox", "Fonts/NotoSans-Bold"},
+        {"Кириллица: съешь же ещё", "Fonts/NotoSans-Bold"},
+        {"ไทย: ภาษาไทยสวัสดีครับ", "Fonts/NotoSansThai-Bold"},
+        {"日本語：こんにちは世界", "Fonts/Boku2-Bold"},
+        {"中文：你好，世界", "Fonts/NotoSans-Bold"},
+        {"한국어: 안녕하세요 세계", "Fonts/NotoSans-Bold"},
+        {"Mixed <color=red>red</color> <color=#008000>green</color> ไทย 漢字", "Fonts/NotoSans-Bold"},
+    };
+    std::vector<Text*> labels;
+    float y = 700;
+    for (const Line& line : lines) {
+        Text& label = MakeLabel(engine, line.Text, canvas, {0, y}, {1000, 120}, line.Text, line.Font, 56);
+        label.SetColor({0.1f, 0.1f, 0.2f, 1});
+        labels.push_back(&label);
+        y -= 160;
+    }
+    const FrameBuffer& frame = ui.Backend().Render();
+    for (Text* label : labels) {
+        Rect area = RectTransform::Of(label->GetGameObject())->WorldRect();
+        EXPECT_GT(InkInside(frame, area, 0xffffffffu), 200) << label->GetText();
+    }
+    if (const char* folder = std::getenv("QUORVEL_SCREENSHOT_DIR")) {
+        EXPECT_TRUE(ui.Screenshot((std::filesystem::path(folder) / "scripts.png").string()));
+    }
+}
+
+}  // namespace
+}  // namespace engine
