@@ -1,5 +1,6 @@
 #include "app/AppOptions.h"
 
+#include <charconv>
 #include <string_view>
 
 namespace quorvel {
@@ -12,7 +13,9 @@ ParseResult ParseAppOptions(const std::vector<std::string>& arguments) {
         std::string* Target;
     };
     const Valued valued[] = {{"--data-dir", &o.DataDir}, {"--save-dir", &o.SaveDir}, {"--config-dir", &o.ConfigDir},
-                             {"--state-dir", &o.StateDir}, {"--lang", &o.Lang}};
+                             {"--state-dir", &o.StateDir}, {"--lang", &o.Lang}, {"--screenshot", &o.Screenshot},
+                             {"--dev-show", &o.DevShow}};
+    std::string frames;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         std::string_view arg = arguments[i];
         if (arg == "--help" || arg == "-h") {
@@ -32,6 +35,24 @@ ParseResult ParseAppOptions(const std::vector<std::string>& arguments) {
             continue;
         }
         bool matched = false;
+        if (arg == "--frames" || arg.starts_with("--frames=")) {
+            if (arg == "--frames") {
+                if (i + 1 >= arguments.size()) {
+                    result.Error = "--frames needs a value";
+                    return result;
+                }
+                frames = arguments[++i];
+            } else {
+                frames = std::string(arg.substr(9));
+            }
+            const char* end = frames.data() + frames.size();
+            auto [at, error] = std::from_chars(frames.data(), end, o.Frames);
+            if (error != std::errc() || at != end || o.Frames < 1) {
+                result.Error = "--frames needs a whole number of at least 1, not \"" + frames + "\"";
+                return result;
+            }
+            continue;
+        }
         for (const Valued& v : valued) {
             if (arg == v.Flag) {
                 if (i + 1 >= arguments.size() || arguments[i + 1].empty()) {
@@ -52,6 +73,11 @@ ParseResult ParseAppOptions(const std::vector<std::string>& arguments) {
             return result;
         }
     }
+    if (o.Frames > 0 && o.Screenshot.empty()) result.Error = "--frames needs --screenshot FILE";
+    if (o.Frames == 0 && !o.Screenshot.empty()) result.Error = "--screenshot needs --frames N";
+    if (!o.DevShow.empty() && o.DevShow != "banner" && o.DevShow != "popup") {
+        result.Error = "--dev-show takes banner or popup, not \"" + o.DevShow + "\"";
+    }
     return result;
 }
 
@@ -68,8 +94,12 @@ std::string AppUsage() {
            "  --state-dir DIR     keep logs in DIR (default: the XDG state folder)\n"
            "  --lang CODE         the device language of a first start (ko, ja, zh-Hans, ...);\n"
            "                      otherwise the environment's locale\n"
+           "  --frames N --screenshot FILE\n"
+           "                      render frame N to the PNG file FILE and quit\n"
            "  --log               print development log messages on standard error\n"
            "                      (QUORVEL_LOG=1 does the same)\n"
+           "  --dev-show WHAT     development: once the start-up is done, show a\n"
+           "                      notification banner (banner) or a two-button popup (popup)\n"
            "  --help              show this help\n"
            "  --version           show the version\n";
 }

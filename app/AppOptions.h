@@ -20,6 +20,12 @@ struct AppOptions {
     std::string StateDir;
     // The device language the first start sees; otherwise the environment's locale.
     std::string Lang;
+    // Render frame Frames (counted from 1) to the PNG file Screenshot, then quit; 0: run on.
+    long long Frames = 0;
+    std::string Screenshot;
+    // Development: "banner" or "popup" shows a notification banner or a two-button
+    // popup once the start-up has made the banner; empty: nothing.
+    std::string DevShow;
 };
 
 // Parses the arguments after the program name; an error text on a usage error.

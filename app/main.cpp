@@ -1,97 +1,131 @@
-// The game executable. For now it runs the start-up's table loading on the frame
-// loop, exactly as the game will, and reports what it read: every table, the texts of
-// the chosen language, and the opening of the story.
+// The game executable: starts Quorvel on its bundled content in a window, or headless
+// on the virtual clock (60 frames of game time a second, as fast as the machine runs).
+// The loading scene's application root runs the start-up; the executable only sets up
+// the platform (folders, device, opener, quitting) and drives the frame loop.
 
-#include <chrono>
-#include <cstdio>
+#include <SDL.h>
+
 #include <iostream>
+#include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "app/DeviceInformation.h"
+#include "app/UrlOpener.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/io/DataSource.h"
 #include "engine/io/StandardFolders.h"
+#include "engine/platform/HeadlessBackend.h"
+#include "engine/platform/SdlWindow.h"
+#include "engine/render/FrameBuffer.h"
+#include "engine/render/PictureFile.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/UISystem.h"
+#include "game/core/AppPlatform.h"
 #include "game/localisation/DeviceLanguage.h"
-#include "game/localisation/LanguageManager.h"
+#include "game/scenes/ShellComponents.h"
 #include "game/state/GameData.h"
-#include "game/state/OldDataConverter.h"
 #include "game/state/UserData.h"
-#include "game/tables/RecordTypes.h"
-#include "game/tables/Table.h"
-#include "game/tables/TableLoad.h"
+#include "game/widgets/DevShowcase.h"
 
 #ifndef QUORVEL_VERSION
 #define QUORVEL_VERSION "0.0.0"
+#endif
+#ifndef QUORVEL_APP_IDENTIFIER
+#define QUORVEL_APP_IDENTIFIER "quorvel"
 #endif
 
 namespace quorvel {
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
+// The reference screen of the views, used for headless runs.
+constexpr int kHeadlessWidth = 1080;
+constexpr int kHeadlessHeight = 1960;
 
-// Runs frames until the loader is idle: on the virtual clock when headless, else in
-// real time at 60 frames a second.
-void RunUntilIdle(engine::Engine& engine, const TableLoad& loader, bool headless) {
-    auto next = std::chrono::steady_clock::now();
-    while (!loader.isWorkingDone()) {
+// Renders the current state as the screen shows it and writes it as a PNG.
+bool SaveFrame(engine::Engine& engine, const std::string& path) {
+    engine::UISystem& ui = engine::UISystem::Of(engine);
+    engine::DrawList list;
+    ui.BuildDrawList(list);
+    engine::FrameBuffer frame;
+    frame.Resize(ui.GetScreen().Width, ui.GetScreen().Height);
+    engine::SoftwareRenderer().Render(list, frame, ui.ClearColor());
+    return engine::SavePng(frame, path);
+}
+
+void SetUpPlatform(engine::Engine& engine, const AppOptions& options) {
+    AppPlatform& platform = AppPlatform::Current();
+    platform.SystemLanguage = options.Lang.empty() ? SystemLocaleFromEnvironment() : options.Lang;
+    platform.Device = ReadDeviceInformation(engine.Folders().Config, QUORVEL_APP_IDENTIFIER, QUORVEL_VERSION);
+    platform.OpenURLHandler = [](const std::string& url) { OpenUrlWithDesktop(url); };
+    // Quitting: the pause callbacks, then the quit callbacks; the loop then ends.
+    platform.QuitHandler = [&engine] {
+        if (engine.QuitRequested()) return;
+        engine.Pause(true);
+        engine.Quit();
+    };
+}
+
+// Steps frames until the game quits or, with --frames, frame N was saved. The result
+// is the exit code.
+int RunHeadless(engine::Engine& engine, const AppOptions& options) {
+    for (long long frame = 1; !engine.QuitRequested(); ++frame) {
         engine.Step(kFrame);
-        if (!headless) {
-            next += std::chrono::microseconds(16667);
-            std::this_thread::sleep_until(next);
+        if (options.Frames > 0 && frame == options.Frames) {
+            bool saved = SaveFrame(engine, options.Screenshot);
+            AppPlatform::Current().Quit();
+            if (!saved) {
+                std::cerr << "quorvel: cannot write " << options.Screenshot << "\n";
+                return 1;
+            }
         }
     }
+    return 0;
 }
 
-void ReportTables() {
-    std::cout << "Tables:\n";
-    ForEachRecordType([](auto type) {
-        using T = typename decltype(type)::type;
-        const auto& dictionary = TableOf(static_cast<const T*>(nullptr));
-        if (dictionary.Empty()) return;
-        std::printf("  %-18s %6zu records\n", std::string(T::TypeName).c_str(), dictionary.Count());
-    });
-}
-
-void ReportProgress(const std::string& folder) {
-    const LanguageManager& texts = *LanguageManager::Instance;
-    std::cout << "Progress (saved in " << folder << "): node " << GameData::Data_ID() << ", day "
-              << GameData::Data_Date() << ", route " << GameData::Data_RouteID()
-              << (GameData::Data_GameComplete() ? ", story finished once" : "") << "\n";
-    for (const Characters& character : Table::Characters) {
-        std::cout << "  " << texts.GetContent(character.Name) << ": reliability "
-                  << GameData::GetReliability(character.Num)
-                  << (GameData::GetCharacterUnlocked(character.Num) ? ", met" : "") << "\n";
+// Closing the window quits like the game's own quit: the window delivers the quit
+// callbacks, and this watch delivers the pause callbacks just before, once.
+int PauseBeforeWindowQuit(void* data, SDL_Event* event) {
+    static bool delivered = false;
+    auto* engine = static_cast<engine::Engine*>(data);
+    if (event->type == SDL_QUIT && !delivered && !engine->QuitRequested()) {
+        delivered = true;
+        engine->Pause(true);
     }
+    return 0;
 }
 
-// Follows the story from its first node along the first successors, as a player who
-// always answers first would see it, stopping at a node seen before.
-void ReportOpening(int limit) {
-    using TagManager::Table::Tag::NodeType;
-    const LanguageManager& texts = *LanguageManager::Instance;
-    std::cout << "Opening:\n";
-    std::vector<std::int32_t> seen;
-    std::int32_t id = TagManager::Table::PR::Default_StartID;
-    for (int shown = 0; id != 0 && shown < limit; ++shown) {
-        const ChatData* node = Table::ChatData.Find(id);
-        if (!node) break;
-        for (auto s : seen) {
-            if (s == id) return;
+int RunWindow(engine::Engine& engine, const AppOptions& options) {
+    engine::WindowSettings settings;
+    settings.Title = "Quorvel";
+    engine::SdlWindow window(engine, settings);
+    if (!window.IsOpen()) {
+        std::cerr << "quorvel: cannot open a window (try --headless)\n";
+        return 1;
+    }
+    SDL_AddEventWatch(PauseBeforeWindowQuit, &engine);
+    // The window has set the screen, so the first scene lays itself out on it.
+    engine::SceneManager::Of(engine).LoadScene(0);
+    if (options.Frames == 0) {
+        window.Run();
+        SDL_DelEventWatch(PauseBeforeWindowQuit, &engine);
+        return 0;
+    }
+    int code = 0;
+    for (long long frame = 1; frame <= options.Frames && code == 0; ++frame) {
+        if (!window.RunFrame(kFrame)) break;
+        if (frame == options.Frames && !SaveFrame(engine, options.Screenshot)) {
+            std::cerr << "quorvel: cannot write " << options.Screenshot << "\n";
+            code = 1;
         }
-        seen.push_back(id);
-        std::string speaker = node->Name ? texts.GetContent(node->Name) : "";
-        std::string side = node->NodePosition == TagManager::Table::Tag::NodePos::Right ? "R" : "L";
-        std::string kind(EnumName(node->NodeType));
-        std::string text = node->NodeType == NodeType::Blank ? "" : texts.GetContent(node->Num);
-        std::cout << "  " << id << " " << side << " " << kind;
-        if (!speaker.empty()) std::cout << " " << speaker << ":";
-        if (!text.empty()) std::cout << " " << text;
-        std::cout << "\n";
-        id = node->Sel01_NextIndex_Suc;
     }
+    AppPlatform::Current().Quit();
+    SDL_DelEventWatch(PauseBeforeWindowQuit, &engine);
+    return code;
 }
 
 int Run(const AppOptions& options) {
@@ -110,59 +144,21 @@ int Run(const AppOptions& options) {
     if (!options.SaveDir.empty()) engine.Folders().Data = options.SaveDir;
     if (!options.ConfigDir.empty()) engine.Folders().Config = options.ConfigDir;
     if (!options.StateDir.empty()) engine.Folders().State = options.StateDir;
-
     GameData::SetPersistentDataPath(engine.Folders().Data);
     UserData::SetPreferencesFolder(engine.Folders().Config);
+    SetUpPlatform(engine, options);
 
-    // First start: the interface language and text speed come from the device language;
-    // a stored language is never overwritten.
-    std::string locale = options.Lang.empty() ? SystemLocaleFromEnvironment() : options.Lang;
-    bool firstStart = UserData::LanguageSetting() == Language::NONE;
-    if (firstStart) {
-        Language device = LanguageFromLocale(locale);
-        UserData::LanguageSetting(device);
-        UserData::GameSpeed(DefaultGameSpeed(device));
+    RegisterShellComponents();
+    if (auto show = ParseDevShowcase(options.DevShow)) StartDevShowcase(engine, *show);
+    engine::SceneManager& scenes = engine::SceneManager::Of(engine);
+    scenes.SetScenes({"Scenes/Loading", "Scenes/Lobby", "Scenes/Game"});
+
+    if (options.Headless) {
+        engine::HeadlessBackend backend(engine, kHeadlessWidth, kHeadlessHeight);
+        scenes.LoadScene(0);
+        return RunHeadless(engine, options);
     }
-
-    engine::GameObject& root = engine.CreateObject("SuperManager");
-    root.SetSurvivesSceneLoad(true);
-    TableLoad& loader = root.AddComponent<TableLoad>();
-
-    std::cout << "Quorvel " << QUORVEL_VERSION << "\n";
-    std::cout << "Data folder: " << engine::DataFolder::Location() << "\n";
-    loader.DoTableLoad();
-    RunUntilIdle(engine, loader, options.Headless);
-    if (Table::ChatData.Empty()) {
-        std::cerr << "quorvel: no story found in " << engine::DataFolder::Location()
-                  << " (build the content, or pass --data-dir)\n";
-        return 1;
-    }
-
-    GameData::InitializeData();
-    OldDataConverter converter;
-    converter.ConvertOldGameState();
-    converter.ConvertOldChatData();
-    converter.ConvertOldCharacterData();
-    converter.ConvertOldRouteData();
-    converter.ConvertOldHistoryData();
-    converter.ConvertOldAchievementData();
-    GameData::LoadData_GameData();
-
-    Language language = UserData::LanguageSetting();
-    LanguageManager::Instance = LanguageManager::Create(language);
-    loader.DoTableLoad(TextTableName(language));
-    RunUntilIdle(engine, loader, options.Headless);
-
-    ReportTables();
-    const LanguageInfo& info = GetLanguageInfo(language);
-    std::cout << "Language: " << EnumName(language)
-              << (firstStart ? " (first start, from \"" + locale + "\")" : std::string(" (stored)")) << ", font "
-              << info.FontResource << ", text speed " << UserData::GameSpeed() << "\n";
-    ReportProgress(engine.Folders().Data);
-    ReportOpening(40);
-    std::printf("Start-up took %lld frames (%.2f s of game time)\n",
-                static_cast<long long>(engine.GetTime().FrameCount), engine.GetTime().Now);
-    return 0;
+    return RunWindow(engine, options);
 }
 
 }  // namespace

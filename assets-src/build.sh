@@ -23,6 +23,7 @@ declare -A folder=(
     [saffa]=Thumbnail [ostrin]=Thumbnail [mirel]=Thumbnail [tobin]=Thumbnail
     [veyla]=Thumbnail [quill]=Thumbnail [renno]=Thumbnail
     [default]=Thumbnail [ico_archive]=Thumbnail
+    [ico_close]=UI
     [saffa_wall]=Profile [ostrin_wall]=Profile [mirel_wall]=Profile [tobin_wall]=Profile
     [veyla_wall]=Profile [quill_wall]=Profile [renno_wall]=Profile
     [fog_window]=Images [roof_fog]=Images [Knock01]=Images [BellRing01]=Images

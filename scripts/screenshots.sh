@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Regenerates the screenshots in docs/screenshots/ from headless runs of the game:
+# each shot starts the game afresh (empty save and config folders, English device
+# language) on the virtual clock and saves one frame. Usage:
+#   scripts/screenshots.sh [build-folder]      (default: build/release, built first)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build="${1:-build/release}"
+if [[ $# -eq 0 ]]; then
+  cmake --preset release >/dev/null
+  cmake --build --preset release -j "$(nproc)" --target quorvel
+fi
+game="$build/app/quorvel"
+out=docs/screenshots
+mkdir -p "$out"
+
+# One shot a line: file name, frame to save, extra options for the game.
+shots=(
+  "loading-ready.png|400|"
+  "notification-banner.png|400|--dev-show banner"
+  "popup-two-buttons.png|400|--dev-show popup"
+)
+
+for shot in "${shots[@]}"; do
+  IFS='|' read -r name frames options <<<"$shot"
+  work="$(mktemp -d)"
+  # shellcheck disable=SC2086  # the options are split on purpose
+  "$game" --headless --lang en --save-dir "$work/save" --config-dir "$work/config" \
+    --state-dir "$work/state" --frames "$frames" --screenshot "$out/$name" $options
+  rm -rf "$work"
+  echo "wrote $out/$name"
+done

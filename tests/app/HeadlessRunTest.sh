@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Runs the game executable headless on the built content: a usage error exits 2, a
+# run to the ready loading screen writes its frame as a PNG and exits 0, and the
+# device identifier it made is kept for the next run.
+set -euo pipefail
+game="$1"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+set +e
+"$game" --frames 10 >/dev/null 2>&1
+code=$?
+set -e
+[[ $code -eq 2 ]] || { echo "usage error gave $code, not 2"; exit 1; }
+"$game" --headless --lang ko --save-dir "$work/save" --config-dir "$work/config" --state-dir "$work/state" \
+  --frames 400 --screenshot "$work/shot.png"
+[[ "$(head -c 8 "$work/shot.png" | od -An -tx1 | tr -d ' \n')" == "89504e470d0a1a0a" ]] || { echo "no PNG written"; exit 1; }
+id="$(cat "$work/config/device-id")"
+"$game" --headless --save-dir "$work/save" --config-dir "$work/config" --state-dir "$work/state" \
+  --frames 5 --screenshot "$work/again.png"
+[[ "$(cat "$work/config/device-id")" == "$id" ]] || { echo "device identifier changed"; exit 1; }
+echo "ok"
