@@ -75,8 +75,9 @@ ParseResult ParseAppOptions(const std::vector<std::string>& arguments) {
     }
     if (o.Frames > 0 && o.Screenshot.empty()) result.Error = "--frames needs --screenshot FILE";
     if (o.Frames == 0 && !o.Screenshot.empty()) result.Error = "--screenshot needs --frames N";
-    if (!o.DevShow.empty() && o.DevShow != "banner" && o.DevShow != "popup") {
-        result.Error = "--dev-show takes banner or popup, not \"" + o.DevShow + "\"";
+    const bool storyScreen = o.DevShow == "death" || o.DevShow == "dream" || o.DevShow == "credits";
+    if (!o.DevShow.empty() && o.DevShow != "banner" && o.DevShow != "popup" && !storyScreen) {
+        result.Error = "--dev-show takes banner, popup, death, dream or credits, not \"" + o.DevShow + "\"";
     }
     return result;
 }
@@ -99,7 +100,9 @@ std::string AppUsage() {
            "  --log               print development log messages on standard error\n"
            "                      (QUORVEL_LOG=1 does the same)\n"
            "  --dev-show WHAT     development: once the start-up is done, show a\n"
-           "                      notification banner (banner) or a two-button popup (popup)\n"
+           "                      notification banner (banner), a two-button popup (popup),\n"
+           "                      the death screen (death), the dream screen (dream) or\n"
+           "                      the ending's credits roll (credits)\n"
            "  --help              show this help\n"
            "  --version           show the version\n";
 }

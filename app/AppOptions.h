@@ -24,7 +24,8 @@ struct AppOptions {
     long long Frames = 0;
     std::string Screenshot;
     // Development: "banner" or "popup" shows a notification banner or a two-button
-    // popup once the start-up has made the banner; empty: nothing.
+    // popup once the start-up has made the banner; "death", "dream" or "credits" opens
+    // that story screen (the ending tapped through to its credits); empty: nothing.
     std::string DevShow;
 };
 

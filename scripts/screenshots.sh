@@ -19,6 +19,10 @@ shots=(
   "loading-ready.png|400|"
   "notification-banner.png|400|--dev-show banner"
   "popup-two-buttons.png|400|--dev-show popup"
+  "death-screen.png|700|--dev-show death"
+  "dream-picture.png|575|--dev-show dream"
+  "dream-screen.png|900|--dev-show dream"
+  "ending-credits.png|2000|--dev-show credits"
 )
 
 for shot in "${shots[@]}"; do

@@ -1,9 +1,10 @@
 #pragma once
-// The lobby's scene root (build index 1). For now it shows the scene's title: the
-// chapter the saved story has reached.
+// The lobby's scene root (build index 1): the title screen between chapters. It sets up
+// the title piece with its start button, plays the lobby's music, slides the title in,
+// and answers the back key with nothing open by a quit confirmation.
 
 #include "engine/core/Object.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/RootUIController.h"
 
 namespace quorvel {
@@ -12,13 +13,18 @@ class LobbySceneUIController : public RootUIController {
 public:
     // The live lobby root; empty outside the lobby.
     static inline engine::Ref<LobbySceneUIController> Instance;
-    // The title label.
-    engine::Ref<engine::Text> Text_Title;
+    // Where the lobby's windows and popups are created.
+    engine::Ref<engine::RectTransform> Transform_UICanvas;
 
     // Becomes Instance.
     void Awake() override;
-    // The base steps, then the title in the current language's font and text.
+    // The base steps, the quit confirmation for the back key, the title piece's Setup,
+    // the music "bgm_05.rest" (looping, not saved) and the move-in sequence.
     void Setup() override;
+
+private:
+    // Opens the two-button quit confirmation (texts 31, 32, 33) and pushes its closer.
+    void ShowQuitConfirmation();
 };
 
 }  // namespace quorvel

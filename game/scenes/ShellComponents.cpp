@@ -4,9 +4,8 @@
 #include "game/core/PluginController.h"
 #include "game/core/SafeAreaController.h"
 #include "game/core/SuperManager.h"
-#include "game/scenes/GameSceneUIController.h"
+#include "game/scenes/GameSceneComponents.h"
 #include "game/scenes/LoadingSceneUIController.h"
-#include "game/scenes/LobbySceneUIController.h"
 
 #if __has_include("game/core/NotificationController.h")
 #include "game/core/NotificationController.h"
@@ -32,12 +31,7 @@ void RegisterShellComponents() {
         .Field("UIElement_Knob_Animator", &LoadingSceneUIController::UIElement_Knob_Animator)
         .Field("Splash", &LoadingSceneUIController::Splash)
         .Method("OnScreenTouch", &LoadingSceneUIController::OnScreenTouch);
-    r.Register<LobbySceneUIController>("LobbySceneUIController")
-        .Base<RootUIController>()
-        .Field("Text_Title", &LobbySceneUIController::Text_Title);
-    r.Register<GameSceneUIController>("GameSceneUIController")
-        .Base<RootUIController>()
-        .Field("Text_Title", &GameSceneUIController::Text_Title);
+    RegisterGameSceneComponents();
 #ifdef QUORVEL_HAS_NOTIFICATION_CONTROLLER
     RegisterNotificationComponents();
 #endif

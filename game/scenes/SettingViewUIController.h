@@ -1,0 +1,19 @@
+#pragma once
+// The game scene's settings tab. For now a plain tab with an empty panel; the tab base
+// gives it the slide and the focus calls.
+
+#include "engine/core/Object.h"
+#include "game/core/UITabViewUIController.h"
+
+namespace quorvel {
+
+class SettingViewUIController : public UITabViewUIController {
+public:
+    // The live tab of the current game scene; empty outside it.
+    static inline engine::Ref<SettingViewUIController> Instance;
+
+    // Becomes Instance.
+    void Setup() override { Instance = this; }
+};
+
+}  // namespace quorvel

@@ -1,0 +1,170 @@
+// The story engine's triples and what their commands leave to the chat view: sounds
+// and the death, dream and ending sequences.
+
+#include "game/story/ChatViewUIController.h"
+
+#include <array>
+#include <functional>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/scene/Instantiate.h"
+#include "game/core/PluginController.h"
+#include "game/core/SoundController.h"
+#include "game/state/GameData.h"
+#include "game/tables/Table.h"
+
+namespace quorvel {
+
+namespace {
+
+constexpr const char* DeathTemplate = "Prefabs/UIViewController/UICanvas_Death";
+constexpr const char* DreamTemplate = "Prefabs/UIViewController/UICanvas_Dream";
+
+// The (parameter, command, value) triples of node and the successors of a type.
+struct TripleSet {
+    std::array<int, 4> Triples{};
+    int Count = 0;
+};
+
+TripleSet TriplesOf(std::int32_t type) {
+    switch (type) {
+        case 0: return {{1, 2, 3, 4}, 4};
+        case 1: return {{1, 2, 0, 0}, 2};
+        case 2: return {{3, 4, 0, 0}, 2};
+        default: return {};
+    }
+}
+
+struct Triple {
+    std::int32_t Parameter;
+    std::int32_t Command;
+    const std::string& Value;
+};
+
+Triple TripleOf(const ChatData& node, int number) {
+    switch (number) {
+        case 1: return {node.Parameter01, node.Command01, node.Value01};
+        case 2: return {node.Parameter02, node.Command02, node.Value02};
+        case 3: return {node.Parameter03, node.Command03, node.Value03};
+        default: return {node.Parameter04, node.Command04, node.Value04};
+    }
+}
+
+}  // namespace
+
+bool ChatViewUIController::CheckConditionParams(std::int32_t checkType) {
+    const TripleSet set = TriplesOf(checkType);
+    const ChatData& node = Table::ChatData[GameData::Data_ID()];
+    for (int i = 0; i < set.Count; ++i) {
+        Triple triple = TripleOf(node, set.Triples[static_cast<std::size_t>(i)]);
+        if (!CheckConditionParam(triple.Command, triple.Parameter, triple.Value)) return false;
+    }
+    return true;
+}
+
+bool ChatViewUIController::CheckConditionParam(std::int32_t commandParam, std::int32_t targetParamm, const std::string& valueParam) {
+    const StoryCondition result = TestStoryCondition(commandParam, targetParamm, valueParam);
+    if (result.Fault) halted_ = true;
+    return result.Holds;
+}
+
+void ChatViewUIController::ExecuteCommandParams(std::int32_t excuteType) {
+    const TripleSet set = TriplesOf(excuteType);
+    // A copy: a sequence may replace nothing in the table, but keep the triples stable.
+    const ChatData node = Table::ChatData[GameData::Data_ID()];
+    for (int i = 0; i < set.Count; ++i) {
+        Triple triple = TripleOf(node, set.Triples[static_cast<std::size_t>(i)]);
+        ExecuteCommandParam(triple.Command, triple.Parameter, triple.Value);
+    }
+}
+
+void ChatViewUIController::ExecuteCommandParam(std::int32_t commandParam, std::int32_t targetParam, const std::string& valueParam) {
+    CarryOut(ExecuteStoryCommand(commandParam, targetParam, valueParam, GameData::Data_ID()));
+}
+
+void ChatViewUIController::CarryOut(const StoryEffect& effect) {
+    using K = StoryEffect::Kind;
+    SoundController* sound = SoundController::Instance.Get();
+    switch (effect.What) {
+        case K::None: return;
+        case K::Fault: halted_ = true; return;
+        case K::PlayEffectSound:
+            if (sound) sound->PlayES(effect.Name);
+            return;
+        case K::PlayMusic:
+            if (sound) sound->PlayBGM(effect.Name, false, false);
+            return;
+        case K::StopMusic:
+            if (sound) sound->StopBGM();
+            return;
+        case K::ShowDeath: ShowDeath(effect.Id); return;
+        case K::ShowDream: ShowDream(effect.Id); return;
+        case K::ShowEnd: ShowEnd(effect.Id); return;
+    }
+}
+
+namespace {
+
+// Makes the screen template under the game scene's canvas and hands it to setup.
+void OpenScreen(engine::Engine& engine, const char* path, const StoryScreens& screens,
+                const std::function<void(engine::GameObject&, std::int32_t)>& setup, std::int32_t id) {
+    engine::GameObject* canvas = screens.ScreenCanvas ? screens.ScreenCanvas() : nullptr;
+    if (!canvas) {
+        engine::Debug::LogWarning(engine::Str("No canvas for the story screen ", path));
+        return;
+    }
+    engine::GameObject* screen = engine::Instantiate(engine, path, canvas);
+    if (screen && setup) setup(*screen, id);
+}
+
+}  // namespace
+
+void ChatViewUIController::ShowDeath(std::int32_t id) {
+    PluginController::LogEvent_GameOver(id);
+    const Death* death = Table::Death.Find(id);
+    if (!death) {
+        engine::Debug::LogError(engine::Str("The story stops: death ", id, " is missing"));
+        halted_ = true;
+        return;
+    }
+    GameData::Data_ID(death->ResetIndex);
+    GameData::LoadData_OnChapterStart();
+    GameData::SaveData_GameData();
+    GameData::DeleteData_ChatData(0);
+    if (Screens.StopSavingGame) Screens.StopSavingGame();
+    OpenScreen(GetEngine(), DeathTemplate, Screens, Screens.SetupDeath, id);
+}
+
+void ChatViewUIController::CloseChapter() {
+    GameData::SaveData_GameData();
+    GameData::SaveData_ChatData(GameData::Data_RouteID(), chatData);
+    GameData::DeleteData_ChatData(0);
+    if (Screens.StopSavingGame) Screens.StopSavingGame();
+}
+
+void ChatViewUIController::ShowDream(std::int32_t id) {
+    PluginController::LogEvent_ChapterEnd(id);
+    const Dream* dream = Table::Dream.Find(id);
+    if (!dream) {
+        engine::Debug::LogError(engine::Str("The story stops: dream ", id, " is missing"));
+        halted_ = true;
+        return;
+    }
+    GameData::Data_ID(dream->ResetIndex);
+    CloseChapter();
+    OpenScreen(GetEngine(), DreamTemplate, Screens, Screens.SetupDream, id);
+}
+
+void ChatViewUIController::ShowEnd(std::int32_t id) {
+    PluginController::LogEvent_ScenarioEnd(id);
+    GameData::Data_ID(TagManager::Table::PR::Default_StartID);
+    GameData::ResetReliability();
+    GameData::ResetEventLog();
+    GameData::Data_GameComplete(true);
+    CloseChapter();
+    OpenScreen(GetEngine(), DreamTemplate, Screens, Screens.SetupEnd, id);
+}
+
+}  // namespace quorvel

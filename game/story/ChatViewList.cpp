@@ -1,0 +1,145 @@
+// The chat tab's set-up and its recycling list: templates, cells and scrolling.
+
+#include "game/story/ChatViewUIController.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/RectTransform.h"
+#include "game/state/GameData.h"
+#include "game/story/AnimationPopupUIController.h"
+#include "game/story/MonologPopupUIController.h"
+#include "game/tables/Table.h"
+
+namespace quorvel {
+
+namespace {
+
+using NodeType = TagManager::Table::Tag::NodeType;
+
+bool IsChatCellTemplate(const engine::Template& candidate) {
+    static constexpr std::array<std::string_view, 7> kCellTypes = {
+        "AnimationChatCellView", "ImageChatCellView", "BlankChatCellView", "NormalChatCellView",
+        "NameChatCellView",      "SelectChatCellView", "SystemChatCellView"};
+    const auto& components = candidate.Root().find("Components");
+    if (components == candidate.Root().end() || !components->is_array()) return false;
+    for (const auto& component : *components) {
+        auto type = component.find("Type");
+        if (type == component.end() || !type->is_string()) continue;
+        const std::string& name = type->get_ref<const std::string&>();
+        if (std::find(kCellTypes.begin(), kCellTypes.end(), name) != kCellTypes.end()) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void ChatViewUIController::Setup() {
+    UITabViewUIController::Setup();
+    Instance = this;
+    chatData = GameData::LoadData_ChatData(0);
+    LoadCellTemplates();
+    engine::GameObject& self = GetGameObject();
+    if (auto* monolog = self.GetComponentInChildren<MonologPopupUIController>(engine::IncludeInactive::Yes)) monolog->Setup();
+    if (auto* animation = self.GetComponentInChildren<AnimationPopupUIController>(engine::IncludeInactive::Yes)) animation->Setup();
+    Scroller = self.GetComponentInChildren<engine::ListView>();
+    if (Scroller) {
+        Scroller->Delegate = this;
+    } else {
+        engine::Debug::LogError("The chat tab has no list view");
+    }
+    ResizeScroller();
+    if (engine::RectTransform* rect = RectTransform()) rect->SetAnchoredPosition({0, 0});
+}
+
+void ChatViewUIController::LoadCellTemplates() {
+    Prefabs.clear();
+    for (const auto& found : engine::Template::LoadAll(CellTemplateFolder)) {
+        if (!IsChatCellTemplate(*found)) continue;
+        auto* cell = engine::TemplateObject(GetEngine(), *found).GetComponent<ChatCellView>();
+        if (!cell) {
+            engine::Debug::LogError(engine::Str("Chat cell template without its cell: ", found->Path()));
+            continue;
+        }
+        cell->Setup();
+        Prefabs.emplace_back(cell);
+    }
+    if (Prefabs.size() != CellTemplateCount) {
+        engine::Debug::LogError(engine::Str("Expected ", CellTemplateCount, " chat cell templates, found ", Prefabs.size()));
+    }
+}
+
+void ChatViewUIController::OnDestroy() {
+    if (Scroller && Scroller->Delegate == this) Scroller->Delegate = nullptr;
+}
+
+void ChatViewUIController::ResizeScroller() {
+    engine::ListView* list = Scroller.Get();
+    if (!list) return;
+    const float p = list->NormalizedScrollPosition();
+    const float contentHeight = list->Container().Size().Y;
+    if (p >= 0.9f || contentHeight <= 2100) {
+        list->ReloadData(1);
+        list->ReloadData(1);
+        return;
+    }
+    // Lines are only ever appended at the end, so the reader's distance from the start
+    // is what keeps the lines in view where they were; reloading at p alone would move
+    // them by p times the height of the new lines.
+    const float position = list->ScrollPosition();
+    engine::RectTransform& rect = *engine::RectTransform::Of(list->GetGameObject());
+    const engine::Vector2 kept = rect.SizeDelta();
+    rect.SetSizeDelta({0, contentHeight + 500});
+    list->ReloadData(p);
+    rect.SetSizeDelta(kept);
+    list->ReloadData(p);
+    list->SetScrollPosition(position);
+}
+
+std::size_t ChatViewUIController::CellTemplateFor(const std::vector<GameChatData::Data>& lines, std::size_t dataIndex) {
+    const GameChatData::Data& entry = lines[dataIndex];
+    const ChatData& node = Table::ChatData[entry.ID];
+    const std::size_t side = node.NodePosition == TagManager::Table::Tag::NodePos::Right ? 1 : 0;
+    if (entry.ISNAMENODE) {
+        const bool monologue = dataIndex + 1 < lines.size() &&
+                               Table::ChatData[lines[dataIndex + 1].ID].NodeType == NodeType::Monologue;
+        return monologue ? 3 : 7 + side;
+    }
+    switch (node.NodeType) {
+        case NodeType::Selection: return 11;
+        case NodeType::SystemMessage: return 12;
+        case NodeType::Image: return 4 + side;
+        case NodeType::NormalDialogue: return 9 + side;
+        case NodeType::Artifact: return 1 + side;
+        default: return 3;
+    }
+}
+
+int ChatViewUIController::GetNumberOfCells(engine::ListView&) { return static_cast<int>(chatData.size()); }
+
+float ChatViewUIController::GetCellViewSize(engine::ListView&, int dataIndex) {
+    return chatData[static_cast<std::size_t>(dataIndex)].HEIGHT;
+}
+
+engine::ListCell* ChatViewUIController::GetCellView(engine::ListView& scroller, int dataIndex, int) {
+    const std::size_t index = static_cast<std::size_t>(dataIndex);
+    const std::size_t position = CellTemplateFor(chatData, index);
+    ChatCellView* cellTemplate = position < Prefabs.size() ? Prefabs[position].Get() : nullptr;
+    if (!cellTemplate) {
+        engine::Debug::LogError(engine::Str("No chat cell template at position ", position));
+        return nullptr;
+    }
+    auto* cell = dynamic_cast<ChatCellView*>(scroller.GetCellView(*cellTemplate));
+    cellView = cell;
+    if (!cell) return nullptr;
+    GameChatData::Data& entry = chatData[index];
+    cell->SetData(entry.ID, entry.HEIGHT);
+    return cell;
+}
+
+}  // namespace quorvel

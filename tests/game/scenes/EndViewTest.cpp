@@ -1,0 +1,87 @@
+// The ending screen: the dream's steps with the ending's picture and music, the end
+// credits roll, and the way back to the lobby.
+
+#include "game/scenes/EndViewUIController.h"
+
+#include <gtest/gtest.h>
+
+#include "game/scenes/CreditViewUIController.h"
+#include "game/scenes/LobbySceneUIController.h"
+#include "tests/game/scenes/StoryScreenFixture.h"
+
+namespace quorvel {
+namespace {
+
+using testing::StoryScreenTest;
+
+TEST_F(StoryScreenTest, EndingTapsThroughTheCreditsRollToTheLobby) {
+    GameData::Data_ID(10000100);
+    ASSERT_TRUE(GameData::Data_Music("bgm_04.causeway"));
+    EndViewUIController* end = Make<EndViewUIController>(DreamViewUIController::TemplatePath);
+    ASSERT_NE(end, nullptr);
+    end->Setup(5001);
+    EXPECT_EQ(end->Text_Title->GetText(), "Who Rings the Bell");
+    EXPECT_EQ(end->Text_Content->GetText(), "The fog has let go.");
+    ASSERT_NE(end->Image_Content->GetSprite(), nullptr);
+    EXPECT_EQ(GameData::Data_Music(), "");
+    ui.StepSeconds(0.6);
+    EXPECT_EQ(Music(), "Sounds/bgm_07.ending");
+
+    auto tap = [end] {
+        engine::PointerEventData data;
+        end->OnPointerClick(data);
+    };
+    ui.StepSeconds(2.5);
+    ASSERT_TRUE(end->OnClick);
+    tap();
+    ui.StepSeconds(2.6);
+    ASSERT_TRUE(end->OnClick);
+    EXPECT_FALSE(end->CreditView);
+    tap();
+
+    // The roll is made at scale 0 and placed over the backdrop, under the texts.
+    ASSERT_TRUE(end->CreditView);
+    UIEndCreditView& credits = *end->CreditView;
+    engine::RectTransform& creditsRect = *engine::RectTransform::Of(credits.GetGameObject());
+    EXPECT_EQ(creditsRect.LocalScale().X, 0);
+    ui.Step();
+    EXPECT_EQ(credits.GetGameObject().GetSiblingIndex(), 1u);
+    ui.StepSeconds(1.05);
+    EXPECT_EQ(creditsRect.LocalScale().X, 1);
+    EXPECT_EQ(end->Text_Title->GetColor().A, 0);
+    EXPECT_EQ(end->GetGameObject().GetComponent<engine::RawImage>()->GetColor().A, 1);
+    EXPECT_EQ(credits.Animator->Current(), "EndCredit");
+
+    // The roll: one line a record, in key order, drawn with the template its Type_Node picks.
+    engine::GameObject& roll = credits.RectTransform_Roll->GetGameObject();
+    ASSERT_EQ(roll.ChildCount(), Table::Credit.Count());
+    for (std::size_t i = 0; i < roll.ChildCount(); ++i) {
+        const Credit& line = Table::Credit[static_cast<std::int32_t>(i)];
+        CreditCell* cell = roll.GetChild(i).GetComponent<CreditCell>();
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->Text_Content->GetText(), line.Content);
+        EXPECT_EQ(roll.GetChild(i).GetName(), line.Type_Node == 0 ? "CreditCell_0_Heading" : "CreditCell_1_Name");
+    }
+
+    // Taps do nothing until the roll has ended.
+    ui.StepSeconds(13.5);
+    EXPECT_FALSE(end->OnClick);
+    EXPECT_FALSE(end->Text_Continue->GetGameObject().ActiveSelf());
+    ui.StepSeconds(0.6);
+    ASSERT_TRUE(end->OnClick);
+    EXPECT_TRUE(end->Text_Continue->GetGameObject().ActiveSelf());
+
+    tap();
+    // The last tap leaves the prompt shown while the screen covers.
+    EXPECT_TRUE(end->Text_Continue->GetGameObject().ActiveSelf());
+    EXPECT_EQ(Kit().Effect, engine::ScreenEffect::FadeToColor);
+    ui.StepSeconds(1.2);
+    EXPECT_NE(Banner().find("Ending banner"), std::string::npos);
+    EXPECT_EQ(Scene(), 1);
+    EXPECT_TRUE(LobbySceneUIController::Instance);
+    EXPECT_EQ(Kit().Effect, engine::ScreenEffect::Lighten);
+    EXPECT_TRUE(Kit().IsFading());
+}
+
+}  // namespace
+}  // namespace quorvel
