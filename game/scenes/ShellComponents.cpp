@@ -7,14 +7,10 @@
 #include "game/scenes/GameSceneComponents.h"
 #include "game/scenes/LoadingSceneUIController.h"
 
-#if __has_include("game/core/NotificationController.h")
 #include "game/core/NotificationController.h"
-#define QUORVEL_HAS_NOTIFICATION_CONTROLLER 1
-#endif
-#if __has_include("game/core/SoundController.h")
 #include "game/core/SoundController.h"
-#define QUORVEL_HAS_SOUND_CONTROLLER 1
-#endif
+#include "game/scenes/StoryScreenComponents.h"
+#include "game/story/StoryComponents.h"
 
 namespace quorvel {
 
@@ -32,12 +28,10 @@ void RegisterShellComponents() {
         .Field("Splash", &LoadingSceneUIController::Splash)
         .Method("OnScreenTouch", &LoadingSceneUIController::OnScreenTouch);
     RegisterGameSceneComponents();
-#ifdef QUORVEL_HAS_NOTIFICATION_CONTROLLER
     RegisterNotificationComponents();
-#endif
-#ifdef QUORVEL_HAS_SOUND_CONTROLLER
     RegisterSoundComponents();
-#endif
+    RegisterStoryComponents();
+    RegisterStoryScreenComponents();
 }
 
 }  // namespace quorvel

@@ -46,6 +46,8 @@ protected:
         SceneEvents.clear();
         engine::ComponentRegistry& r = engine::ComponentRegistry::Global();
         r.Register<RecordingTab<UITabViewUIController, 1>>("UITabViewUIController");
+        // The chat tab records like the others; the story engine has its own tests.
+        r.Register<RecordingTab<UITabViewUIController, 1>>("ChatViewUIController");
         r.Register<RecordingTab<TimelineViewUIController, 2>>("TimelineViewUIController");
         r.Register<RecordingTab<FollowerViewUIController, 3>>("FollowerViewUIController");
         r.Register<RecordingTab<SettingViewUIController, 4>>("SettingViewUIController");

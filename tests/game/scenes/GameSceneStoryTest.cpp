@@ -1,0 +1,61 @@
+// The game scene with its real chat tab: entering a game in progress runs the story
+// from the saved node into the conversation.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "game/story/ChatViewUIController.h"
+#include "tests/game/scenes/GameSceneFixture.h"
+
+namespace quorvel::testing {
+namespace {
+
+class GameSceneStoryTest : public GameSceneTest {
+protected:
+    void SetUp() override {
+        GameSceneTest::SetUp();
+        RegisterShellComponents();  // the real tabs, the chat included
+    }
+
+    static void Node(std::int32_t id, std::int32_t next) {
+        ChatData node;
+        node.Num = id;
+        node.NodeType = TagManager::Table::Tag::NodeType::NormalDialogue;
+        node.Thumbnail = "mirel";
+        node.Name = 8003;
+        node.Sel01_NextIndex_Suc = next;
+        node.Sel01_NextIndex_Fail = next;
+        node.Delay = 1;
+        Table::ChatData.TryAdd(id, std::move(node));
+    }
+};
+
+TEST_F(GameSceneStoryTest, EnteringAGameInProgressShowsTheStoryFromTheSavedNode) {
+    EnglishTexts();
+    Start();
+    RunUntilTouchable();
+    DayTables();
+    Node(10000105, 10000106);
+    Node(10000106, 0);
+    ASSERT_TRUE(GameData::Data_ID_Save(10000105));
+    ASSERT_TRUE(harness.Click("LoadingScene/TouchArea"));
+    StepUntilGameSceneSetUp();
+    harness.StepSeconds(6);
+
+    ChatViewUIController* chat = ChatViewUIController::Instance.Get();
+    ASSERT_NE(chat, nullptr);
+    // One name line for the speaker's run, then both messages; the story stops at the last.
+    ASSERT_EQ(chat->chatData.size(), 3u);
+    EXPECT_TRUE(chat->chatData[0].ISNAMENODE);
+    EXPECT_EQ(chat->chatData[1].ID, 10000105);
+    EXPECT_EQ(chat->chatData[2].ID, 10000106);
+    EXPECT_EQ(GameData::Data_ID(), 10000106);
+    if (const char* shots = std::getenv("QUORVEL_SCREENSHOT_DIR")) {
+        EXPECT_TRUE(harness.Screenshot(std::string(shots) + "/game-chat-running.png"));
+    }
+}
+
+}  // namespace
+}  // namespace quorvel::testing
