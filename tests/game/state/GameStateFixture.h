@@ -17,6 +17,7 @@
 #include "game/state/UserData.h"
 #include "game/tables/Table.h"
 #include "tests/engine/storage/StorageTestSupport.h"
+#include "tests/support/FreshProgressStore.h"
 
 namespace quorvel::testing {
 
@@ -31,15 +32,7 @@ protected:
     int currentRouteHooks = 0;
 
     void SetUp() override {
-        Table::ClearAll();
-        for (std::int32_t k = 1; k <= 7; ++k) {
-            Characters record;
-            record.Num = k;
-            Table::Characters.TryAdd(k, std::move(record));
-        }
-        GameData::SetPersistentDataPath(folder.String());
-        UserData::SetPreferencesFolder((folder / "config").string());
-        PluginController::UseClients(analytics, std::make_shared<engine::PushClient>());
+        testing_support::UseFreshProgressStore(folder, analytics);
         GameData::Hooks.ReliabilityAnnounced = [this](std::int32_t id, std::int32_t change) {
             announced.emplace_back(id, change);
         };

@@ -30,6 +30,7 @@
 #include "game/story/MonologPopupUIController.h"
 #include "game/story/StoryComponents.h"
 #include "game/tables/Table.h"
+#include "tests/support/FreshProgressStore.h"
 #include "tests/support/TempFolder.h"
 
 namespace quorvel::testing {
@@ -63,16 +64,8 @@ protected:
     int imagesShown = 0;
 
     void SetUp() override {
-        Table::ClearAll();
-        for (std::int32_t k = 1; k <= 7; ++k) {
-            Characters record;
-            record.Num = k;
-            Table::Characters.TryAdd(k, std::move(record));
-        }
-        GameData::SetPersistentDataPath(folder.String());
-        UserData::SetPreferencesFolder((folder / "config").string());
+        testing_support::UseFreshProgressStore(folder, analytics);
         UserData::GameSpeed(1);
-        PluginController::UseClients(analytics, std::make_shared<engine::PushClient>());
         GameData::Hooks = {};
         GameData::InitializeData();
         LanguageManager::Instance = LanguageManager::Create(Language::Eng);
