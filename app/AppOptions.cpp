@@ -75,9 +75,10 @@ ParseResult ParseAppOptions(const std::vector<std::string>& arguments) {
     }
     if (o.Frames > 0 && o.Screenshot.empty()) result.Error = "--frames needs --screenshot FILE";
     if (o.Frames == 0 && !o.Screenshot.empty()) result.Error = "--screenshot needs --frames N";
-    const bool storyScreen = o.DevShow == "death" || o.DevShow == "dream" || o.DevShow == "credits";
+    const bool storyScreen =
+        o.DevShow == "death" || o.DevShow == "dream" || o.DevShow == "credits" || o.DevShow == "chat";
     if (!o.DevShow.empty() && o.DevShow != "banner" && o.DevShow != "popup" && !storyScreen) {
-        result.Error = "--dev-show takes banner, popup, death, dream or credits, not \"" + o.DevShow + "\"";
+        result.Error = "--dev-show takes banner, popup, death, dream, credits or chat, not \"" + o.DevShow + "\"";
     }
     return result;
 }
@@ -102,7 +103,8 @@ std::string AppUsage() {
            "  --dev-show WHAT     development: once the start-up is done, show a\n"
            "                      notification banner (banner), a two-button popup (popup),\n"
            "                      the death screen (death), the dream screen (dream) or\n"
-           "                      the ending's credits roll (credits)\n"
+           "                      the ending's credits roll (credits), or resume the\n"
+           "                      opening's conversation in the game scene (chat)\n"
            "  --help              show this help\n"
            "  --version           show the version\n";
 }

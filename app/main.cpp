@@ -27,6 +27,7 @@
 #include "game/core/AppPlatform.h"
 #include "game/localisation/DeviceLanguage.h"
 #include "game/scenes/ShellComponents.h"
+#include "game/scenes/ChatShowcase.h"
 #include "game/scenes/StoryScreenShowcase.h"
 #include "game/state/GameData.h"
 #include "game/state/UserData.h"
@@ -152,6 +153,7 @@ int Run(const AppOptions& options) {
     RegisterShellComponents();
     if (auto show = ParseDevShowcase(options.DevShow)) StartDevShowcase(engine, *show);
     if (auto screen = ParseStoryScreenShowcase(options.DevShow)) StartStoryScreenShowcase(engine, *screen);
+    if (auto node = ParseChatShowcase(options.DevShow)) StartChatShowcase(engine, *node);
     engine::SceneManager& scenes = engine::SceneManager::Of(engine);
     scenes.SetScenes({"Scenes/Loading", "Scenes/Lobby", "Scenes/Game"});
 

@@ -23,6 +23,8 @@ shots=(
   "dream-picture.png|575|--dev-show dream"
   "dream-screen.png|900|--dev-show dream"
   "ending-credits.png|2000|--dev-show credits"
+  "chat-monologue.png|1000|--dev-show chat"
+  "chat-choice.png|2700|--dev-show chat"
 )
 
 for shot in "${shots[@]}"; do

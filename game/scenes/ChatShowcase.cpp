@@ -1,0 +1,45 @@
+#include "game/scenes/ChatShowcase.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "game/core/NotificationController.h"
+#include "game/localisation/LanguageManager.h"
+#include "game/scenes/LoadingSceneUIController.h"
+#include "game/state/GameData.h"
+
+namespace quorvel {
+namespace {
+
+// The opening's first message: a message, a monologue and two more messages lead to a
+// choice, so one frame can show both sides, a name line and the choice cell.
+constexpr std::int32_t kOpeningMessage = 10000101;
+
+class ChatShowcaseRunner final : public engine::Component {
+public:
+    std::int32_t Node = kOpeningMessage;
+
+    void Update() override {
+        // The banner and the texts are the start-up's last steps before the touch.
+        if (!NotificationController::Instance || !LanguageManager::Instance) return;
+        auto* loading = GetEngine().FindComponent<LoadingSceneUIController>();
+        if (!loading) return;
+        GameData::Data_ID_Save(Node);
+        loading->OnScreenTouch();
+        GetEngine().Destroy(GetGameObject());
+    }
+};
+
+}  // namespace
+
+std::optional<std::int32_t> ParseChatShowcase(std::string_view name) {
+    if (name == "chat") return kOpeningMessage;
+    return std::nullopt;
+}
+
+void StartChatShowcase(engine::Engine& engine, std::int32_t node) {
+    engine::GameObject& object = engine.CreateObject("ChatShowcase");
+    object.SetSurvivesSceneLoad(true);
+    object.AddComponent<ChatShowcaseRunner>().Node = node;
+}
+
+}  // namespace quorvel
