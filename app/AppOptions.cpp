@@ -8,13 +8,15 @@ namespace quorvel {
 ParseResult ParseAppOptions(const std::vector<std::string>& arguments) {
     ParseResult result;
     AppOptions& o = result.Options;
+    std::string autoplay;
+    std::string until;
     struct Valued {
         std::string_view Flag;
         std::string* Target;
     };
     const Valued valued[] = {{"--data-dir", &o.DataDir}, {"--save-dir", &o.SaveDir}, {"--config-dir", &o.ConfigDir},
                              {"--state-dir", &o.StateDir}, {"--lang", &o.Lang}, {"--screenshot", &o.Screenshot},
-                             {"--dev-show", &o.DevShow}};
+                             {"--dev-show", &o.DevShow}, {"--autoplay", &autoplay}, {"--until", &until}};
     std::string frames;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         std::string_view arg = arguments[i];
@@ -80,6 +82,18 @@ ParseResult ParseAppOptions(const std::vector<std::string>& arguments) {
     if (!o.DevShow.empty() && o.DevShow != "banner" && o.DevShow != "popup" && !storyScreen) {
         result.Error = "--dev-show takes banner, popup, death, dream, credits or chat, not \"" + o.DevShow + "\"";
     }
+    if (!autoplay.empty()) {
+        o.Autoplay = AutoplayPolicy::Parse(autoplay);
+        if (!o.Autoplay) result.Error = "--autoplay takes first, second or random:SEED, not \"" + autoplay + "\"";
+    }
+    if (!until.empty()) {
+        o.Until = ParseAutoplayEvent(until);
+        if (!o.Until) result.Error = "--until takes death, dream, ending or stop, not \"" + until + "\"";
+        if (!o.Autoplay) result.Error = "--until needs --autoplay POLICY";
+    }
+    if (o.Autoplay && (o.Frames > 0 || !o.DevShow.empty())) {
+        result.Error = "--autoplay cannot be combined with --frames or --dev-show";
+    }
     return result;
 }
 
@@ -105,6 +119,14 @@ std::string AppUsage() {
            "                      the death screen (death), the dream screen (dream) or\n"
            "                      the ending's credits roll (credits), or resume the\n"
            "                      opening's conversation in the game scene (chat)\n"
+           "  --autoplay POLICY   play through the game's own screens, answering every\n"
+           "                      choice by POLICY: first, second or random:SEED; print\n"
+           "                      each conversation line and each screen shown. Saves and\n"
+           "                      preferences go to a fresh temporary folder unless\n"
+           "                      --save-dir, --config-dir or --state-dir say otherwise\n"
+           "  --until EVENT       with --autoplay: stop at death, dream, ending, or stop\n"
+           "                      (the story stops); exit 0 when it was reached, else 1.\n"
+           "                      Default: the ending or the story's stop\n"
            "  --help              show this help\n"
            "  --version           show the version\n";
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game/scenes/AutoplayPolicy.h"
+
 namespace quorvel {
 
 struct AppOptions {
@@ -27,6 +29,11 @@ struct AppOptions {
     // popup once the start-up has made the banner; "death", "dream" or "credits" opens
     // that story screen (the ending tapped through to its credits); empty: nothing.
     std::string DevShow;
+    // Plays the game through its interface, answering by this policy (--autoplay);
+    // nothing: the player plays.
+    std::optional<AutoplayPolicy> Autoplay;
+    // The event the autoplay run waits for (--until); nothing: the ending or the stop.
+    std::optional<AutoplayEvent> Until;
 };
 
 // Parses the arguments after the program name; an error text on a usage error.

@@ -5,8 +5,11 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +29,7 @@
 #include "engine/ui/UISystem.h"
 #include "game/core/AppPlatform.h"
 #include "game/localisation/DeviceLanguage.h"
+#include "game/scenes/Autoplay.h"
 #include "game/scenes/ShellComponents.h"
 #include "game/scenes/ChatShowcase.h"
 #include "game/scenes/StoryScreenShowcase.h"
@@ -72,6 +76,48 @@ void SetUpPlatform(engine::Engine& engine, const AppOptions& options) {
     };
 }
 
+// A fresh folder for an autoplay run's saves, preferences and logs, removed at the
+// end, so that a run never touches the player's own progress.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "quorvel-autoplay-XXXXXX").string();
+        if (mkdtemp(pattern.data())) path_ = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// Points every folder the options leave open at the scratch folder.
+bool UseScratchFolders(engine::StandardFolders& folders, const AppOptions& options, const ScratchFolder& scratch) {
+    if (scratch.Path().empty()) return false;
+    if (options.SaveDir.empty()) folders.Data = (scratch.Path() / "save").string();
+    if (options.ConfigDir.empty()) folders.Config = (scratch.Path() / "config").string();
+    if (options.StateDir.empty()) folders.State = (scratch.Path() / "state").string();
+    return true;
+}
+
+// Steps frames until the autoplay run finishes (or the game quits); 0 when it reached
+// what it waited for, else 1.
+int RunAutoplay(engine::Engine& engine, const AppOptions& options) {
+    Autoplay autoplay(engine, *options.Autoplay, options.Until, [](const std::string& line) { std::cout << line << '\n'; });
+    while (!autoplay.Finished() && !engine.QuitRequested()) {
+        engine.Step(kFrame);
+        autoplay.AfterFrame();
+    }
+    std::cout.flush();
+    AppPlatform::Current().Quit();
+    return autoplay.Reached() ? 0 : 1;
+}
+
 // Steps frames until the game quits or, with --frames, frame N was saved. The result
 // is the exit code.
 int RunHeadless(engine::Engine& engine, const AppOptions& options) {
@@ -112,6 +158,14 @@ int RunWindow(engine::Engine& engine, const AppOptions& options) {
     SDL_AddEventWatch(PauseBeforeWindowQuit, &engine);
     // The window has set the screen, so the first scene lays itself out on it.
     engine::SceneManager::Of(engine).LoadScene(0);
+    if (options.Autoplay) {
+        // Played in the window at the speed of the clock, for watching.
+        Autoplay autoplay(engine, *options.Autoplay, options.Until, [](const std::string& line) { std::cout << line << std::endl; });
+        while (!autoplay.Finished() && window.RunFrame(kFrame)) autoplay.AfterFrame();
+        AppPlatform::Current().Quit();
+        SDL_DelEventWatch(PauseBeforeWindowQuit, &engine);
+        return autoplay.Reached() ? 0 : 1;
+    }
     if (options.Frames == 0) {
         window.Run();
         SDL_DelEventWatch(PauseBeforeWindowQuit, &engine);
@@ -135,6 +189,9 @@ int Run(const AppOptions& options) {
     engine::DataFolder::ApplyEnvironment();
     if (!options.DataDir.empty()) engine::DataFolder::SetLocation(options.DataDir);
 
+    // Made before the engine, so it is removed only after the engine is gone.
+    std::optional<ScratchFolder> scratch;
+    if (options.Autoplay) scratch.emplace();
     engine::Engine engine;
     // Headless frames run far faster than real time, so a file read on a worker thread
     // would finish after an arbitrary amount of game time; read at once instead, which
@@ -143,6 +200,10 @@ int Run(const AppOptions& options) {
         engine.SetDataSource(std::make_unique<engine::FileDataSource>(engine::FileDataSource::Mode::Immediate));
     }
     engine.Folders() = engine::StandardFolders::FromEnvironment("quorvel");
+    if (scratch && !UseScratchFolders(engine.Folders(), options, *scratch)) {
+        std::cerr << "quorvel: cannot make a temporary folder for the autoplay run\n";
+        return 1;
+    }
     if (!options.SaveDir.empty()) engine.Folders().Data = options.SaveDir;
     if (!options.ConfigDir.empty()) engine.Folders().Config = options.ConfigDir;
     if (!options.StateDir.empty()) engine.Folders().State = options.StateDir;
@@ -160,7 +221,7 @@ int Run(const AppOptions& options) {
     if (options.Headless) {
         engine::HeadlessBackend backend(engine, kHeadlessWidth, kHeadlessHeight);
         scenes.LoadScene(0);
-        return RunHeadless(engine, options);
+        return options.Autoplay ? RunAutoplay(engine, options) : RunHeadless(engine, options);
     }
     return RunWindow(engine, options);
 }

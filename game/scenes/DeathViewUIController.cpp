@@ -21,6 +21,7 @@ constexpr std::int32_t kContinueText = 1;
 }  // namespace
 
 void DeathViewUIController::Setup(std::int32_t ID) {
+    ShownID = ID;
     PlayScreenMusic(Music, true);
     ApplyScreenText(Text_Title.Get(), ID, "Text_Title");
     ApplyScreenText(Text_Subtitle.Get(), Table::Death[ID].Subtitle, "Text_Subtitle");

@@ -29,6 +29,8 @@ public:
     engine::Ref<engine::RawImage> Image_Background;
     // Leaves the screen; interactable only between the end of the reveal and its press.
     engine::Ref<engine::Button> Button_Continue;
+    // The Death record shown; 0 until Setup ran.
+    std::int32_t ShownID = 0;
 
     // Shows death ID (a Death record; ID is also the title's text id): plays the death
     // music once, fills the labels, and reveals the screen: after 1 s, 4 s of steps

@@ -31,6 +31,7 @@ bool DreamViewUIController::HasParts() const {
 }
 
 void DreamViewUIController::Setup(std::int32_t ID) {
+    ShownID = ID;
     SetGameSceneFocus(false);
     const Dream& dream = Table::Dream[ID];
     FillTexts(ID, dream.Subtitle);

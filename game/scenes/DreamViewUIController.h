@@ -39,6 +39,8 @@ public:
     engine::Ref<engine::Button> Button_Continue;
     // What the next tap runs; none between taps (a tap then does nothing).
     std::function<void()> OnClick;
+    // The record this controller shows; 0 until its Setup ran.
+    std::int32_t ShownID = 0;
 
     engine::RectTransform* rectTransform() const { return engine::RectTransform::Of(GetGameObject()); }
 

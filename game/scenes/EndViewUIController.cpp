@@ -20,6 +20,7 @@ constexpr engine::Color kBlack{0, 0, 0, 1};
 }  // namespace
 
 void EndViewUIController::Setup(std::int32_t ID) {
+    ShownID = ID;
     SetGameSceneFocus(false);
     const End& end = Table::End[ID];
     std::string bgm = end.BGM;

@@ -43,7 +43,10 @@ engine::Routine ChatViewUIController::TimedWait(float length) {
 engine::Routine ChatViewUIController::AddChatData(bool skipDelay) {
     bAddChatDataFactor = false;
     const std::int32_t id = GameData::Data_ID();
-    if (id == 0) co_return;
+    if (id == 0) {
+        stopped_ = true;
+        co_return;
+    }
     const ChatData* node = Table::ChatData.Find(id);
     if (!node) {
         engine::Debug::LogError(engine::Str("The story stops: node ", id, " is missing"));
@@ -81,8 +84,12 @@ engine::Routine ChatViewUIController::AddChatData(bool skipDelay) {
             break;
         default: break;
     }
-    if (CheckNameNodeRequired()) chatData.emplace_back(id, true);
+    if (CheckNameNodeRequired()) {
+        chatData.emplace_back(id, true);
+        if (LineAppended) LineAppended(chatData.back());
+    }
     chatData.emplace_back(id, false);
+    if (LineAppended) LineAppended(chatData.back());
     bAddChatDataFactor = true;
     ResizeScroller();
     Continue();
@@ -110,7 +117,11 @@ void ChatViewUIController::Continue() {
         engine::Debug::LogError(engine::Str("The story stops at node ", id, ": bad story data"));
         return;
     }
-    if (next != 0) MoveTo(next, false);
+    if (next != 0) {
+        MoveTo(next, false);
+    } else {
+        stopped_ = true;
+    }
 }
 
 void ChatViewUIController::OnAdoptAction(std::int32_t index) {
@@ -134,6 +145,7 @@ void ChatViewUIController::OnAdoptAction(std::int32_t index) {
     if (next == 0) {
         GameData::Data_ID(0);
         bAddChatDataFactor = false;
+        stopped_ = true;
         return;
     }
     MoveTo(next, true);
@@ -145,6 +157,7 @@ void ChatViewUIController::MoveTo(std::int32_t next, bool skipDelay) {
         halted_ = true;
         return;
     }
+    stopped_ = false;
     GameData::Data_ID(next);
     StartAddChatData(skipDelay);
 }

@@ -17,6 +17,7 @@
 // number and is not) are logged and stop the story at the node; StoryHalted() tells.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,12 @@ public:
     void ResizeScroller();
     // Whether a story data fault stopped the story.
     bool StoryHalted() const { return halted_; }
+    // Whether the story reached a node with no successor (0), or a fault stopped it.
+    bool StoryStopped() const { return stopped_ || halted_; }
+
+    // Observers, for tools that follow the story: run for every line appended to the
+    // conversation (name lines included), after it was appended. Empty: nothing.
+    std::function<void(const GameChatData::Data& line)> LineAppended;
 
     // The template position of a conversation entry: 0 animation (chat log only),
     // 1/2 achievement picture left/right, 3 blank, 4/5 picture left/right, 6 monologue
@@ -127,6 +134,7 @@ private:
     void LoadCellTemplates();
 
     bool halted_ = false;
+    bool stopped_ = false;
 };
 
 }  // namespace quorvel

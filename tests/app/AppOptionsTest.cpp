@@ -29,10 +29,42 @@ TEST(AppOptionsTest, UsageErrorsAreReported) {
         {"--screenshot", "a.png"},
         {"--lang"},
         {"--autotap"},
+        {"--autoplay", "third"},
+        {"--autoplay", "random:"},
+        {"--autoplay", "random:-1"},
+        {"--autoplay", "random:12x"},
+        {"--autoplay", "first", "--until", "victory"},
+        {"--until", "death"},
+        {"--autoplay", "first", "--frames", "10", "--screenshot", "a.png"},
     };
     for (const auto& arguments : bad) {
         SCOPED_TRACE(arguments.front() + (arguments.size() > 1 ? " " + arguments[1] : ""));
         EXPECT_NE(ParseAppOptions(arguments).Error, "");
+    }
+}
+
+TEST(AppOptionsTest, AutoplayTakesAPolicyAndAnEvent) {
+    struct Case {
+        std::vector<std::string> Arguments;
+        AutoplayPolicy::Kind Answers;
+        std::uint64_t Seed;
+        std::optional<AutoplayEvent> Until;
+    };
+    const Case cases[] = {
+        {{"--autoplay", "first"}, AutoplayPolicy::Kind::First, 0, std::nullopt},
+        {{"--autoplay=second", "--until=death"}, AutoplayPolicy::Kind::Second, 0, AutoplayEvent::Death},
+        {{"--autoplay", "random:18446744073709551615", "--until", "stop"}, AutoplayPolicy::Kind::Random,
+         18446744073709551615ull, AutoplayEvent::Stop},
+        {{"--until", "ending", "--autoplay", "random:0"}, AutoplayPolicy::Kind::Random, 0, AutoplayEvent::Ending},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Arguments[1]);
+        ParseResult parsed = ParseAppOptions(c.Arguments);
+        ASSERT_EQ(parsed.Error, "");
+        ASSERT_TRUE(parsed.Options.Autoplay);
+        EXPECT_EQ(parsed.Options.Autoplay->Answers, c.Answers);
+        EXPECT_EQ(parsed.Options.Autoplay->Seed, c.Seed);
+        EXPECT_EQ(parsed.Options.Until, c.Until);
     }
 }
 

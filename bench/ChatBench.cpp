@@ -1,0 +1,262 @@
+// Frame costs of the game's chat tab (ChatViewUIController, its list and the cell
+// templates from the assets) on a headless 1080 × 1960 screen. A saved conversation of
+// N lines (bubbles on both sides, speaker headers, system lines, a picture) is loaded
+// from slot 0 as a resumed game does, with the heights the cells measured; the current
+// node is a choice waiting for its answer, so the story is idle.
+// - ChatIdleFrame: one frame of 1/60 s that appends nothing. It must cost the same for
+//   100 and 10,000 lines.
+// - ChatAppendLine: one line appended as the story engine does it (pushed, the list
+//   reloaded by ResizeScroller, scrolled to the newest line) and the frame that lays
+//   it out. A reload asks every line's size, so this may grow with the lines.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/services/AnalyticsClient.h"
+#include "engine/services/PushClient.h"
+#include "engine/testing/UiHarness.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/PluginController.h"
+#include "game/localisation/LanguageManager.h"
+#include "game/state/GameData.h"
+#include "game/state/UserData.h"
+#include "game/story/ChatViewUIController.h"
+#include "game/story/StoryComponents.h"
+#include "game/tables/Table.h"
+
+namespace quorvel::bench {
+namespace {
+
+using NodeType = TagManager::Table::Tag::NodeType;
+using NodePos = TagManager::Table::Tag::NodePos;
+
+// The story: a run of lines through both speakers (101 to 108, ending the story), the
+// choice the resumed game waits at, and the line appended by ChatAppendLine.
+constexpr std::int32_t kFirstNode = 101;
+constexpr std::int32_t kChoice = 120;
+constexpr std::int32_t kAppended = 121;
+
+// Save and settings folders of their own, removed when the run ends.
+struct Folder {
+    std::filesystem::path Path;
+    Folder() {
+        Path = std::filesystem::temp_directory_path() / ("quorvel-chatbench-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(Path);
+    }
+    ~Folder() {
+        std::error_code code;
+        std::filesystem::remove_all(Path, code);
+    }
+};
+
+const Folder& TheFolder() {
+    static Folder folder;
+    return folder;
+}
+
+void Text(std::int32_t id, std::string content) {
+    Multilingual_Eng record;
+    record.Num = id;
+    record.Content = std::move(content);
+    Table::Multilingual_Eng.TryAdd(id, std::move(record));
+}
+
+void Node(std::int32_t num, NodeType type, std::int32_t next, std::string thumbnail, NodePos side, std::string text) {
+    ChatData node;
+    node.Num = num;
+    node.NodeType = type;
+    node.NodePosition = side;
+    node.Thumbnail = thumbnail;
+    node.Name = thumbnail == "mirel" ? 900 : 901;
+    node.Sel01_NextIndex_Suc = node.Sel01_NextIndex_Fail = next;
+    node.Sel02_NextIndex_Suc = node.Sel02_NextIndex_Fail = next;
+    Table::ChatData.TryAdd(num, std::move(node));
+    Text(num, std::move(text));
+}
+
+// A fresh progress store, English texts and the story in the tables.
+void RegisterStory() {
+    const Folder& folder = TheFolder();
+    Table::ClearAll();
+    for (std::int32_t k = 1; k <= 7; ++k) {
+        Characters record;
+        record.Num = k;
+        Table::Characters.TryAdd(k, std::move(record));
+    }
+    GameData::SetPersistentDataPath(folder.Path.string());
+    UserData::SetPreferencesFolder((folder.Path / "config").string());
+    PluginController::UseClients(std::make_shared<engine::AnalyticsClient>(), std::make_shared<engine::PushClient>());
+    UserData::GameSpeed(1);
+    GameData::Hooks = {};
+    GameData::InitializeData();
+    LanguageManager::Instance = LanguageManager::Create(Language::Eng);
+    RegisterStoryComponents();
+    ChatViewUIController::Screens = {};
+    ChatViewUIController::Screens.IsChatFocused = [] { return true; };
+
+    Text(36, "Choose an answer");
+    Text(900, "Mirel");
+    Text(901, "Ostrin");
+    const auto L = NodePos::Left;
+    const auto R = NodePos::Right;
+    Node(101, NodeType::NormalDialogue, 102, "mirel", L, "Are you awake?");
+    Node(102, NodeType::NormalDialogue, 103, "mirel", L,
+         "The bell in the tower rang again last night, three times, and nobody in the village admits to having "
+         "climbed the stairs.");
+    Node(103, NodeType::NormalDialogue, 104, "ostrin", R, "I heard it too. I thought it was the wind.");
+    Node(104, NodeType::NormalDialogue, 105, "ostrin", R, "OK");
+    Node(105, NodeType::SystemMessage, 106, "", L, "Mirel sent a picture.");
+    Node(106, NodeType::Image, 107, "mirel", L, "fog_window");
+    Node(107, NodeType::NormalDialogue, 108, "mirel", L, "Look at the window. Someone wiped the fog from the inside.");
+    Node(108, NodeType::NormalDialogue, 0, "ostrin", R,
+         "Then we go tonight, before the keeper locks the gate; bring the lantern and nothing that rattles.");
+    Node(kChoice, NodeType::Selection, 0, "", R, "Go to the tower/Stay home");
+    Node(kAppended, NodeType::NormalDialogue, 0, "mirel", L, "I will wait for you at the bridge after dark.");
+}
+
+void ClearStory() {
+    ChatViewUIController::Screens = {};
+    LanguageManager::Instance.reset();
+    Table::ClearAll();
+}
+
+// A chat tab under a scaled canvas, made as the game scene makes it.
+struct ChatTab {
+    engine::UiHarness Ui{1080, 1960};
+    ChatViewUIController* Chat = nullptr;
+
+    ChatTab() {
+        engine::Engine& engine = Ui.GetEngine();
+        engine::GameObject& canvas = engine.CreateObject("SceneCanvas");
+        engine::RectTransform::Ensure(canvas);
+        auto& scaler = canvas.AddComponent<engine::CanvasScaler>();
+        scaler.SetScaleMode(engine::ScaleMode::ScaleWithScreenSize);
+        scaler.SetReferenceResolution({1080, 1960});
+        scaler.SetMatchWidthOrHeight(1);
+        canvas.AddComponent<engine::Canvas>();
+        ChatViewUIController::Screens.ScreenCanvas = [&canvas] { return &canvas; };
+        engine::GameObject* tab = engine::Instantiate(engine, "Prefabs/UIViewController/UIViewport_Chat", &canvas);
+        Chat = tab ? tab->GetComponent<ChatViewUIController>() : nullptr;
+        if (Chat) Chat->Setup();
+    }
+    ~ChatTab() { ChatViewUIController::Screens.ScreenCanvas = nullptr; }
+
+    // Steps frames until the conversation holds count lines, for at most 60 s of game time.
+    bool RunUntilLines(std::size_t count) {
+        for (int frame = 0; frame < 60 * 60 && Chat->chatData.size() < count; ++frame) Ui.Step();
+        return Chat->chatData.size() == count;
+    }
+};
+
+// The lines of one run of the story, with the heights their cells measured: the story
+// engine plays it on an empty tab.
+std::vector<GameChatData::Data> MeasuredRun() {
+    GameData::SaveData_ChatData(0, {});
+    GameData::Data_ID(kFirstNode);
+    ChatTab tab;
+    if (!tab.Chat) return {};
+    tab.Chat->StartAddChatData(false);
+    tab.Ui.StepSeconds(20);
+    tab.Ui.Step();
+    return tab.Chat->chatData;
+}
+
+// A chat tab resumed at the choice over a saved conversation: lines lines in all, the
+// choice included. Null (with the reason in error) when it cannot be made.
+std::unique_ptr<ChatTab> ResumedTab(std::size_t lines, std::string& error) {
+    const std::vector<GameChatData::Data> run = MeasuredRun();
+    if (run.size() != 12) {
+        error = "the story run gave " + std::to_string(run.size()) + " lines, not 12";
+        return nullptr;
+    }
+    std::vector<GameChatData::Data> saved;
+    saved.reserve(lines);
+    while (saved.size() + 1 < lines) saved.push_back(run[saved.size() % run.size()]);
+    if (!GameData::SaveData_ChatData(0, saved)) {
+        error = "the conversation could not be saved";
+        return nullptr;
+    }
+    GameData::Data_ID(kChoice);
+    auto tab = std::make_unique<ChatTab>();
+    if (!tab->Chat) {
+        error = "the chat tab template is missing";
+        return nullptr;
+    }
+    tab->Chat->StartAddChatData(false);
+    if (!tab->RunUntilLines(lines)) {
+        error = "the choice was not shown";
+        return nullptr;
+    }
+    tab->Ui.Step(30);
+    return tab;
+}
+
+void Counters(benchmark::State& state, const ChatTab& tab) {
+    engine::ListView& list = *tab.Chat->Scroller;
+    state.counters["lines"] = static_cast<double>(tab.Chat->chatData.size());
+    state.counters["visible"] = static_cast<double>(list.VisibleCells().size());
+    state.counters["made"] = list.MadeCellCount();
+}
+
+void ChatIdleFrame(benchmark::State& state) {
+    const auto lines = static_cast<std::size_t>(state.range(0));
+    engine::Debug::Capture log;
+    RegisterStory();
+    std::string error;
+    if (auto tab = ResumedTab(lines, error)) {
+        for (auto _ : state) tab->Ui.Step();
+        if (tab->Chat->chatData.size() != lines) state.SkipWithError("a line was appended while idle");
+        Counters(state, *tab);
+    } else {
+        state.SkipWithError(error.c_str());
+    }
+    if (log.Count(engine::LogLevel::Error, "") > 0) state.SkipWithError("an error was logged");
+    ClearStory();
+}
+BENCHMARK(ChatIdleFrame)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void ChatAppendLine(benchmark::State& state) {
+    const auto lines = static_cast<std::size_t>(state.range(0));
+    engine::Debug::Capture log;
+    RegisterStory();
+    std::string error;
+    if (auto tab = ResumedTab(lines, error)) {
+        ChatViewUIController& chat = *tab->Chat;
+        for (auto _ : state) {
+            chat.chatData.emplace_back(kAppended, false);
+            chat.ResizeScroller();
+            tab->Ui.Step();
+            state.PauseTiming();
+            if (!chat.Scroller->VisibleCell(static_cast<int>(lines))) state.SkipWithError("the new line is not in view");
+            chat.chatData.pop_back();
+            chat.ResizeScroller();
+            tab->Ui.Step();
+            state.ResumeTiming();
+        }
+        Counters(state, *tab);
+    } else {
+        state.SkipWithError(error.c_str());
+    }
+    if (log.Count(engine::LogLevel::Error, "") > 0) state.SkipWithError("an error was logged");
+    ClearStory();
+}
+BENCHMARK(ChatAppendLine)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace quorvel::bench
+
+BENCHMARK_MAIN();
