@@ -78,9 +78,9 @@ ParseResult ParseAppOptions(const std::vector<std::string>& arguments) {
     if (o.Frames > 0 && o.Screenshot.empty()) result.Error = "--frames needs --screenshot FILE";
     if (o.Frames == 0 && !o.Screenshot.empty()) result.Error = "--screenshot needs --frames N";
     const bool storyScreen =
-        o.DevShow == "death" || o.DevShow == "dream" || o.DevShow == "credits" || o.DevShow == "chat";
+        o.DevShow == "death" || o.DevShow == "dream" || o.DevShow == "credits" || o.DevShow == "chat" || o.DevShow == "prologue";
     if (!o.DevShow.empty() && o.DevShow != "banner" && o.DevShow != "popup" && !storyScreen) {
-        result.Error = "--dev-show takes banner, popup, death, dream, credits or chat, not \"" + o.DevShow + "\"";
+        result.Error = "--dev-show takes banner, popup, death, dream, credits, chat or prologue, not \"" + o.DevShow + "\"";
     }
     if (!autoplay.empty()) {
         o.Autoplay = AutoplayPolicy::Parse(autoplay);
@@ -91,9 +91,7 @@ ParseResult ParseAppOptions(const std::vector<std::string>& arguments) {
         if (!o.Until) result.Error = "--until takes death, dream, ending or stop, not \"" + until + "\"";
         if (!o.Autoplay) result.Error = "--until needs --autoplay POLICY";
     }
-    if (o.Autoplay && (o.Frames > 0 || !o.DevShow.empty())) {
-        result.Error = "--autoplay cannot be combined with --frames or --dev-show";
-    }
+    if (o.Autoplay && !o.DevShow.empty()) result.Error = "--autoplay cannot be combined with --dev-show";
     return result;
 }
 
@@ -118,7 +116,8 @@ std::string AppUsage() {
            "                      notification banner (banner), a two-button popup (popup),\n"
            "                      the death screen (death), the dream screen (dream) or\n"
            "                      the ending's credits roll (credits), or resume the\n"
-           "                      opening's conversation in the game scene (chat)\n"
+           "                      opening's conversation in the game scene (chat), or\n"
+           "                      start it with its prologue (prologue)\n"
            "  --autoplay POLICY   play through the game's own screens, answering every\n"
            "                      choice by POLICY: first, second or random:SEED; print\n"
            "                      each conversation line and each screen shown. Saves and\n"
@@ -126,7 +125,8 @@ std::string AppUsage() {
            "                      --save-dir, --config-dir or --state-dir say otherwise\n"
            "  --until EVENT       with --autoplay: stop at death, dream, ending, or stop\n"
            "                      (the story stops); exit 0 when it was reached, else 1.\n"
-           "                      Default: the ending or the story's stop\n"
+           "                      Default: the ending or the story's stop. With --frames N\n"
+           "                      the run also ends at frame N, saved as the screenshot\n"
            "  --help              show this help\n"
            "  --version           show the version\n";
 }

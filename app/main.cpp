@@ -109,9 +109,16 @@ bool UseScratchFolders(engine::StandardFolders& folders, const AppOptions& optio
 // what it waited for, else 1.
 int RunAutoplay(engine::Engine& engine, const AppOptions& options) {
     Autoplay autoplay(engine, *options.Autoplay, options.Until, [](const std::string& line) { std::cout << line << '\n'; });
-    while (!autoplay.Finished() && !engine.QuitRequested()) {
+    for (long long frame = 1; !autoplay.Finished() && !engine.QuitRequested(); ++frame) {
         engine.Step(kFrame);
         autoplay.AfterFrame();
+        if (options.Frames > 0 && frame == options.Frames) {
+            const bool saved = SaveFrame(engine, options.Screenshot);
+            std::cout.flush();
+            AppPlatform::Current().Quit();
+            if (!saved) std::cerr << "quorvel: cannot write " << options.Screenshot << "\n";
+            return saved ? 0 : 1;
+        }
     }
     std::cout.flush();
     AppPlatform::Current().Quit();

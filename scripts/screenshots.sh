@@ -23,8 +23,10 @@ shots=(
   "dream-picture.png|575|--dev-show dream"
   "dream-screen.png|900|--dev-show dream"
   "ending-credits.png|2000|--dev-show credits"
-  "chat-monologue.png|1000|--dev-show chat"
-  "chat-choice.png|2700|--dev-show chat"
+  "chat-animation.png|880|--dev-show chat"
+  "chat-monologue.png|1120|--dev-show chat"
+  "chat-choice.png|2400|--dev-show chat"
+  "prologue.png|600|--dev-show prologue"
 )
 
 for shot in "${shots[@]}"; do

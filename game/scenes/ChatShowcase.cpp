@@ -10,9 +10,10 @@
 namespace quorvel {
 namespace {
 
-// The opening's first message: a message, a monologue and two more messages lead to a
-// choice, so one frame can show both sides, a name line and the choice cell.
-constexpr std::int32_t kOpeningMessage = 10000101;
+// A message of the opening: the knock's animation, a monologue, a message from the
+// other side and a system line lead to a choice, so one frame can show both sides,
+// name lines, a system line and the choice cell.
+constexpr std::int32_t kOpeningMessage = 10000111;
 
 class ChatShowcaseRunner final : public engine::Component {
 public:
@@ -33,6 +34,8 @@ public:
 
 std::optional<std::int32_t> ParseChatShowcase(std::string_view name) {
     if (name == "chat") return kOpeningMessage;
+    // The first node of the opening: the game scene starts the chapter with its prologue.
+    if (name == "prologue") return 10000100;
     return std::nullopt;
 }
 

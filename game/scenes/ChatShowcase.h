@@ -12,7 +12,8 @@
 
 namespace quorvel {
 
-// "chat" gives the node the conversation resumes at; nothing for any other name.
+// "chat" gives the node the conversation resumes at, "prologue" the opening's first
+// node (the prologue shows and waits for its button); nothing for any other name.
 std::optional<std::int32_t> ParseChatShowcase(std::string_view name);
 
 // Adds a root object that survives scene loads and enters the game scene at the node.

@@ -35,7 +35,7 @@ TEST(AppOptionsTest, UsageErrorsAreReported) {
         {"--autoplay", "random:12x"},
         {"--autoplay", "first", "--until", "victory"},
         {"--until", "death"},
-        {"--autoplay", "first", "--frames", "10", "--screenshot", "a.png"},
+        {"--autoplay", "first", "--dev-show", "death"},
     };
     for (const auto& arguments : bad) {
         SCOPED_TRACE(arguments.front() + (arguments.size() > 1 ? " " + arguments[1] : ""));
