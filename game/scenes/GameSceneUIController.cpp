@@ -8,6 +8,7 @@
 #include "game/core/SoundController.h"
 #include "game/core/SuperManager.h"
 #include "game/localisation/LanguageManager.h"
+#include "game/scenes/CreditViewUIController.h"
 #include "game/scenes/GameSceneChatWiring.h"
 #include "game/scenes/FollowerViewUIController.h"
 #include "game/scenes/MenuViewUIController.h"
@@ -72,6 +73,10 @@ void GameSceneUIController::Setup() {
     engine::GameObject* canvas = RectTransform_UICanvas ? &RectTransform_UICanvas->GetGameObject() : nullptr;
     if (!canvas) engine::Debug::LogError("GameSceneUIController: no canvas for full-screen views", this);
     if (canvas) {
+        // The full-screen views in their stacking order; the menu lies over the others.
+        if (auto* credits = CreateView<CreditViewUIController>(GetEngine(), CreditViewUIController::TemplatePath, canvas)) {
+            credits->Setup();
+        }
         if (auto* menu = CreateView<MenuViewUIController>(GetEngine(), "Prefabs/UIViewController/UICanvas_Menu", canvas)) {
             menu->Setup();
         }

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "game/core/SoundController.h"
+#include "game/scenes/CreditViewUIController.h"
 #include "game/scenes/PrologueViewUIController.h"
 #include "tests/game/scenes/GameSceneFixture.h"
 
@@ -40,6 +41,20 @@ TEST_F(GameSceneTest, AGameInProgressResumesWithItsSavedMusicAfterTheFadeIn) {
     harness.StepSeconds(1);
     EXPECT_NE(MusicPlaying().find("bgm_04.causeway"), std::string::npos) << MusicPlaying();
     Shot("game-chat-tab");
+}
+
+TEST_F(GameSceneTest, TheSceneMakesAHiddenCreditsWindowUnderTheMenuThatACreditsButtonOpens) {
+    EnterFrom(20000113);
+    CreditViewUIController* credits = CreditViewUIController::Instance.Get();
+    ASSERT_NE(credits, nullptr);
+    EXPECT_EQ(credits->GetGameObject().GetParent(), &Scene().RectTransform_UICanvas->GetGameObject());
+    EXPECT_FALSE(credits->GetGameObject().ActiveSelf());
+    engine::GameObject* menu = harness.Find("GameScene/UICanvas/UICanvas_Menu");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_LT(credits->GetGameObject().GetSiblingIndex(), menu->GetSiblingIndex());
+    Scene().GetGameObject().AddComponent<UICreditButtonView>().OnClick();
+    EXPECT_TRUE(credits->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(Scene().bIsFocusedOn);
 }
 
 TEST_F(GameSceneTest, AChapterStartShowsThePrologueAndSavesTheChapterStartSnapshot) {
