@@ -1,22 +1,15 @@
 #include "game/scenes/GameSceneChatWiring.h"
 
-#include "game/scenes/GameSceneUIController.h"
-
-#if __has_include("game/story/ChatViewUIController.h")
 #include "engine/core/GameObject.h"
-#include "game/story/ChatViewUIController.h"
-#define QUORVEL_HAS_CHAT_VIEW 1
-#endif
-#if __has_include("game/scenes/DeathViewUIController.h") && __has_include("game/scenes/EndViewUIController.h")
+#include "game/progress_views/ContentViewerUIController.h"
 #include "game/scenes/DeathViewUIController.h"
 #include "game/scenes/DreamViewUIController.h"
 #include "game/scenes/EndViewUIController.h"
-#define QUORVEL_HAS_STORY_SCREENS 1
-#endif
+#include "game/scenes/GameSceneUIController.h"
+#include "game/story/ChatViewUIController.h"
 
 namespace quorvel {
 
-#ifdef QUORVEL_HAS_CHAT_VIEW
 void ConnectChatTab(GameSceneUIController& scene) {
     auto* found = dynamic_cast<ChatViewUIController*>(scene.ChatViewport.Get());
     if (!found) return;
@@ -38,7 +31,6 @@ void ConnectChatTab(GameSceneUIController& scene) {
         GameSceneUIController* game = GameSceneUIController::Instance.Get();
         return game && game->RectTransform_UICanvas ? &game->RectTransform_UICanvas->GetGameObject() : nullptr;
     };
-#ifdef QUORVEL_HAS_STORY_SCREENS
     screens.SetupDeath = [](engine::GameObject& screen, std::int32_t id) {
         if (auto* view = screen.GetComponentInChildren<DeathViewUIController>(engine::IncludeInactive::Yes)) view->Setup(id);
     };
@@ -55,10 +47,9 @@ void ConnectChatTab(GameSceneUIController& scene) {
     screens.SetupEnd = [](engine::GameObject& screen, std::int32_t id) {
         if (auto* view = screen.GetComponentInChildren<EndViewUIController>(engine::IncludeInactive::Yes)) view->Setup(id);
     };
-#endif
+    screens.ShowImage = [](std::shared_ptr<const engine::Sprite> picture) {
+        if (ContentViewerUIController* viewer = ContentViewerUIController::Instance.Get()) viewer->ShowImage(std::move(picture));
+    };
 }
-#else
-void ConnectChatTab(GameSceneUIController&) {}
-#endif
 
 }  // namespace quorvel

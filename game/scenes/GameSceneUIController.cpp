@@ -8,6 +8,7 @@
 #include "game/core/SoundController.h"
 #include "game/core/SuperManager.h"
 #include "game/localisation/LanguageManager.h"
+#include "game/progress_views/ContentViewerUIController.h"
 #include "game/scenes/CreditViewUIController.h"
 #include "game/scenes/GameSceneChatWiring.h"
 #include "game/scenes/FollowerViewUIController.h"
@@ -76,6 +77,9 @@ void GameSceneUIController::Setup() {
         // The full-screen views in their stacking order; the menu lies over the others.
         if (auto* credits = CreateView<CreditViewUIController>(GetEngine(), CreditViewUIController::TemplatePath, canvas)) {
             credits->Setup();
+        }
+        if (auto* viewer = CreateView<ContentViewerUIController>(GetEngine(), ContentViewerUIController::TemplatePath, canvas)) {
+            viewer->Setup();
         }
         if (auto* menu = CreateView<MenuViewUIController>(GetEngine(), "Prefabs/UIViewController/UICanvas_Menu", canvas)) {
             menu->Setup();

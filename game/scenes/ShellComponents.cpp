@@ -9,6 +9,7 @@
 
 #include "game/core/NotificationController.h"
 #include "game/core/SoundController.h"
+#include "game/progress_views/ContentViewerUIController.h"
 #include "game/scenes/StoryScreenComponents.h"
 #include "game/story/StoryComponents.h"
 
@@ -32,6 +33,7 @@ void RegisterShellComponents() {
     RegisterSoundComponents();
     RegisterStoryComponents();
     RegisterStoryScreenComponents();
+    RegisterProgressViewComponents();
 }
 
 }  // namespace quorvel
