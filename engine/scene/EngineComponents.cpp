@@ -71,7 +71,11 @@ void RegisterGraphics(ComponentRegistry& r) {
 void RegisterControls(ComponentRegistry& r) {
     r.Register<Selectable>("Selectable")
         .Property<bool>("Interactable", &Selectable::IsInteractable, &Selectable::SetInteractable)
-        .Field("TargetGraphic", &Selectable::TargetGraphic);
+        .Field("TargetGraphic", &Selectable::TargetGraphic)
+        // The tint of a switched-off control; a picture that only shows keeps white.
+        .Property<Color>(
+            "DisabledColor", [](const Selectable& s) { return s.Colors.Disabled; },
+            [](Selectable& s, Color c) { s.Colors.Disabled = c; });
     r.Register<Button>("Button").Base<Selectable>().Field("OnClick", &Button::OnClick).Method("Press", &Button::Press);
     r.Register<PointerClickAction>("PointerClickAction").Field("OnClick", &PointerClickAction::OnClick);
     r.Register<EventTrigger>("EventTrigger");

@@ -174,6 +174,10 @@ TEST_F(StoryTest, PicturesOpenFullScreenButAchievementsDoNot) {
     picture->Button_ShowContent->Press();
     EXPECT_EQ(imagesShown, 1);
     EXPECT_FALSE(artifact->Button_ShowContent->IsInteractable());
+    // Not pressable, yet drawn as brightly as any picture.
+    ui.StepSeconds(0.2);
+    EXPECT_FLOAT_EQ(artifact->Image_Content->DrawnColor().A, 1);
+    EXPECT_FLOAT_EQ(artifact->Image_Content->DrawnColor().R, 1);
 }
 
 TEST_F(StoryTest, ALongMonologueMakesTheLabelTallerInAFixedCard) {
