@@ -232,8 +232,7 @@ bool Autoplay::Tap(engine::GameObject& target) {
     return true;
 }
 
-bool Autoplay::TapButton(engine::Ref<engine::Component> component) {
-    auto* button = dynamic_cast<engine::Button*>(component.Get());
+bool Autoplay::TapButton(engine::Button* button) {
     return button && button->IsInteractableNow() && Tap(button->GetGameObject());
 }
 
@@ -260,7 +259,7 @@ bool Autoplay::TapChoice() {
         // button is tried again with the same answer.
         if (answeredChoice_ == 0) answeredChoice_ = NextAnswer();
         const bool first = answeredChoice_ == 1;
-        if (!TapButton(engine::Ref<engine::Component>(first ? cell->Button_Adopt01.Get() : cell->Button_Adopt02.Get()))) {
+        if (!TapButton(first ? cell->Button_Adopt01.Get() : cell->Button_Adopt02.Get())) {
             return false;
         }
         report_("> answer " + std::to_string(answeredChoice_) + ": " + LabelText(first ? cell->Text_Content01 : cell->Text_Content02));
@@ -271,18 +270,18 @@ bool Autoplay::TapChoice() {
 }
 
 bool Autoplay::TapSomething() {
-    if (UIThreeButtonMessage* review = review_.Get()) return TapButton(engine::Ref<engine::Component>(review->Button_03.Get()));
+    if (UIThreeButtonMessage* review = review_.Get()) return TapButton(review->Button_03.Get());
     if (auto* loading = engine_.FindComponent<LoadingSceneUIController>()) {
-        if (TapButton(engine::Ref<engine::Component>(loading->UIElement_Button.Get()))) return true;
+        if (TapButton(loading->UIElement_Button.Get())) return true;
     }
     if (LobbySceneUIController* lobby = lobby_.Get()) {
         auto* title = lobby->GetGameObject().GetComponentInChildren<UITitleStackView>();
-        if (title && TapButton(engine::Ref<engine::Component>(title->Button_Start.Get()))) return true;
+        if (title && TapButton(title->Button_Start.Get())) return true;
     }
     if (PrologueViewUIController* prologue = prologue_.Get()) {
-        if (TapButton(engine::Ref<engine::Component>(prologue->Button_Continue.Get()))) return true;
+        if (TapButton(prologue->Button_Continue.Get())) return true;
     }
-    if (DeathViewUIController* death = death_.Get()) return TapButton(engine::Ref<engine::Component>(death->Button_Continue.Get()));
+    if (DeathViewUIController* death = death_.Get()) return TapButton(death->Button_Continue.Get());
     if (DreamViewUIController* dream = dream_.Get()) return dream->OnClick && Tap(dream->GetGameObject());
     return TapChoice();
 }

@@ -30,6 +30,10 @@
 #include "game/scenes/AutoplayPolicy.h"
 #include "game/state/GameChatData.h"
 
+namespace engine {
+class Button;
+}  // namespace engine
+
 namespace quorvel {
 
 class ChatViewUIController;
@@ -73,7 +77,8 @@ private:
     // Presses the pointer on target's centre when the hit-test reaches it; the release
     // follows after the next frame.
     bool Tap(engine::GameObject& target);
-    bool TapButton(engine::Ref<engine::Component> button);
+    // Taps a button that is on and reachable.
+    bool TapButton(engine::Button* button);
     void OnLine(const GameChatData::Data& line);
     void Screen(std::string_view name, std::string_view title);
     void Finish(bool reached, const std::string& why);
