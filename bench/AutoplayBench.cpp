@@ -5,20 +5,21 @@
 // game time divided by it.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <system_error>
 
+#include "bench/ScratchFolder.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/io/DataSource.h"
 #include "engine/platform/HeadlessBackend.h"
+#include "engine/services/AnalyticsClient.h"
+#include "engine/services/PushClient.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/AppPlatform.h"
+#include "game/core/PluginController.h"
 #include "game/localisation/LanguageManager.h"
 #include "game/scenes/Autoplay.h"
 #include "game/scenes/ShellComponents.h"
@@ -29,28 +30,16 @@
 namespace quorvel::bench {
 namespace {
 
-// Save and settings folders of their own for one run, removed after it.
-struct Folder {
-    std::filesystem::path Path;
-    explicit Folder(int run) {
-        Path = std::filesystem::temp_directory_path() /
-               ("quorvel-autoplaybench-" + std::to_string(::getpid()) + "-" + std::to_string(run));
-        std::filesystem::create_directories(Path);
-    }
-    ~Folder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(Path, ignored);
-    }
-};
-
 // Plays the demo once from a fresh start; the game seconds it took, or a negative
 // number when the ending was not reached.
 double PlayOnce(int run) {
-    Folder folder(run);
+    const ScratchFolder folder("autoplaybench-" + std::to_string(run));
     Table::ClearAll();
     LanguageManager::Instance.reset();
     AppPlatform::Current() = AppPlatform{};
     AppPlatform::Current().SystemLanguage = "en";
+    // Fresh clients, so the analytics log goes to this run's folder.
+    PluginController::UseClients(std::make_shared<engine::AnalyticsClient>(), std::make_shared<engine::PushClient>());
     GameData::SetPersistentDataPath((folder.Path / "save").string());
     UserData::SetPreferencesFolder((folder.Path / "config").string());
     double seconds = -1;

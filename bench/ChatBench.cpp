@@ -10,16 +10,14 @@
 //   it out. A reload asks every line's size, so this may grow with the lines.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <system_error>
 #include <utility>
 #include <vector>
 
+#include "bench/ScratchFolder.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/Instantiate.h"
@@ -50,21 +48,8 @@ constexpr std::int32_t kFirstNode = 101;
 constexpr std::int32_t kChoice = 120;
 constexpr std::int32_t kAppended = 121;
 
-// Save and settings folders of their own, removed when the run ends.
-struct Folder {
-    std::filesystem::path Path;
-    Folder() {
-        Path = std::filesystem::temp_directory_path() / ("quorvel-chatbench-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(Path);
-    }
-    ~Folder() {
-        std::error_code code;
-        std::filesystem::remove_all(Path, code);
-    }
-};
-
-const Folder& TheFolder() {
-    static Folder folder;
+const ScratchFolder& TheFolder() {
+    static const ScratchFolder folder("chatbench");
     return folder;
 }
 
@@ -90,7 +75,7 @@ void Node(std::int32_t num, NodeType type, std::int32_t next, std::string thumbn
 
 // A fresh progress store, English texts and the story in the tables.
 void RegisterStory() {
-    const Folder& folder = TheFolder();
+    const ScratchFolder& folder = TheFolder();
     Table::ClearAll();
     for (std::int32_t k = 1; k <= 7; ++k) {
         Characters record;

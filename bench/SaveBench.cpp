@@ -6,13 +6,13 @@
 // A warm load reads the in-memory copy; a cold load reads and checks the file.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "bench/ScratchFolder.h"
 #include "game/state/GameData.h"
 #include "game/state/SaveLayout.h"
 
@@ -24,22 +24,11 @@ constexpr int kFlags = 1000;
 // A new tag is added per iteration; the file is reset to its 1,000 tags this often.
 constexpr int kResetEvery = 100;
 
-// A save folder of its own, removed when the run ends.
-struct SaveFolder {
-    std::filesystem::path Path;
-    SaveFolder() {
-        Path = std::filesystem::temp_directory_path() / ("quorvel-savebench-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(Path);
-        GameData::SetPersistentDataPath(Path.string());
-    }
-    ~SaveFolder() {
-        std::error_code code;
-        std::filesystem::remove_all(Path, code);
-    }
-};
-
-const SaveFolder& Folder() {
-    static SaveFolder folder;
+// The save folder of the run, removed when it ends.
+const ScratchFolder& Folder() {
+    static const ScratchFolder folder("savebench");
+    static const bool used = (GameData::SetPersistentDataPath(folder.Path.string()), true);
+    (void)used;
     return folder;
 }
 
