@@ -35,6 +35,14 @@ SaveResult<LoadedSaveFile> LoadSaveFile(SaveFolder& folder, std::string_view nam
     }
 
     std::string path = folder.PathOf(name);
+    if (decoded.Status().Code() == SaveErrorCode::Unsupported) {
+        file.Identity = read.Value()->Identity;
+        file.Condition = SaveFileCondition::Newer;
+        file.Problem = Str("Save file ", path, " was ", decoded.Status().Message(),
+                           "; it is left as it is and not overwritten");
+        Debug::LogError(file.Problem);
+        return file;
+    }
     auto aside = folder.MoveAside(name);
     if (!aside) {
         Debug::LogError(Str("Save file ", path, " is damaged (", decoded.Status().Message(),
@@ -46,9 +54,13 @@ SaveResult<LoadedSaveFile> LoadSaveFile(SaveFolder& folder, std::string_view nam
 
     auto backup = ReadBackup(folder, name);
     if (!backup) {
-        Debug::LogError(Str("Save file ", path, " has no good copy to fall back on; it reads as empty until saved again"));
+        file.Condition = SaveFileCondition::Lost;
+        file.Problem = Str("Save file ", path, " is damaged and has no good copy to fall back on; it reads as empty until saved again");
+        Debug::LogError(file.Problem);
         return file;
     }
+    file.Condition = SaveFileCondition::RestoredFromBackup;
+    file.Problem = Str("Save file ", path, " was damaged and is replaced by its last good copy");
     file.Exists = true;
     file.Entries = std::move(*backup);
     auto restored = folder.Replace(name, EncodeSaveFile(file.Entries), SaveBackup::None);

@@ -208,10 +208,10 @@ void SaveFolder::KeepBackup(std::string_view name) {
     int error = SaveIoFaults::Check(SaveIoStep::Backup, name);
     if (!error && ::link(current.c_str(), link.c_str()) < 0) error = errno;
     if (error == ENOENT) return;
-    if (!error && ::rename(link.c_str(), PathOf(BackupName(name)).c_str()) < 0) {
-        error = errno;
-        ::unlink(link.c_str());
-    }
+    if (!error && ::rename(link.c_str(), PathOf(BackupName(name)).c_str()) < 0) error = errno;
+    // When the backup already is the current file (an earlier replacement failed after
+    // keeping it), the rename succeeds without moving anything and the link stays.
+    ::unlink(link.c_str());
     if (error) {
         Debug::LogWarning(Str("Cannot keep a backup of ", current, ": ", std::generic_category().message(error),
                               "; an older backup may remain"));

@@ -1,5 +1,7 @@
 #include "engine/storage/SaveStore.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -25,63 +27,191 @@ void SaveStore::SetFolder(std::string folder) {
     files_.clear();
 }
 
-SaveResult<SaveStore::CachedFile*> SaveStore::Cached(const std::string& file) {
-    if (auto it = files_.find(file); it != files_.end()) return &it->second;
+SaveResult<SaveFolder::Lock> SaveStore::Locked(bool forWrite) {
     auto lock = folder_.Acquire();
     if (!lock) return Logged(lock.Status());
+    if (folder_.Identify(SaveJournal::FileName)) {
+        SaveStatus recovered = Recover();
+        if (!recovered && forWrite) {
+            return SaveStatus::Failure(recovered.Code(),
+                                       Str("an unfinished save cannot be completed: ", recovered.Message()));
+        }
+    }
+    return lock;
+}
+
+SaveStatus SaveStore::Recover() {
+    auto read = folder_.Read(SaveJournal::FileName);
+    if (!read) return Logged(read.Status());
+    if (!read.Value()) return {};
+    auto journal = SaveJournal::Decode(read.Value()->Bytes);
+    if (journal) {
+        for (const SaveJournalFile& file : journal.Value().Files) {
+            auto id = SaveIdentifier::Parse(file.Name);
+            if (!id || id.Value().HasTag) {
+                journal = SaveStatus::Failure(SaveErrorCode::Malformed, Str("it names \"", file.Name, "\""));
+                break;
+            }
+        }
+    }
+    if (!journal) {
+        // A journal is written whole before any file changes, so a bad one was damaged
+        // afterwards; the files it named are whatever the disk holds.
+        auto aside = folder_.MoveAside(SaveJournal::FileName);
+        Debug::LogError(Str("Save library: the journal of an unfinished save is damaged (", journal.Status().Message(),
+                            ") and is ignored", aside ? Str("; kept as ", aside.Value()) : std::string()));
+        return aside ? SaveStatus{} : Logged(aside.Status());
+    }
+    Debug::LogWarning(Str("Save library: completing an unfinished save of ", journal.Value().Files.size(), " files"));
+    return ApplyJournal(journal.Value(), true);
+}
+
+SaveStatus SaveStore::ApplyJournal(const SaveJournal& journal, bool checkCurrent) {
+    for (const SaveJournalFile& file : journal.Files) {
+        CachedFile& cached = files_[file.Name];
+        cached = CachedFile{};
+        cached.Pinned = true;
+        cached.Exists = file.Bytes.has_value();
+        if (file.Bytes) cached.Entries = DecodeSaveFile(*file.Bytes).Value();
+    }
+    for (const SaveJournalFile& file : journal.Files) {
+        CachedFile& cached = files_[file.Name];
+        if (checkCurrent) {
+            auto current = folder_.Read(file.Name);
+            if (!current) return Logged(current.Status());
+            bool same = file.Bytes ? current.Value() && current.Value()->Bytes == *file.Bytes : !current.Value();
+            if (same) {
+                if (current.Value()) cached.Identity = current.Value()->Identity;
+                continue;
+            }
+        }
+        auto outcome = file.Bytes ? folder_.Replace(file.Name, *file.Bytes, SaveBackup::Keep)
+                                  : folder_.Remove(file.Name, SaveBackup::Keep);
+        if (outcome.Replaced) cached.Identity = outcome.Identity;
+        if (!outcome.Status) return Logged(outcome.Status);
+    }
+    auto removed = folder_.Remove(SaveJournal::FileName, SaveBackup::None);
+    if (!removed.Replaced) return Logged(removed.Status);
+    // Every file holds its new content; a journal whose removal did not reach the disk
+    // only repeats it.
+    for (const SaveJournalFile& file : journal.Files) files_[file.Name].Pinned = false;
+    return {};
+}
+
+SaveResult<SaveStore::CachedFile*> SaveStore::Cached(const std::string& file) {
+    if (auto it = files_.find(file); it != files_.end()) return &it->second;
+    auto lock = Locked(false);
+    if (!lock) return lock.Status();
     return Fresh(file);
 }
 
 SaveResult<SaveStore::CachedFile*> SaveStore::Fresh(const std::string& file) {
     auto it = files_.find(file);
-    if (it != files_.end() && it->second.Identity == folder_.Identify(file)) return &it->second;
+    if (it != files_.end() && (it->second.Pinned || it->second.Identity == folder_.Identify(file))) return &it->second;
     auto loaded = LoadSaveFile(folder_, file);
     if (!loaded) return Logged(loaded.Status());
     CachedFile& cached = files_[file];
-    cached = std::move(loaded).Value();
+    cached = CachedFile{};
+    static_cast<LoadedSaveFile&>(cached) = std::move(loaded).Value();
+    switch (cached.Condition) {
+        case SaveFileCondition::Sound: break;
+        case SaveFileCondition::RestoredFromBackup: Notify(SaveNoticeKind::RestoredFromBackup, file, cached.Problem); break;
+        case SaveFileCondition::Lost: Notify(SaveNoticeKind::DamagedWithoutCopy, file, cached.Problem); break;
+        case SaveFileCondition::Newer: Notify(SaveNoticeKind::NewerFormat, file, cached.Problem); break;
+    }
     return &cached;
 }
 
-SaveFolder::WriteOutcome SaveStore::Write(const std::string& file, CachedFile& cached) {
-    auto outcome = folder_.Replace(file, EncodeSaveFile(cached.Entries), SaveBackup::Keep);
+SaveStatus SaveStore::WritePlanned(const Planned& plan) {
+    auto outcome = plan.Exists ? folder_.Replace(plan.File, EncodeSaveFile(plan.Entries), SaveBackup::Keep)
+                               : folder_.Remove(plan.File, SaveBackup::Keep);
     if (outcome.Replaced) {
-        cached.Exists = true;
+        CachedFile& cached = files_[plan.File];
+        cached = CachedFile{};
+        cached.Exists = plan.Exists;
+        cached.Entries = plan.Entries;
         cached.Identity = outcome.Identity;
     }
-    Logged(outcome.Status);
-    return outcome;
+    return Logged(outcome.Status);
 }
 
-SaveStatus SaveStore::Put(std::string_view identifier, SaveEntry entry) {
-    auto id = SaveIdentifier::Parse(identifier);
-    if (!id) return Logged(id.Status());
-    if (!id.Value().HasTag) {
-        return Logged(SaveStatus::Failure(SaveErrorCode::InvalidIdentifier, Str("\"", identifier, "\" names no tag to save")));
+SaveStatus SaveStore::Commit(const SaveBatch& batch) {
+    struct Target {
+        SaveIdentifier Id;
+        const SaveBatch::Change* Change;
+    };
+    std::vector<Target> targets;
+    for (const SaveBatch::Change& change : batch.changes_) {
+        if (change.Unregistered) return Unregistered(change.Identifier);
+        auto id = SaveIdentifier::Parse(change.Identifier);
+        if (!id) return Logged(id.Status());
+        if (change.Entry && !id.Value().HasTag) {
+            return Logged(SaveStatus::Failure(SaveErrorCode::InvalidIdentifier,
+                                              Str("\"", change.Identifier, "\" names no tag to save")));
+        }
+        targets.push_back({std::move(id).Value(), &change});
     }
-    auto lock = folder_.Acquire();
-    if (!lock) return Logged(lock.Status());
-    auto cached = Fresh(id.Value().File);
-    if (!cached) return cached.Status();
-    CachedFile& file = *cached.Value();
+    if (targets.empty()) return {};
 
-    auto& entries = file.Entries;
-    auto previous = entries.find(id.Value().Tag);
-    std::optional<SaveEntry> old;
-    if (previous != entries.end()) {
-        old = std::move(previous->second);
-        previous->second = std::move(entry);
-    } else {
-        previous = entries.emplace(id.Value().Tag, std::move(entry)).first;
-    }
-    auto outcome = Write(id.Value().File, file);
-    if (!outcome.Replaced) {
-        if (old) {
-            previous->second = std::move(*old);
-        } else {
-            entries.erase(previous);
+    auto failed = [this](const std::string& file, SaveStatus status) {
+        Notify(SaveNoticeKind::WriteFailed, file, status.Message());
+        return status;
+    };
+    auto lock = Locked(true);
+    if (!lock) return failed(targets.front().Id.File, lock.Status());
+
+    // Every file the batch touches, as it will be, in the order the batch names them.
+    std::vector<Planned> plans;
+    for (const Target& target : targets) {
+        auto plan = std::find_if(plans.begin(), plans.end(), [&](const Planned& p) { return p.File == target.Id.File; });
+        if (plan == plans.end()) {
+            auto cached = Fresh(target.Id.File);
+            if (!cached) return failed(target.Id.File, cached.Status());
+            if (cached.Value()->Condition == SaveFileCondition::Newer) {
+                return failed(target.Id.File,
+                              Logged(SaveStatus::Failure(SaveErrorCode::Unsupported,
+                                                         Str("refused to overwrite ", target.Id.File,
+                                                             ", which a newer format wrote"))));
+            }
+            plans.push_back({target.Id.File, cached.Value()->Exists, cached.Value()->Entries});
+            plan = plans.end() - 1;
+        }
+        if (!target.Id.HasTag) {
+            plan->Exists = false;
+            plan->Entries.clear();
+        } else if (target.Change->Entry) {
+            plan->Exists = true;
+            plan->Entries.insert_or_assign(target.Id.Tag, *target.Change->Entry);
+        } else if (plan->Exists) {
+            plan->Entries.erase(target.Id.Tag);
         }
     }
-    return outcome.Status;
+    std::erase_if(plans, [this](const Planned& plan) {
+        const CachedFile& cached = files_.at(plan.File);
+        return plan.Exists == cached.Exists && plan.Entries == cached.Entries;
+    });
+    if (plans.empty()) return {};
+
+    SaveStatus status;
+    if (plans.size() == 1) {
+        status = WritePlanned(plans.front());
+    } else {
+        SaveJournal journal;
+        for (const Planned& plan : plans) {
+            journal.Files.push_back({plan.File, plan.Exists ? std::optional(EncodeSaveFile(plan.Entries)) : std::nullopt});
+        }
+        auto written = folder_.Replace(SaveJournal::FileName, journal.Encode(), SaveBackup::None);
+        status = written.Replaced ? ApplyJournal(journal, false) : Logged(written.Status);
+        if (status && !written.Status) status = Logged(written.Status);
+    }
+    for (const Planned& plan : plans) {
+        Notify(status ? SaveNoticeKind::WriteSucceeded : SaveNoticeKind::WriteFailed, plan.File, status.Message());
+    }
+    return status;
+}
+
+void SaveStore::Notify(SaveNoticeKind kind, std::string file, std::string message) const {
+    if (listener_) listener_(SaveNotice{kind, std::move(file), std::move(message)});
 }
 
 SaveResult<const SaveEntry*> SaveStore::Get(std::string_view identifier) {
@@ -93,6 +223,9 @@ SaveResult<const SaveEntry*> SaveStore::Get(std::string_view identifier) {
     auto cached = Cached(id.Value().File);
     if (!cached) return cached.Status();
     const CachedFile& file = *cached.Value();
+    if (file.Condition == SaveFileCondition::Newer) {
+        return SaveStatus::Failure(SaveErrorCode::Unsupported, Str("\"", identifier, "\" is in a file of a newer format"));
+    }
     if (!file.Exists) return SaveStatus::Failure(SaveErrorCode::MissingFile, Str("no file for \"", identifier, "\""));
     auto it = file.Entries.find(id.Value().Tag);
     if (it == file.Entries.end()) return SaveStatus::Failure(SaveErrorCode::MissingTag, Str("no tag \"", identifier, "\""));
@@ -106,47 +239,32 @@ bool SaveStore::Exists(std::string_view identifier) {
         return false;
     }
     auto cached = Cached(id.Value().File);
-    if (!cached || !cached.Value()->Exists) return false;
+    if (!cached || !cached.Value()->Exists || cached.Value()->Condition == SaveFileCondition::Newer) return false;
     return !id.Value().HasTag || cached.Value()->Entries.contains(id.Value().Tag);
 }
 
 SaveStatus SaveStore::Delete(std::string_view identifier) {
-    auto id = SaveIdentifier::Parse(identifier);
-    if (!id) return Logged(id.Status());
-    auto lock = folder_.Acquire();
-    if (!lock) return Logged(lock.Status());
-    auto cached = Fresh(id.Value().File);
-    if (!cached) return cached.Status();
-    CachedFile& file = *cached.Value();
-    if (!file.Exists) return {};
-
-    if (!id.Value().HasTag) {
-        auto outcome = folder_.Remove(id.Value().File, SaveBackup::Keep);
-        if (outcome.Replaced) file = CachedFile{};
-        return Logged(outcome.Status);
-    }
-    auto it = file.Entries.find(id.Value().Tag);
-    if (it == file.Entries.end()) return {};
-    SaveEntry old = std::move(it->second);
-    file.Entries.erase(it);
-    auto outcome = Write(id.Value().File, file);
-    if (!outcome.Replaced) file.Entries.emplace(id.Value().Tag, std::move(old));
-    return outcome.Status;
+    SaveBatch batch;
+    batch.Delete(identifier);
+    return Commit(batch);
 }
 
 SaveResult<std::vector<std::uint8_t>> SaveStore::LoadRaw(std::string_view identifier) {
     auto id = SaveIdentifier::Parse(identifier);
     if (!id) return Logged(id.Status());
-    auto lock = folder_.Acquire();
-    if (!lock) return Logged(lock.Status());
+    auto lock = Locked(false);
+    if (!lock) return lock.Status();
     auto cached = Fresh(id.Value().File);
     if (!cached) return cached.Status();
+    if (cached.Value()->Condition == SaveFileCondition::Newer) {
+        return SaveStatus::Failure(SaveErrorCode::Unsupported, Str(id.Value().File, " was written by a newer format"));
+    }
     if (!cached.Value()->Exists) {
         return SaveStatus::Failure(SaveErrorCode::MissingFile, Str("no file for \"", identifier, "\""));
     }
     // The bytes on disk, unless the copy in memory came from a backup that could not
-    // be written back.
-    if (cached.Value()->Identity) {
+    // be written back or an unfinished save that is still to be completed.
+    if (cached.Value()->Identity && !cached.Value()->Pinned) {
         auto read = folder_.Read(id.Value().File);
         if (read && read.Value() && read.Value()->Identity == *cached.Value()->Identity) {
             return std::move(read.Value()->Bytes);
@@ -166,15 +284,21 @@ SaveStatus SaveStore::SaveRaw(std::string_view identifier, std::span<const std::
                                                                            "\": ", decoded.Status().Message())));
         }
     }
-    auto lock = folder_.Acquire();
-    if (!lock) return Logged(lock.Status());
+    auto lock = Locked(true);
+    if (!lock) {
+        Notify(SaveNoticeKind::WriteFailed, name, lock.Status().Message());
+        return lock.Status();
+    }
     // The file now on disk becomes the backup only once it has passed the checks.
     auto current = Fresh(name);
     if (!current) return current.Status();
     bool exists = current.Value()->Exists;
     files_.erase(name);
-    if (bytes.empty()) return exists ? Logged(folder_.Remove(name, SaveBackup::Keep).Status) : SaveStatus{};
-    return Logged(folder_.Replace(name, bytes, SaveBackup::Keep).Status);
+    if (bytes.empty() && !exists) return {};
+    SaveStatus status = Logged(bytes.empty() ? folder_.Remove(name, SaveBackup::Keep).Status
+                                             : folder_.Replace(name, bytes, SaveBackup::Keep).Status);
+    Notify(status ? SaveNoticeKind::WriteSucceeded : SaveNoticeKind::WriteFailed, name, status.Message());
+    return status;
 }
 
 SaveStatus SaveStore::Unregistered(std::string_view identifier) const {

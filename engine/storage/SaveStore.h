@@ -9,6 +9,11 @@
 //   each write the store checks, under the folder's lock, whether another process has
 //   replaced the file meanwhile and reloads it if so, so writers in several processes
 //   add to each other's tags instead of undoing them.
+// - Commit applies a SaveBatch: several tags of a file in one replacement, and several
+//   files all or nothing (through a journal, see SaveJournal).
+// - A file of a newer format is left alone: it reads as Unsupported and every write to
+//   it is refused, so that the newer build still finds it.
+// - The listener hears of every write's outcome and of damaged or newer files found.
 // - Raw whole-file load and save move a file's complete bytes (the "?tag=" part has no
 //   effect); a raw save checks the bytes first and drops the in-memory copy.
 //
@@ -23,10 +28,13 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/storage/SaveBatch.h"
 #include "engine/storage/SaveCodec.h"
 #include "engine/storage/SaveFileLoader.h"
 #include "engine/storage/SaveFolder.h"
 #include "engine/storage/SaveIdentifier.h"
+#include "engine/storage/SaveJournal.h"
+#include "engine/storage/SaveNotice.h"
 #include "engine/storage/SaveResult.h"
 
 namespace engine {
@@ -43,19 +51,24 @@ public:
     // With false, writes skip the flushes to disk (benchmarks only).
     void SetFlushToDisk(bool flush) { folder_.SetFlushToDisk(flush); }
 
+    // Hears of every write's outcome and of damaged or newer files; empty for none.
+    void SetListener(SaveNoticeListener listener) { listener_ = std::move(listener); }
+
     // Stores the value at "File?tag=key", replacing the file on disk before returning.
     template <class T>
     SaveStatus Save(std::string_view identifier, const T& value) {
-        using Codec = SaveCodec<T>;
-        if (!Codec::Registered()) return Unregistered(identifier);
-        SaveEntry entry;
-        entry.Kind = Codec::Kind;
-        entry.TypeName = std::string(Codec::TypeName());
-        SaveWriter writer;
-        Codec::Encode(writer, value);
-        entry.Bytes = writer.Take();
-        return Put(identifier, std::move(entry));
+        SaveBatch batch;
+        batch.Save(identifier, value);
+        return Commit(batch);
     }
+
+    // Applies every change of the batch, or none: the files on disk and in memory end
+    // as they were or as the batch makes them. A refused change (a bad identifier, an
+    // unregistered record type, a file of a newer format) refuses the whole batch. A
+    // batch over several files that is interrupted after its journal reached the disk
+    // is completed at the next write or start; the store then already serves its
+    // content, and the call reports the failure.
+    SaveStatus Commit(const SaveBatch& batch);
 
     // The value at "File?tag=key", or why there is none.
     template <class T>
@@ -92,17 +105,34 @@ public:
     void DropCache() { files_.clear(); }
 
 private:
-    using CachedFile = LoadedSaveFile;
+    struct CachedFile : LoadedSaveFile {
+        // Content of an unfinished commit, served until its journal is applied.
+        bool Pinned = false;
+    };
+    // A file's content as a commit leaves it.
+    struct Planned {
+        std::string File;
+        bool Exists = false;
+        SaveEntries Entries;
+    };
 
-    SaveStatus Put(std::string_view identifier, SaveEntry entry);
+    // Takes the lock and completes an unfinished commit first. For a write, a commit
+    // that still cannot be completed fails the call.
+    SaveResult<SaveFolder::Lock> Locked(bool forWrite);
+    // Applies the journal left in the folder, if any; the lock must be held.
+    SaveStatus Recover();
+    // Writes the journal's files (skipping those already equal when checking) and
+    // removes it; the caches take the journal's content. The lock must be held.
+    SaveStatus ApplyJournal(const SaveJournal& journal, bool checkCurrent);
+    // Writes one file as planned, keeping the old one as its backup; the lock must be held.
+    SaveStatus WritePlanned(const Planned& plan);
+    void Notify(SaveNoticeKind kind, std::string file, std::string message) const;
     SaveResult<const SaveEntry*> Get(std::string_view identifier);
     // The in-memory copy of a file, loaded when there is none.
     SaveResult<CachedFile*> Cached(const std::string& file);
     // The in-memory copy, reloaded when the file on disk was replaced since; the
     // folder's lock must be held.
     SaveResult<CachedFile*> Fresh(const std::string& file);
-    // Writes the copy's tags to disk; the lock must be held.
-    SaveFolder::WriteOutcome Write(const std::string& file, CachedFile& cached);
 
     SaveStatus Unregistered(std::string_view identifier) const;
     SaveStatus WrongType(std::string_view identifier, const SaveEntry& entry, SaveKind kind,
@@ -111,6 +141,7 @@ private:
 
     SaveFolder folder_;
     std::map<std::string, CachedFile, std::less<>> files_;
+    SaveNoticeListener listener_;
 };
 
 }  // namespace engine

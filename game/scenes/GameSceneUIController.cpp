@@ -19,6 +19,7 @@
 #include "game/scenes/UITabBarView.h"
 #include "game/scenes/UITopPanelView.h"
 #include "game/state/GameData.h"
+#include "game/state/ProgressBatch.h"
 
 namespace quorvel {
 namespace {
@@ -223,12 +224,15 @@ std::string GameSceneUIController::DayTitle() {
 
 void GameSceneUIController::SaveRunningGame() const {
     if (!bSaveGameData) return;
-    GameData::SaveData_GameData();
+    // The node and the conversation that led to it are saved together.
+    ProgressBatch batch;
+    batch.GameData();
     if (ChatLink.GetChatData) {
-        GameData::SaveData_ChatData(0, ChatLink.GetChatData());
+        batch.ChatData(0, ChatLink.GetChatData());
     } else {
         engine::Debug::LogWarning("GameSceneUIController: no chat engine; the saved conversation is kept", this);
     }
+    batch.Commit("the running game");
 }
 
 void GameSceneUIController::OnApplicationPause(bool paused) {

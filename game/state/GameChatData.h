@@ -32,6 +32,8 @@ struct GameChatData {
     // The legacy JSON container of a conversation: {"datas": [{"Index", "Type", "Position", "Height"}]}.
     struct OldData {
         struct Data {
+            // The key an element must have to count as a line.
+            static constexpr std::string_view RequiredKey = "Index";
             // The story node id.
             std::int32_t Index = 0;
             // The legacy cell kind (1: not shown, 8: speaker name).

@@ -8,6 +8,7 @@
 #include "engine/io/StandardFolders.h"
 #include "game/core/PluginController.h"
 #include "game/state/LegacyFiles.h"
+#include "game/state/ProgressBatch.h"
 #include "game/state/SaveLayout.h"
 #include "game/tables/Table.h"
 
@@ -229,10 +230,7 @@ std::optional<std::vector<std::int32_t>> GameData::GetCharacterData_Informations
     return sorted;
 }
 
-bool GameData::SaveData_GameData() {
-    return Saved(Store().Save(kID, m_Data_ID), kID) && Saved(Store().Save(kCharacter, Data_Character), kCharacter) &&
-           Saved(Store().Save(kEventLog, Data_EventLog), kEventLog);
-}
+bool GameData::SaveData_GameData() { return ProgressBatch().GameData().Commit(SaveLayout::GameData); }
 
 bool GameData::LoadData_GameData() {
     if (!Store().Exists(SaveLayout::GameData)) return false;
@@ -242,10 +240,7 @@ bool GameData::LoadData_GameData() {
     return true;
 }
 
-bool GameData::SaveData_OnChapterStart() {
-    return Saved(Store().Save(kSnapshotCharacter, Data_Character), kSnapshotCharacter) &&
-           Saved(Store().Save(kSnapshotEventLog, Data_EventLog), kSnapshotEventLog);
-}
+bool GameData::SaveData_OnChapterStart() { return ProgressBatch().OnChapterStart().Commit(SaveLayout::OnChapterStart); }
 
 bool GameData::LoadData_OnChapterStart() {
     if (!Store().Exists(SaveLayout::OnChapterStart)) return false;

@@ -133,14 +133,15 @@ public:
     // negative or above 8.
     static std::optional<std::vector<std::int32_t>> GetCharacterData_Informations(std::int32_t ID);
 
-    // Saves the node, the characters and the event log, in that order; false at the
-    // first write that fails (earlier writes stay).
+    // Saves the node, the characters and the event log in one write of their file;
+    // false, with the file unchanged, when it fails.
     static bool SaveData_GameData();
     // Replaces memory with the saved node, characters and event log; false, changing
     // nothing, when the file does not exist. A tag the file lacks leaves its member as it
     // was (logged); an absent node reads as 10000100.
     static bool LoadData_GameData();
-    // Saves the chapter-start snapshot of characters and event log; false when a write failed.
+    // Saves the chapter-start snapshot of characters and event log in one write; false,
+    // with the snapshot unchanged, when it fails.
     static bool SaveData_OnChapterStart();
     // Restores the snapshot into memory (not the node); false when there is none.
     static bool LoadData_OnChapterStart();

@@ -1,5 +1,6 @@
 #include "game/state/LegacyJson.h"
 
+#include <cmath>
 #include <limits>
 
 namespace quorvel {
@@ -52,7 +53,11 @@ void LegacyJsonReader::operator()(std::string_view key, float& value) {
     const nlohmann::json* member = Member(key);
     if (!member) return;
     if (!member->is_number()) return Mistyped(key, "a number");
-    value = static_cast<float>(member->get<double>());
+    double number = member->get<double>();
+    if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max()) {
+        return Mistyped(key, "a finite number within the range of a float");
+    }
+    value = static_cast<float>(number);
 }
 
 void LegacyJsonReader::operator()(std::string_view key, bool& value) {

@@ -2,10 +2,11 @@
 // Reading the earlier release's JSON saves into plain records. A record lists its
 // fields, with their JSON keys, in Fields(visitor). Reading is forgiving, because the
 // files come from outside: a missing key keeps the field's default; a value of the
-// wrong type or out of the field's range keeps the default too and is logged; in a
-// list of records an element that is not an object reads as a default record, so the
-// positions of the others keep their meaning; in a list of integers a bad element is
-// skipped.
+// wrong type or out of the field's range (a number too large for its field, or not
+// finite) keeps the default too and is logged. In a list of records an element that is
+// not a record (not an object, or an object without the record's RequiredKey, when it
+// names one) is skipped, or, in a list of optional records whose positions have a
+// meaning, read as an empty position; in a list of integers a bad element is skipped.
 
 #include <cstdint>
 #include <optional>
@@ -33,23 +34,44 @@ public:
 
     template <class R>
     void operator()(std::string_view key, std::vector<R>& value) {
-        const nlohmann::json* list = Member(key);
-        if (!list) return;
-        if (!list->is_array()) return Mistyped(key, "an array");
-        value.clear();
-        for (const nlohmann::json& element : *list) {
-            R record{};
-            if (element.is_object()) {
-                LegacyJsonReader inner(element, source_);
-                record.Fields(inner);
-            } else {
-                Mistyped(key, "an array of objects");
-            }
-            value.push_back(std::move(record));
-        }
+        ReadRecords<R>(key, [&](std::optional<R> record) {
+            if (record) value.push_back(std::move(*record));
+        }, [&] { value.clear(); });
+    }
+
+    template <class R>
+    void operator()(std::string_view key, std::vector<std::optional<R>>& value) {
+        ReadRecords<R>(key, [&](std::optional<R> record) { value.push_back(std::move(record)); }, [&] { value.clear(); });
     }
 
 private:
+    // Hands each element of the array under the key to add as a record, or as nothing
+    // when it is not one (logged); clear runs first when the key holds an array.
+    template <class R, class Add, class Clear>
+    void ReadRecords(std::string_view key, Add add, Clear clear) {
+        const nlohmann::json* list = Member(key);
+        if (!list) return;
+        if (!list->is_array()) return Mistyped(key, "an array");
+        clear();
+        std::size_t junk = 0;
+        for (const nlohmann::json& element : *list) {
+            bool isRecord = element.is_object();
+            if constexpr (requires { R::RequiredKey; }) isRecord = isRecord && element.contains(R::RequiredKey);
+            if (!isRecord) {
+                ++junk;
+                add(std::nullopt);
+                continue;
+            }
+            R record{};
+            LegacyJsonReader inner(element, source_);
+            record.Fields(inner);
+            add(std::move(record));
+        }
+        if (junk > 0) {
+            engine::Debug::LogWarning(engine::Str(source_, ": ", junk, " elements of \"", key, "\" are not records; they are skipped"));
+        }
+    }
+
     // The member under the key, or nullptr when there is none.
     const nlohmann::json* Member(std::string_view key) const;
     void Mistyped(std::string_view key, std::string_view expected) const;

@@ -1,15 +1,20 @@
 #pragma once
 // Moves a save of the earlier JSON format (in GameData::DataPath) into the current save
 // layout, once: each legacy file found is read, written to the new files and tags, and
-// deleted. A file that cannot be read, is not a JSON object, or whose values could not
-// all be written stays in place (logged), so its conversion runs again at the next
-// start; writing the same values twice is harmless. Runs at start-up after
+// deleted. Each file's values are written in one commit with a mark that the file is
+// converted, so a kill or a failed write converts all of them or none, and a file that
+// was converted but not deleted is only deleted at the next start. A legacy value
+// fills only a tag the save does not have yet: what is there is newer. A file that
+// cannot be read, is not a JSON object, or whose values could not be written stays in
+// place (logged) and is tried again at the next start. Runs at start-up after
 // GameData::InitializeData, in the order of the operations below.
 
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/state/Character.h"
@@ -40,6 +45,8 @@ public:
 
     // One character of "CharacterData_Master.json" / "CharacterData_Temp.json".
     struct CharacterStatus {
+        // The key an element must have to count as a record.
+        static constexpr std::string_view RequiredKey = "Locked";
         bool Locked = false;
         std::int32_t State = 0;
         std::int32_t Reliability = 0;
@@ -55,7 +62,8 @@ public:
     };
 
     struct CharactersData {
-        std::vector<CharacterStatus> data;
+        // By position; a position that holds no record is empty.
+        std::vector<std::optional<CharacterStatus>> data;
 
         template <class V>
         void Fields(V& v) {
@@ -65,6 +73,7 @@ public:
 
     // One position of "Route.json", "History.json" or "Achievement.json".
     struct AchievementData {
+        static constexpr std::string_view RequiredKey = "Locked";
         bool Locked = false;
         std::int32_t State = 0;
 
@@ -76,7 +85,8 @@ public:
     };
 
     struct AchievementsData {
-        std::vector<AchievementData> data;
+        // By position; a position that holds no record is empty.
+        std::vector<std::optional<AchievementData>> data;
 
         template <class V>
         void Fields(V& v) {

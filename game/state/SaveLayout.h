@@ -16,6 +16,8 @@ inline constexpr std::string_view History = "Data_History.txt";
 inline constexpr std::string_view Route = "Data_Route.txt";
 inline constexpr std::string_view ChatData = "Data_ChatData.txt";
 inline constexpr std::string_view UserData = "UserData.txt";
+// Which legacy files were converted (tag: the legacy file name); kept on the device.
+inline constexpr std::string_view Converted = "Data_Converted.txt";
 
 // The seven files the cloud save carries, in its payload's order.
 inline constexpr std::array<std::string_view, 7> CloudFiles = {Data,        GameData, OnChapterStart, ChatData,

@@ -13,6 +13,7 @@
 #include "game/core/PluginController.h"
 #include "game/core/SoundController.h"
 #include "game/state/GameData.h"
+#include "game/state/ProgressBatch.h"
 #include "game/tables/Table.h"
 
 namespace quorvel {
@@ -131,16 +132,19 @@ void ChatViewUIController::ShowDeath(std::int32_t id) {
     }
     GameData::Data_ID(death->ResetIndex);
     GameData::LoadData_OnChapterStart();
-    GameData::SaveData_GameData();
-    GameData::DeleteData_ChatData(0);
+    // The restart point and the cleared conversation reach the save together.
+    ProgressBatch().GameData().DeleteChatData(0).Commit("the death");
     if (Screens.StopSavingGame) Screens.StopSavingGame();
     OpenScreen(GetEngine(), DeathTemplate, Screens, Screens.SetupDeath, id);
 }
 
-void ChatViewUIController::CloseChapter() {
-    GameData::SaveData_GameData();
-    GameData::SaveData_ChatData(GameData::Data_RouteID(), chatData);
-    GameData::DeleteData_ChatData(0);
+void ChatViewUIController::CloseChapter(bool gameComplete) {
+    // The chapter's results, its archive and the cleared running conversation reach the
+    // save together: a failure or a kill leaves the chapter open or closed, never half.
+    ProgressBatch batch;
+    batch.GameData().ChatData(GameData::Data_RouteID(), chatData).DeleteChatData(0);
+    if (gameComplete) batch.GameComplete(true);
+    batch.Commit(gameComplete ? "the ending" : "the chapter's end");
     if (Screens.StopSavingGame) Screens.StopSavingGame();
 }
 
@@ -153,7 +157,7 @@ void ChatViewUIController::ShowDream(std::int32_t id) {
         return;
     }
     GameData::Data_ID(dream->ResetIndex);
-    CloseChapter();
+    CloseChapter(false);
     OpenScreen(GetEngine(), DreamTemplate, Screens, Screens.SetupDream, id);
 }
 
@@ -162,8 +166,7 @@ void ChatViewUIController::ShowEnd(std::int32_t id) {
     GameData::Data_ID(TagManager::Table::PR::Default_StartID);
     GameData::ResetReliability();
     GameData::ResetEventLog();
-    GameData::Data_GameComplete(true);
-    CloseChapter();
+    CloseChapter(true);
     OpenScreen(GetEngine(), DreamTemplate, Screens, Screens.SetupEnd, id);
 }
 

@@ -126,7 +126,8 @@ private:
     void ShowDeath(std::int32_t id);
     void ShowDream(std::int32_t id);
     void ShowEnd(std::int32_t id);
-    void CloseChapter();
+    // Saves the closed chapter (and with gameComplete the completion flag) in one commit.
+    void CloseChapter(bool gameComplete);
     bool ChatFocused() const;
     // Moves to next (0 stops the story; a missing node is logged and stops it too) and
     // starts showing it.

@@ -122,7 +122,10 @@ Found ReadRounds(const TempFolder& folder) {
     return found;
 }
 
-TEST(SaveCrashTest, AWriterKilledAtAnyMomentLeavesOldOrNewFiles) {
+// Kills a writer of the mode at random moments, checking the files after each kill:
+// every round the writer reported is on disk, and at most the one after it began.
+// Between kills the next writer starts again with the round it finds unfinished.
+void KillAtRandomMoments(const char* mode, bool allOrNothing) {
     save_writer::RegisterRecord();
     TempFolder folder;
     std::mt19937 random(20240611);
@@ -130,7 +133,7 @@ TEST(SaveCrashTest, AWriterKilledAtAnyMomentLeavesOldOrNewFiles) {
     constexpr int kKills = 220;
     for (int kill = 0; kill < kKills; ++kill) {
         SCOPED_TRACE(kill);
-        Writer writer({"loop", folder.String()});
+        Writer writer({mode, folder.String()});
         ASSERT_TRUE(writer.Started());
         // Let it finish a few rounds (or none), then kill it at a random point of the next.
         int rounds = static_cast<int>(random() % 4);
@@ -143,19 +146,30 @@ TEST(SaveCrashTest, AWriterKilledAtAnyMomentLeavesOldOrNewFiles) {
         Found found = ReadRounds(folder);
         ASSERT_FALSE(log.Contains(LogLevel::Error, "")) << log.Messages().back().Text;
         // Every round the writer reported is on disk; at most the one after it began.
-        ASSERT_GE(found.List, acknowledged);
+        ASSERT_GE(found.Copy, acknowledged);
         ASSERT_LE(found.List, acknowledged + 1);
-        // Within a round the files are written in order: list, records, copy.
-        ASSERT_GE(found.Records, found.List - 1);
-        ASSERT_LE(found.Records, found.List);
-        ASSERT_GE(found.Copy, found.List - 1);
-        ASSERT_LE(found.Copy, found.Records);
-        acknowledged = found.List;
+        if (allOrNothing) {
+            // One commit per round: the three files always hold the same round.
+            ASSERT_EQ(found.Records, found.List);
+            ASSERT_EQ(found.Copy, found.List);
+        } else {
+            // Within a round the files are written in order: list, records, copy.
+            ASSERT_GE(found.Records, found.List - 1);
+            ASSERT_LE(found.Records, found.List);
+            ASSERT_GE(found.Copy, found.List - 1);
+            ASSERT_LE(found.Copy, found.Records);
+        }
+        acknowledged = found.Copy;
     }
     EXPECT_GT(acknowledged, kKills / 2) << "the writer should get through rounds between kills";
     EXPECT_TRUE(folder.FilesContaining(".damaged-").empty());
     EXPECT_TRUE(folder.FilesContaining(".tmp-").empty()) << "readers remove what killed writers left";
+    EXPECT_TRUE(folder.FilesContaining(".journal").empty()) << "readers complete what killed writers began";
 }
+
+TEST(SaveCrashTest, AWriterKilledAtAnyMomentLeavesOldOrNewFiles) { KillAtRandomMoments("loop", false); }
+
+TEST(SaveCrashTest, AWriterKilledInACommitLeavesAllFilesOldOrAllNew) { KillAtRandomMoments("commit", true); }
 
 TEST(SaveCrashTest, TwoProcessesSavingIntoOneFileKeepEachOthersTags) {
     TempFolder folder;

@@ -57,7 +57,6 @@ const std::vector<Damage>& Damages() {
         {"flipped in the version", [](const Bytes& b) { return Flipped(b, 4); }, "checksum mismatch"},
         {"flipped in a value", [](const Bytes& b) { return Flipped(b, b.size() - 5); }, "checksum mismatch"},
         {"flipped in the checksum", [](const Bytes& b) { return Flipped(b, b.size() - 1); }, "checksum mismatch"},
-        {"newer format", NeedsNewerReader, "needs a reader of format 2 or later; this build reads format 1"},
     };
     return damages;
 }
@@ -97,6 +96,64 @@ TEST(SaveDamageTest, EachDamageIsReportedKeptAsideAndTheLastGoodCopyIsRead) {
         EXPECT_TRUE(reopened.Exists("Data_Achievement.txt?tag=10000"));
         EXPECT_TRUE(reopened.Exists("Data_Achievement.txt?tag=10011"));
     }
+}
+
+TEST(SaveDamageTest, TheListenerHearsOfARestoredOrALostFile) {
+    struct Case {
+        const char* Name;
+        bool WithBackup;
+        SaveNoticeKind Expected;
+    };
+    for (const Case c : {Case{"restored", true, SaveNoticeKind::RestoredFromBackup},
+                         Case{"lost", false, SaveNoticeKind::DamagedWithoutCopy}}) {
+        SCOPED_TRACE(c.Name);
+        TempFolder folder;
+        if (c.WithBackup) {
+            WriteTwoVersions(folder);
+        } else {
+            ASSERT_TRUE(SaveStore(folder.String()).Save("Data_Achievement.txt?tag=10000", true));
+        }
+        WriteBytes(folder / "Data_Achievement.txt", Flipped(ReadBytes(folder / "Data_Achievement.txt"), 20));
+
+        std::vector<SaveNotice> notices;
+        SaveStore store(folder.String());
+        store.SetListener([&](const SaveNotice& notice) { notices.push_back(notice); });
+        store.Exists("Data_Achievement.txt?tag=10000");
+        store.Exists("Data_Achievement.txt?tag=10010");
+        ASSERT_EQ(notices.size(), 1u) << "one notice per damaged file, not per read";
+        EXPECT_EQ(notices[0].Kind, c.Expected);
+        EXPECT_EQ(notices[0].File, "Data_Achievement.txt");
+    }
+}
+
+// A newer build's file is not damage: moving it aside and reading the older backup
+// would roll the player's progress back the moment they open this build.
+TEST(SaveDamageTest, AFileOfANewerFormatIsLeftAloneAndNeverOverwritten) {
+    TempFolder folder;
+    WriteTwoVersions(folder);
+    const Bytes newer = NeedsNewerReader(ReadBytes(folder / "Data_Achievement.txt"));
+    WriteBytes(folder / "Data_Achievement.txt", newer);
+
+    Debug::Capture log;
+    std::vector<SaveNotice> notices;
+    SaveStore store(folder.String());
+    store.SetListener([&](const SaveNotice& notice) { notices.push_back(notice); });
+    EXPECT_EQ(store.Load<bool>("Data_Achievement.txt?tag=10000").Status().Code(), SaveErrorCode::Unsupported);
+    EXPECT_FALSE(store.Exists("Data_Achievement.txt?tag=10000"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "needs a reader of format 2 or later; this build reads format 1"));
+    ASSERT_FALSE(notices.empty());
+    EXPECT_EQ(notices[0].Kind, SaveNoticeKind::NewerFormat);
+
+    EXPECT_EQ(store.Save("Data_Achievement.txt?tag=10011", true).Code(), SaveErrorCode::Unsupported);
+    EXPECT_EQ(store.Delete("Data_Achievement.txt?tag=10000").Code(), SaveErrorCode::Unsupported);
+    EXPECT_EQ(store.Delete("Data_Achievement.txt").Code(), SaveErrorCode::Unsupported);
+    EXPECT_EQ(notices.back().Kind, SaveNoticeKind::WriteFailed);
+    EXPECT_EQ(store.LoadRaw("Data_Achievement.txt").Status().Code(), SaveErrorCode::Unsupported);
+
+    EXPECT_EQ(ReadBytes(folder / "Data_Achievement.txt"), newer) << "the newer file is untouched";
+    EXPECT_TRUE(folder.FilesContaining(".damaged-").empty());
+    // Other files are saved as usual.
+    EXPECT_TRUE(store.Save("Data_Route.txt?tag=1000", true));
 }
 
 TEST(SaveDamageTest, WithoutAGoodCopyTheFileReadsAsAbsentAndSaysSo) {

@@ -5,11 +5,13 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -37,6 +39,39 @@ public:
     ~FaultScope() { engine::SaveIoFaults::Set(nullptr); }
     FaultScope(const FaultScope&) = delete;
     FaultScope& operator=(const FaultScope&) = delete;
+};
+
+// Numbers the steps that change the folder (all but creating it, locking and reading)
+// while it lives, and makes the one numbered FailAt (from 1) fail with EIO: as a failed
+// write, after which the program goes on, or as a kill, after which every step fails,
+// reads included, as if the process were gone. FailAt 0 only counts.
+class StepFaults {
+public:
+    enum class Mode { FailedWrite, Kill };
+    StepFaults(int failAt, Mode mode) : state_(std::make_shared<State>()) {
+        engine::SaveIoFaults::Set([state = state_, failAt, mode](engine::SaveIoStep step, std::string_view) {
+            bool changes = step != engine::SaveIoStep::CreateFolder && step != engine::SaveIoStep::Lock &&
+                           step != engine::SaveIoStep::Read;
+            if (state->Killed) return EIO;
+            if (!changes) return 0;
+            if (++state->Steps != failAt) return 0;
+            state->Killed = mode == Mode::Kill;
+            return EIO;
+        });
+    }
+    ~StepFaults() { engine::SaveIoFaults::Set(nullptr); }
+    StepFaults(const StepFaults&) = delete;
+    StepFaults& operator=(const StepFaults&) = delete;
+
+    // The changing steps seen so far.
+    int Steps() const { return state_->Steps; }
+
+private:
+    struct State {
+        int Steps = 0;
+        bool Killed = false;
+    };
+    std::shared_ptr<State> state_;
 };
 
 // A small record with the three field kinds records use.

@@ -1,0 +1,40 @@
+#pragma once
+// The record of a commit that spans several files, written whole before the first of
+// them is replaced and removed after the last. While it exists it is the truth: the
+// next process to take the folder's lock replaces every file it names with the content
+// it holds (or removes the file), then removes it. A commit interrupted at any point
+// therefore ends with all its files old (no journal yet) or all new (journal applied).
+//
+// The journal is a save file of the usual format (so it has the same length and
+// checksum checks) named ".journal", one tag per file: a text holding the file's
+// complete new bytes, or, with the record type name "removed", an empty text.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/storage/SaveResult.h"
+
+namespace engine {
+
+struct SaveJournalFile {
+    std::string Name;
+    // The file's complete new bytes; nothing when the commit removes the file.
+    std::optional<std::vector<std::uint8_t>> Bytes;
+};
+
+struct SaveJournal {
+    // The journal's own name in the save folder.
+    static constexpr const char* FileName = ".journal";
+
+    std::vector<SaveJournalFile> Files;
+
+    std::vector<std::uint8_t> Encode() const;
+    // The journal in the bytes; Malformed when they are not a whole journal, or when a
+    // file's new bytes are not a valid save file.
+    static SaveResult<SaveJournal> Decode(std::span<const std::uint8_t> bytes);
+};
+
+}  // namespace engine
