@@ -264,6 +264,26 @@ TEST_F(GameDataTest, WithTheDiskFullSavingFailsAndThePreviousFileStaysAsItWas) {
     EXPECT_FALSE(GameData::GetAchievement(10000));
 }
 
+// A height that is not a measured one (not finite, negative, beyond any cell) would
+// leave the chat view blank for good; it reads as unmeasured, so the view measures it.
+TEST_F(GameDataTest, AStoredHeightThatIsNoHeightReadsAsUnmeasured) {
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    const std::vector<GameChatData::Data> stored = {{1, std::numeric_limits<float>::quiet_NaN(), false},
+                                                    {2, inf, false},  {3, -inf, true}, {4, -3, false},
+                                                    {5, 3e38f, false}, {6, 120.5f, false}};
+    ASSERT_TRUE(GameData::SaveData_ChatData(0, stored));
+    Restart();
+    Debug::Capture log;
+    const auto lines = GameData::LoadData_ChatData(0);
+    ASSERT_EQ(lines.size(), stored.size());
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].HEIGHT, 0.0f) << lines[i].ID;
+        EXPECT_EQ(lines[i].ISNAMENODE, stored[i].ISNAMENODE);
+    }
+    EXPECT_EQ(lines.back().HEIGHT, 120.5f);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "it is measured again"), 5);
+}
+
 TEST_F(GameDataTest, ConversationsAreSavedPerRouteAndLegacyOnesAreFound) {
     const std::vector<GameChatData::Data> lines = {{10000100, true}, {10000100, 96.5f, false}, {10000101, false}};
     ASSERT_TRUE(GameData::SaveData_ChatData(0, lines));

@@ -230,5 +230,89 @@ TEST_F(OldDataConverterTest, AFileWhoseValuesCannotBeSavedIsKeptForTheNextStart)
     EXPECT_EQ(GameData::LoadData_ChatData(0).size(), 1u);
 }
 
+// Elements that are not records keep their position but unlock nothing; a chat line
+// that is not one is dropped, and a height no float can hold reads as unmeasured.
+TEST_F(OldDataConverterTest, JunkElementsAreNotRecords) {
+    std::string junk;
+    for (int i = 0; i < 8; ++i) junk += R"(1,"x",null,{},[],)";
+    Legacy("Achievement.json", "{\"data\":[" + junk + R"({"Locked":false}]})");
+    Legacy("History.json", R"({"data":[7,{"Locked":false}]})");
+    Legacy("ChatHistory_Temp.json",
+           R"({"datas":[3,{"Type":2},{"Index":10000101,"Type":3,"Height":1e39},"x",{"Index":10000102,"Height":-5e40},{"Index":10000103,"Height":12.5}]})");
+    Debug::Capture log;
+    converter.ConvertOldAchievementData();
+    converter.ConvertOldHistoryData();
+    converter.ConvertOldChatData();
+
+    for (std::uint16_t id : OldDataConverter::AchievementIds) EXPECT_FALSE(GameData::GetAchievement(id)) << id;
+    EXPECT_FALSE(GameData::Store().Exists("Data_Achievement.txt?tag=10000")) << "a junk position writes nothing";
+    EXPECT_FALSE(GameData::GetHistory(50000));
+    EXPECT_TRUE(GameData::GetHistory(50100)) << "the record after a junk element keeps its position";
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "40 elements of \"data\" are not records"));
+
+    const auto lines = GameData::LoadData_ChatData(0);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], (GameChatData::Data{10000101, 0.0f, false}));
+    EXPECT_EQ(lines[1], (GameChatData::Data{10000102, 0.0f, false}));
+    EXPECT_EQ(lines[2], (GameChatData::Data{10000103, 12.5f, false}));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "\"Height\" is not a finite number within the range of a float"));
+}
+
+// A conversion whose commit failed is tried again at the next start; by then the
+// player may have played on, and a legacy value must never replace a newer one.
+TEST_F(OldDataConverterTest, AConversionTriedAgainNeverRollsNewerProgressBack) {
+    const std::string state = R"({"ID":20000100,"RouteID":3,"CriticalEventIDs":[5],"PlayedMusic":"bgm_05","GameCompleted":true})";
+    // A fault at each write of the conversion: all of its values are saved or none,
+    // and the legacy file goes only once they are.
+    for (int at = 1;; ++at) {
+        SCOPED_TRACE(at);
+        testing_support::TempFolder run;
+        GameData::SetPersistentDataPath(run.String());
+        Legacy("GameState.json", state);
+        Debug::Capture log;
+        int steps = 0;
+        {
+            storage_testing::StepFaults fault(at, storage_testing::StepFaults::Mode::FailedWrite);
+            converter.ConvertOldGameState();
+            steps = fault.Steps();
+        }
+        GameData::Store().DropCache();
+        const bool written = GameData::Store().Exists("Data_GameData.txt?tag=ID");
+        for (const char* id : {"Data_GameData.txt?tag=EventLog", "Data.txt?tag=Music", "UserData.txt?tag=Review"}) {
+            EXPECT_EQ(GameData::Store().Exists(id), written) << id;
+        }
+        if (!LegacyExists("GameState.json")) {
+            EXPECT_TRUE(written);
+        }
+        if (at >= steps) break;
+    }
+    GameData::SetPersistentDataPath(folder.String());
+
+    Legacy("GameState.json", state);
+    Legacy("Achievement.json", Positions({false, true}));
+    // The player plays on: a newer node and music, and an achievement of their own.
+    ASSERT_TRUE(GameData::Data_ID_Save(30000100));
+    ASSERT_TRUE(GameData::Data_Music("bgm_06"));
+    ASSERT_TRUE(GameData::SetAchievement(10000, false));
+    ASSERT_TRUE(GameData::SetAchievement(10010, true));
+    converter.ConvertOldGameState();
+    converter.ConvertOldAchievementData();
+    EXPECT_FALSE(LegacyExists("GameState.json"));
+    EXPECT_EQ(GameData::LoadData_ID(), 30000100);
+    EXPECT_EQ(GameData::Data_Music(), "bgm_06");
+    EXPECT_EQ(GameData::Data_RouteID(), 3) << "what the save lacked is filled in";
+    EXPECT_TRUE(GameData::Data_GameComplete());
+    EXPECT_FALSE(GameData::GetAchievement(10000)) << "the legacy unlock does not replace the player's value";
+    EXPECT_TRUE(GameData::GetAchievement(10010)) << "the legacy lock does not undo the player's unlock";
+
+    // A file converted before whose deletion failed is only deleted the next time.
+    Legacy("GameState.json", R"({"ID":40000100})");
+    Debug::Capture log;
+    converter.ConvertOldGameState();
+    EXPECT_FALSE(LegacyExists("GameState.json"));
+    EXPECT_EQ(GameData::LoadData_ID(), 30000100);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "was converted before"));
+}
+
 }  // namespace
 }  // namespace quorvel
