@@ -18,6 +18,7 @@
 #include "app/UrlOpener.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/LogFile.h"
 #include "engine/io/DataSource.h"
 #include "engine/io/StandardFolders.h"
 #include "engine/platform/HeadlessBackend.h"
@@ -191,6 +192,16 @@ int RunWindow(engine::Engine& engine, const AppOptions& options) {
     return code;
 }
 
+// Every message goes to the log file in the state folder, and to standard error too
+// when asked.
+void KeepLogFile(const std::string& stateFolder, bool standardError) {
+    auto file = std::make_shared<engine::LogFile>(stateFolder + "/quorvel.log");
+    engine::Debug::SetSink([file, standardError](engine::LogLevel level, std::string_view text) {
+        file->Write(level, text);
+        if (standardError) engine::Debug::WriteStandardError(level, text);
+    });
+}
+
 int Run(const AppOptions& options) {
     if (options.Log) engine::Debug::EnableStandardError();
     engine::DataFolder::ApplyEnvironment();
@@ -216,6 +227,7 @@ int Run(const AppOptions& options) {
     if (!options.StateDir.empty()) engine.Folders().State = options.StateDir;
     GameData::SetPersistentDataPath(engine.Folders().Data);
     UserData::SetPreferencesFolder(engine.Folders().Config);
+    KeepLogFile(engine.Folders().State, options.Log || engine::Debug::IsEnabled());
     SetUpPlatform(engine, options);
 
     RegisterShellComponents();

@@ -37,11 +37,11 @@ void Debug::Log(std::string_view message, const Object* context) { Write(LogLeve
 void Debug::LogWarning(std::string_view message, const Object* context) { Write(LogLevel::Warning, message, context); }
 void Debug::LogError(std::string_view message, const Object* context) { Write(LogLevel::Error, message, context); }
 
-void Debug::EnableStandardError() {
-    SetSink([](LogLevel level, std::string_view text) {
-        std::string line = Str("[", LogLevelName(level), "] ", text, "\n");
-        std::fwrite(line.data(), 1, line.size(), stderr);
-    });
+void Debug::EnableStandardError() { SetSink(WriteStandardError); }
+
+void Debug::WriteStandardError(LogLevel level, std::string_view text) {
+    std::string line = Str("[", LogLevelName(level), "] ", text, "\n");
+    std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
 void Debug::EnableFromEnvironment() {

@@ -1,7 +1,8 @@
 #pragma once
 // The logging facade. Every part of the program logs through it and nothing else.
-// A shipped build discards every message; development turns output on with the
-// QUORVEL_LOG environment variable or the --log flag, and tests capture messages.
+// Without an output every message is discarded; the game sends them to its log file
+// in the state folder (LogFile), development adds standard error with the QUORVEL_LOG
+// environment variable or the --log flag, and tests capture messages.
 
 #include <functional>
 #include <sstream>
@@ -53,6 +54,8 @@ public:
 
     // Sends every message to standard error from now on ("[warning] text").
     static void EnableStandardError();
+    // Writes one message to standard error as EnableStandardError does.
+    static void WriteStandardError(LogLevel level, std::string_view text);
     // Turns output on when QUORVEL_LOG is set to anything but "" or "0".
     static void EnableFromEnvironment();
     // Replaces the output; an empty sink discards everything again.

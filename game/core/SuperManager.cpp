@@ -14,6 +14,7 @@
 #include "game/state/OldDataConverter.h"
 #include "game/state/UserData.h"
 #include "game/tables/TableLoad.h"
+#include "game/widgets/SaveProblemNotice.h"
 
 #if __has_include("game/core/NotificationController.h")
 #include "game/core/NotificationController.h"
@@ -66,6 +67,9 @@ void SuperManager::Awake() {
 }
 
 engine::Routine SuperManager::InitializeData() {
+    // From here on the player hears of saves that fail or files that were damaged,
+    // including those the progress store and the legacy conversion meet below.
+    SaveProblemNotice::Listen();
     if (UserData::LanguageSetting() == Language::NONE) {
         Language device = LanguageFromLocale(AppPlatform::Current().SystemLanguage);
         UserData::LanguageSetting(device);
@@ -110,6 +114,7 @@ engine::Routine SuperManager::OnCompleteStreamingDataLoad() {
 
     GlobalFont = engine::Font::Load(GetLanguageInfo(language).FontResource);
     PrepareNotificationBanner();
+    if (!GetGameObject().GetComponent<SaveProblemNotice>()) GetGameObject().AddComponent<SaveProblemNotice>();
     EnableLoadingScreen();
 }
 
