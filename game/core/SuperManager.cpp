@@ -104,7 +104,7 @@ engine::Routine SuperManager::InitializeData() {
 }
 
 engine::Routine SuperManager::OnCompleteStreamingDataLoad() {
-    Language language = UserData::LanguageSetting();
+    const Language language = KnownLanguageOrEnglish(UserData::LanguageSetting());
     LanguageManager::Instance = LanguageManager::Create(language);
     engine::Ref<TableLoad> loader = &LoaderOn(GetGameObject());
     loader->DoTableLoad(TextTableName(language));

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "engine/core/Debug.h"
+
 namespace quorvel {
 namespace {
 
@@ -36,6 +38,14 @@ const LanguageInfo& GetLanguageInfo(Language language) {
     auto value = static_cast<std::int32_t>(language);
     if (value < 1 || value > kLanguageCount) return kLanguages[0];
     return kLanguages[static_cast<std::size_t>(value - 1)];
+}
+
+Language KnownLanguageOrEnglish(Language stored) {
+    const auto value = static_cast<std::int32_t>(stored);
+    if (value >= 1 && value <= kLanguageCount) return stored;
+    engine::Debug::LogWarning(engine::Str("The stored language ", value, " is not one of the ", kLanguageCount,
+                                          " languages; reading it as English"));
+    return Language::Eng;
 }
 
 std::string TextTableName(Language language) {

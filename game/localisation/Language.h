@@ -44,6 +44,10 @@ struct LanguageInfo {
 // that TableName is always "Multilingual_" + the enumerator name of the value itself.
 const LanguageInfo& GetLanguageInfo(Language language);
 
+// The language a stored preference value is read as: itself when it is one of the
+// twelve, else English, logged (a damaged preference, or a value a newer build stored).
+Language KnownLanguageOrEnglish(Language stored);
+
 // "Multilingual_" followed by the enumerator name of the value ("Multilingual_NONE" for 0;
 // "" for a value no enumerator names, which no load operation matches).
 std::string TextTableName(Language language);

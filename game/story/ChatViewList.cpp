@@ -43,6 +43,7 @@ void ChatViewUIController::Setup() {
     UITabViewUIController::Setup();
     Instance = this;
     chatData = GameData::LoadData_ChatData(0);
+    TakeDeadEndChoice();
     LoadCellTemplates();
     engine::GameObject& self = GetGameObject();
     if (auto* monolog = self.GetComponentInChildren<MonologPopupUIController>(engine::IncludeInactive::Yes)) monolog->Setup();
@@ -55,6 +56,17 @@ void ChatViewUIController::Setup() {
     }
     ResizeScroller();
     if (engine::RectTransform* rect = RectTransform()) rect->SetAnchoredPosition({0, 0});
+}
+
+void ChatViewUIController::TakeDeadEndChoice() {
+    deadEndChoice_ = 0;
+    if (chatData.empty() || chatData.back().ISNAMENODE) return;
+    const ChatData* last = Table::ChatData.Find(chatData.back().ID);
+    if (!last || last->NodeType != NodeType::Selection) return;
+    // A saved conversation ends with a choice only when an answer of it led nowhere
+    // (see OnAdoptAction): the line is not shown, the start stays stopped there.
+    deadEndChoice_ = chatData.back().ID;
+    chatData.pop_back();
 }
 
 void ChatViewUIController::LoadCellTemplates() {
@@ -88,9 +100,9 @@ void ChatViewUIController::ResizeScroller() {
         list->ReloadData(1);
         return;
     }
-    // Lines are only ever appended at the end, so the reader's distance from the start
-    // is what keeps the lines in view where they were; reloading at p alone would move
-    // them by p times the height of the new lines.
+    // Lines are only ever appended or removed at the end, so the reader's distance from
+    // the start is what keeps the lines in view where they were; reloading at p alone
+    // would move them by p times the height of the lines that came or went.
     const float position = list->ScrollPosition();
     engine::RectTransform& rect = *engine::RectTransform::Of(list->GetGameObject());
     const engine::Vector2 kept = rect.SizeDelta();
@@ -102,6 +114,10 @@ void ChatViewUIController::ResizeScroller() {
 }
 
 std::size_t ChatViewUIController::CellTemplateFor(const std::vector<GameChatData::Data>& lines, std::size_t dataIndex) {
+    if (dataIndex >= lines.size()) {
+        engine::Debug::LogError(engine::Str("No chat line ", dataIndex, " in a conversation of ", lines.size(), " lines"));
+        return CellTemplateCount;
+    }
     const GameChatData::Data& entry = lines[dataIndex];
     const ChatData& node = Table::ChatData[entry.ID];
     const std::size_t side = node.NodePosition == TagManager::Table::Tag::NodePos::Right ? 1 : 0;
@@ -122,13 +138,24 @@ std::size_t ChatViewUIController::CellTemplateFor(const std::vector<GameChatData
 
 int ChatViewUIController::GetNumberOfCells(engine::ListView&) { return static_cast<int>(chatData.size()); }
 
+GameChatData::Data* ChatViewUIController::LineAt(int dataIndex) {
+    if (dataIndex < 0 || static_cast<std::size_t>(dataIndex) >= chatData.size()) {
+        engine::Debug::LogError(engine::Str("The chat list asks for line ", dataIndex, " of a conversation of ",
+                                            chatData.size(), " lines"));
+        return nullptr;
+    }
+    return &chatData[static_cast<std::size_t>(dataIndex)];
+}
+
 float ChatViewUIController::GetCellViewSize(engine::ListView&, int dataIndex) {
-    return chatData[static_cast<std::size_t>(dataIndex)].HEIGHT;
+    const GameChatData::Data* entry = LineAt(dataIndex);
+    return entry ? entry->HEIGHT : 0;
 }
 
 engine::ListCell* ChatViewUIController::GetCellView(engine::ListView& scroller, int dataIndex, int) {
-    const std::size_t index = static_cast<std::size_t>(dataIndex);
-    const std::size_t position = CellTemplateFor(chatData, index);
+    GameChatData::Data* entry = LineAt(dataIndex);
+    if (!entry) return nullptr;
+    const std::size_t position = CellTemplateFor(chatData, static_cast<std::size_t>(dataIndex));
     ChatCellView* cellTemplate = position < Prefabs.size() ? Prefabs[position].Get() : nullptr;
     if (!cellTemplate) {
         engine::Debug::LogError(engine::Str("No chat cell template at position ", position));
@@ -137,8 +164,7 @@ engine::ListCell* ChatViewUIController::GetCellView(engine::ListView& scroller, 
     auto* cell = dynamic_cast<ChatCellView*>(scroller.GetCellView(*cellTemplate));
     cellView = cell;
     if (!cell) return nullptr;
-    GameChatData::Data& entry = chatData[index];
-    cell->SetData(entry.ID, entry.HEIGHT);
+    cell->SetData(entry->ID, entry->HEIGHT);
     return cell;
 }
 

@@ -47,6 +47,14 @@ engine::Routine ChatViewUIController::AddChatData(bool skipDelay) {
         stopped_ = true;
         co_return;
     }
+    if (deadEndChoice_ != 0) {
+        if (deadEndChoice_ == id) {
+            engine::Debug::LogWarning(engine::Str("The story stays stopped at choice ", id, ": its answer led to no node"));
+            halted_ = true;
+            co_return;
+        }
+        deadEndChoice_ = 0;
+    }
     const ChatData* node = Table::ChatData.Find(id);
     if (!node) {
         engine::Debug::LogError(engine::Str("The story stops: node ", id, " is missing"));
@@ -133,6 +141,9 @@ void ChatViewUIController::OnAdoptAction(std::int32_t index) {
         return;
     }
     chatData.pop_back();
+    // The list still holds a cell for the removed line: reload before anything can
+    // bind or scroll, even when the successor takes its time to come.
+    ResizeScroller();
     halted_ = false;
     const bool ok = CheckConditionParams(index);
     ExecuteCommandParams(index);
@@ -142,13 +153,25 @@ void ChatViewUIController::OnAdoptAction(std::int32_t index) {
         engine::Debug::LogError(engine::Str("The story stops at node ", id, ": bad story data"));
         return;
     }
-    if (next == 0) {
-        GameData::Data_ID(0);
-        bAddChatDataFactor = false;
+    if (next != 0) {
+        MoveTo(next, true);
+        return;
+    }
+    bAddChatDataFactor = false;
+    if (GameData::Data_ID() != id) {
+        // A death, dream or ending screen moved the story to its own node and saved it.
         stopped_ = true;
         return;
     }
-    MoveTo(next, true);
+    // An answer that leads nowhere. Node 0 must not become the current node: the save
+    // reads it as the first node, so the next start would replay the opening after
+    // the kept conversation. The choice stays the current node, halted like any other
+    // fault, and GetChatData keeps its line at the end of the saved conversation
+    // (which a live choice never leaves there): Setup takes it back off, and the next
+    // start stays stopped at the choice instead of asking it again.
+    engine::Debug::LogError(engine::Str("The story stops at choice ", id, ": answer ", index, " leads to no node"));
+    halted_ = true;
+    deadEndChoice_ = id;
 }
 
 void ChatViewUIController::MoveTo(std::int32_t next, bool skipDelay) {
@@ -185,6 +208,11 @@ bool ChatViewUIController::CheckNameNodeRequired() const {
 }
 
 std::vector<GameChatData::Data> ChatViewUIController::GetChatData() const {
+    if (deadEndChoice_ != 0 && deadEndChoice_ == GameData::Data_ID()) {
+        std::vector<GameChatData::Data> lines = chatData;
+        lines.emplace_back(deadEndChoice_, false);
+        return lines;
+    }
     if (!bAddChatDataFactor) return chatData;
     std::vector<GameChatData::Data> lines;
     lines.reserve(chatData.size());

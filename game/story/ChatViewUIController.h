@@ -64,9 +64,11 @@ public:
     // The cell view returned last.
     engine::Ref<ChatCellView> cellView;
 
-    // Becomes Instance, loads the saved conversation (slot 0), collects and sets up the
-    // cell templates, sets up the two popups below it (inactive ones included), becomes
-    // the delegate of the list below it, shows the conversation, moves to (0, 0).
+    // Becomes Instance, loads the saved conversation (slot 0; a choice at its end is an
+    // answer that led nowhere: taken off, and the story stays stopped at it), collects
+    // and sets up the cell templates, sets up the two popups below it (inactive ones
+    // included), becomes the delegate of the list below it, shows the conversation,
+    // moves to (0, 0).
     void Setup() override;
     // Shows the current node (routine; start it on this controller, or call
     // StartAddChatData). skipDelay: no delay before the node.
@@ -75,8 +77,10 @@ public:
     void StartAddChatData(bool skipDelay);
     // Passes on from the current node (nothing at a choice; waits for the focus).
     void Continue();
-    // Takes answer 1 or 2 of the current choice; any other index, or a call while the
-    // current node is not a choice shown as the last line, changes nothing.
+    // Takes answer 1 or 2 of the current choice: removes its line and reloads the list.
+    // Any other index, or a call while the current node is not a choice shown as the
+    // last line, changes nothing. An answer whose successor is 0 and that opened no
+    // screen is a story fault: the story stops at the choice (logged, StoryHalted).
     void OnAdoptAction(std::int32_t index);
     // Tests the triples of the type: 0 all four, 1 triples 1 and 2, 2 triples 3 and 4,
     // any other none (true).
@@ -88,7 +92,9 @@ public:
     // Whether the current node's line needs a speaker-name line before it.
     bool CheckNameNodeRequired() const;
     // The lines to save: the whole conversation while the current node is being added,
-    // else the conversation without the current node's lines (it is shown again on resume).
+    // else the conversation without the current node's lines (it is shown again on
+    // resume). Stopped at a choice whose answer led nowhere: the conversation followed
+    // by that choice's line, which tells the next Setup to stay stopped there.
     std::vector<GameChatData::Data> GetChatData() const;
     // Ends the running timed wait at its next test, once it has run 0.5 s.
     void Skip();
@@ -111,7 +117,8 @@ public:
     // The template position of a conversation entry: 0 animation (chat log only),
     // 1/2 achievement picture left/right, 3 blank, 4/5 picture left/right, 6 monologue
     // text (chat log only), 7/8 speaker header left/right, 9/10 bubble left/right,
-    // 11 choice, 12 system line. A name line before a monologue is blank.
+    // 11 choice, 12 system line. A name line before a monologue is blank. An index
+    // outside lines gives CellTemplateCount (logged).
     static std::size_t CellTemplateFor(const std::vector<GameChatData::Data>& lines, std::size_t dataIndex);
 
     int GetNumberOfCells(engine::ListView& scroller) override;
@@ -133,9 +140,17 @@ private:
     // starts showing it.
     void MoveTo(std::int32_t next, bool skipDelay);
     void LoadCellTemplates();
+    // Takes the line of a choice answered into no node off the end of the loaded
+    // conversation and remembers the choice.
+    void TakeDeadEndChoice();
+    // The line at a list index, or nullptr (logged) when the index is outside the
+    // conversation.
+    GameChatData::Data* LineAt(int dataIndex);
 
     bool halted_ = false;
     bool stopped_ = false;
+    // The choice whose answer led to no node, while the story is stopped at it; 0 else.
+    std::int32_t deadEndChoice_ = 0;
 };
 
 }  // namespace quorvel

@@ -139,6 +139,27 @@ TEST_F(SuperManagerTest, AStoredLanguageAndSpeedAreNeverOverwritten) {
     EXPECT_EQ(source.Requested.back(), "/data/Multilingual_Ger.bytes");
 }
 
+// A damaged preference, or a value a newer build stored.
+class UnknownLanguageStartTest : public ShellTest, public ::testing::WithParamInterface<std::int32_t> {};
+
+TEST_P(UnknownLanguageStartTest, AStoredLanguageOutsideTheKnownOnesReadsAsEnglish) {
+    const std::int32_t stored = GetParam();
+    TextTable("Multilingual_Eng", "Tap to continue");
+    UserData::Preferences().SetInt("Language", stored);
+    Start("ko");
+    RunUntilTouchable();
+    ASSERT_TRUE(Touchable());
+    EXPECT_EQ(LanguageManager::Instance->GetLanguage(), Language::Eng);
+    EXPECT_EQ(source.Requested.back(), "/data/Multilingual_Eng.bytes");
+    EXPECT_EQ(Loading()->UIElement_Text->GetText(), "Tap to continue");
+    EXPECT_EQ(SuperManager::Instance->GlobalFont, engine::Font::Load("Fonts/NotoSans-Bold"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "language " + std::to_string(stored)));
+    // Only read as English: the stored value stays for the build that knows it.
+    EXPECT_EQ(static_cast<std::int32_t>(UserData::LanguageSetting()), stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, UnknownLanguageStartTest, ::testing::Values(13, 42, -1));
+
 TEST_F(SuperManagerTest, ReloadingTheLoadingSceneKeepsExactlyOneRoot) {
     Start();
     SuperManager* first = SuperManager::Instance.Get();
@@ -202,19 +223,6 @@ TEST_F(SuperManagerTest, ACloudSaveLoadKeepsTheLanguageAndItsTexts) {
     EXPECT_TRUE(source.Requested.empty());
     EXPECT_EQ(Loading()->UIElement_Text->GetText(), "Tap to continue");
     EXPECT_EQ(RootCount(), 1);
-}
-
-TEST_F(SuperManagerTest, AStoredLanguageWithNoEnumeratorFallsBackToEnglish) {
-    UserData::LanguageSetting(static_cast<Language>(42));
-    TextTable("Multilingual_Eng", "Tap to continue");
-    Start("ko");
-    EXPECT_LT(RunUntilTouchable(), 2000);
-    EXPECT_EQ(UserData::LanguageSetting(), static_cast<Language>(42));
-    EXPECT_EQ(LanguageManager::Instance->GetLanguage(), Language::Eng);
-    EXPECT_EQ(SuperManager::Instance->GlobalFont, engine::Font::Load("Fonts/NotoSans-Bold"));
-    // No text table has that name, so none is read and the texts show their ids.
-    EXPECT_EQ(source.Requested.size(), 16u);
-    EXPECT_EQ(Loading()->UIElement_Text->GetText(), "#1");
 }
 
 TEST_F(SuperManagerTest, MissingTablesStillEndAtTheTouchableScreen) {

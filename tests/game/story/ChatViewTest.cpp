@@ -245,6 +245,61 @@ TEST_F(ChatScrollTest, AReaderWhoScrolledBackStaysWhereTheyAre) {
     EXPECT_EQ(list.VisibleCell(static_cast<int>(chat->chatData.size()) - 1), nullptr);
 }
 
+TEST_F(ChatScrollTest, AnAnsweredChoiceLeavesTheListAtOnce) {
+    // The answer leads through a blank node to a message 3 s later: for those seconds
+    // the conversation ends one line earlier than when the choice was bound.
+    LongChat(12);
+    const std::size_t kept = chat->chatData.size();
+    ChatData& choice = Node(2000, NodeType::Selection, 0, 0, "", NodePos::Right, "A/B");
+    choice.Sel01_NextIndex_Suc = choice.Sel01_NextIndex_Fail = 2001;
+    Node(2001, NodeType::Blank, 2002);
+    Node(2002, NodeType::NormalDialogue, 0, 3.0f);
+    GameData::Data_ID(2000);
+    chat->StartAddChatData(true);
+    ui.Step();
+    engine::ListView& list = *chat->Scroller;
+    auto* cell = dynamic_cast<SelectChatCellView*>(list.VisibleCell(static_cast<int>(kept)));
+    ASSERT_NE(cell, nullptr);
+    cell->Button_Adopt01->Press();
+    ASSERT_EQ(chat->chatData.size(), kept);
+    auto noChoiceShown = [&] {
+        for (engine::ListCell* shown : list.VisibleCells()) {
+            if (dynamic_cast<SelectChatCellView*>(shown)) return false;
+        }
+        return true;
+    };
+    EXPECT_EQ(list.NumberOfCells(), static_cast<int>(kept));
+    EXPECT_TRUE(noChoiceShown());
+    // Scrolling away and back binds the end of the list again.
+    list.SetScrollPosition(0);
+    ui.Step();
+    list.SetScrollPosition(list.ScrollSize());
+    ui.Step();
+    EXPECT_TRUE(noChoiceShown());
+    EXPECT_NE(list.VisibleCell(static_cast<int>(kept) - 1), nullptr);
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "asks for line")) << "no index past the end";
+    EXPECT_EQ(chat->chatData.size(), kept) << "the message is still waiting its delay";
+    RunUntilLines(kept + 1, 5);
+    EXPECT_EQ(chat->chatData.back().ID, 2002);
+}
+
+TEST_F(StoryTest, AnIndexOutsideTheConversationBindsNothing) {
+    Node(101, NodeType::NormalDialogue, 0);
+    StartAt(101);
+    RunUntilLines(2);
+    engine::ListView& list = *chat->Scroller;
+    const int count = static_cast<int>(chat->chatData.size());
+    for (int index : {count, count + 3, -1}) {
+        log.Clear();
+        EXPECT_EQ(chat->GetCellViewSize(list, index), 0) << index;
+        EXPECT_EQ(chat->GetCellView(list, index, 0), nullptr) << index;
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, std::to_string(index))) << index;
+    }
+    constexpr std::size_t none = ChatViewUIController::CellTemplateCount;
+    EXPECT_EQ(ChatViewUIController::CellTemplateFor(chat->chatData, chat->chatData.size()), none);
+    EXPECT_EQ(ChatViewUIController::CellTemplateFor({}, 0), none);
+}
+
 TEST_F(StoryTest, AChoiceRightAfterAChoiceKeepsItsAnswersEnabled) {
     // Answering may rebind the tapped cell for the next choice at once; that choice's
     // answers must not be disabled by the tap on the previous one.

@@ -244,6 +244,42 @@ TEST_F(StoryTest, AChoiceIsSavedWithoutItsLineAndShownOnceOnResume) {
     EXPECT_EQ(Lines(), (std::vector<std::int32_t>{-101, 101, 103}));
 }
 
+TEST_F(StoryTest, AnAnswerThatLeadsNowhereStopsAtItsChoiceAcrossARestart) {
+    Node(101, NodeType::NormalDialogue, 102);
+    ChatData& choice = Node(102, NodeType::Selection, 0, 1.0f, "", NodePos::Right, "Nowhere/Somewhere");
+    choice.Sel02_NextIndex_Suc = choice.Sel02_NextIndex_Fail = 103;
+    Node(103, NodeType::NormalDialogue, 0);
+    StartAt(101);
+    RunUntilLines(3);
+    chat->OnAdoptAction(1);
+    ui.StepSeconds(2);
+    const std::vector<std::int32_t> kept = {-101, 101};
+    EXPECT_EQ(Lines(), kept);
+    EXPECT_EQ(GameData::Data_ID(), 102);
+    EXPECT_TRUE(chat->StoryStopped());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "choice 102: answer 1"));
+    chat->OnAdoptAction(2);  // the choice is gone: no second answer
+    EXPECT_EQ(GameData::Data_ID(), 102);
+
+    // Saved as the game scene saves on quitting, then started again twice.
+    for (int start = 1; start <= 2; ++start) {
+        ASSERT_TRUE(GameData::SaveData_GameData());
+        ASSERT_TRUE(GameData::SaveData_ChatData(0, chat->GetChatData()));
+        engine.Destroy(chat->GetGameObject());
+        ui.Step();
+        GameData::Data_ID(0);
+        ASSERT_TRUE(GameData::LoadData_GameData());
+        EXPECT_EQ(GameData::Data_ID(), 102) << start;
+        ASSERT_NE(MakeChat(), nullptr);
+        chat->StartAddChatData(false);
+        ui.StepSeconds(3);
+        EXPECT_EQ(Lines(), kept) << start;
+        EXPECT_EQ(chat->Scroller->NumberOfCells(), 2) << start;
+        EXPECT_TRUE(chat->StoryStopped()) << start;
+        EXPECT_EQ(GameData::Data_ID(), 102) << start;
+    }
+}
+
 class StorySequenceTest : public StoryTest {
 protected:
     // Whether a screen's template exists; the engine creates the screen only then.
@@ -275,6 +311,24 @@ TEST_F(StorySequenceTest, ADeathRestoresTheChapterStartAndOpensTheDeathScreen) {
     using Screens = std::vector<std::pair<std::string, std::int32_t>>;
     const Screens expected = Exists("Prefabs/UIViewController/UICanvas_Death") ? Screens{{"death", 2}} : Screens{};
     EXPECT_EQ(screensSetUp, expected);
+}
+
+TEST_F(StorySequenceTest, AnAnswerThatOpensADeathStopsQuietlyAtTheDeathsResetNode) {
+    Death death;
+    death.Num = 2;
+    death.ResetIndex = 20000100;
+    Table::Death.TryAdd(2, std::move(death));
+    ChatData& choice = Node(101, NodeType::Selection, 0, 0, "", NodePos::Right, "Open/Wait");
+    Triples(choice, {{Par::Death, Cmd::Show, "2"}});
+    StartAt(101);
+    RunUntilLines(1);
+    chat->OnAdoptAction(1);
+    ui.Step();
+    EXPECT_EQ(GameData::Data_ID(), 20000100);
+    EXPECT_EQ(GameData::LoadData_ID(), 20000100);
+    EXPECT_TRUE(chat->StoryStopped());
+    EXPECT_FALSE(chat->StoryHalted());
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "101"));
 }
 
 TEST_F(StorySequenceTest, ADreamArchivesTheChapterUnderTheRoute) {
