@@ -129,6 +129,13 @@ SaveStatus Preferences::Save() {
         file_ = std::move(loaded).Value();
         Apply(file_.Entries, pending_);
     }
+    if (file_.Condition == SaveFileCondition::Newer) {
+        // A newer build's settings: kept for it; the changes stay in memory for this run.
+        SaveStatus refused = SaveStatus::Failure(SaveErrorCode::Unsupported,
+                                                 Str("not saving over ", folder_.PathOf(fileName_), ", which a newer format wrote"));
+        Debug::LogError(Str("Preferences: ", refused.Message()));
+        return refused;
+    }
     auto outcome = folder_.Replace(fileName_, EncodeSaveFile(file_.Entries), SaveBackup::Keep);
     if (outcome.Replaced) {
         file_.Exists = true;

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <span>
 
 #include "engine/core/Debug.h"
+#include "engine/storage/Crc32.h"
 #include "tests/engine/storage/StorageTestSupport.h"
 
 namespace engine {
@@ -90,6 +92,27 @@ TEST_F(PreferencesTest, ADamagedFileFallsBackToItsLastGoodCopy) {
     EXPECT_EQ(reopened.GetInt("Language"), 2);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "is damaged"));
     EXPECT_EQ(folder.FilesContaining(".damaged-").size(), 1u);
+}
+
+// Settings a newer build wrote stay for it: an older build reads its defaults and
+// does not save over them.
+TEST_F(PreferencesTest, AFileOfANewerFormatIsNeverOverwritten) {
+    prefs.SetInt("Language", 2);
+    ASSERT_TRUE(prefs.Save());
+    auto bytes = storage_testing::ReadBytes(folder / "Preferences.sav");
+    bytes[6] = 2;
+    std::uint32_t crc = Crc32(std::span(bytes).first(bytes.size() - 4));
+    for (int i = 0; i < 4; ++i) bytes[bytes.size() - 4 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(crc >> (8 * i));
+    storage_testing::WriteBytes(folder / "Preferences.sav", bytes);
+
+    Debug::Capture log;
+    Preferences older(folder.String());
+    EXPECT_EQ(older.GetInt("Language", 0), 0);
+    older.SetInt("Language", 5);
+    EXPECT_EQ(older.Save().Code(), SaveErrorCode::Unsupported);
+    EXPECT_EQ(older.GetInt("Language", 0), 5) << "the change holds for this run";
+    EXPECT_EQ(storage_testing::ReadBytes(folder / "Preferences.sav"), bytes);
+    EXPECT_TRUE(folder.FilesContaining(".damaged-").empty());
 }
 
 }  // namespace
