@@ -158,6 +158,7 @@ int PauseBeforeWindowQuit(void* data, SDL_Event* event) {
 int RunWindow(engine::Engine& engine, const AppOptions& options) {
     engine::WindowSettings settings;
     settings.Title = "Quorvel";
+    settings.SizeFolder = engine.Folders().Config;
     engine::SdlWindow window(engine, settings);
     if (!window.IsOpen()) {
         std::cerr << "quorvel: cannot open a window (try --headless)\n";

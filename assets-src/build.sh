@@ -24,6 +24,7 @@ declare -A folder=(
     [veyla]=Thumbnail [quill]=Thumbnail [renno]=Thumbnail
     [default]=Thumbnail [ico_archive]=Thumbnail
     [ico_close]=UI [ico_play]=UI
+    [Logo]=Splash
     [ico_tab_chat]=UI [ico_tab_timeline]=UI [ico_tab_followers]=UI [ico_tab_settings]=UI
     [saffa_wall]=Profile [ostrin_wall]=Profile [mirel_wall]=Profile [tobin_wall]=Profile
     [veyla_wall]=Profile [quill_wall]=Profile [renno_wall]=Profile

@@ -16,6 +16,7 @@ mkdir -p "$out"
 
 # One shot a line: file name, frame to save, extra options for the game.
 shots=(
+  "loading-splash.png|60|"
   "loading-ready.png|400|"
   "notification-banner.png|400|--dev-show banner"
   "popup-two-buttons.png|400|--dev-show popup"

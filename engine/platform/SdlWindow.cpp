@@ -3,12 +3,15 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/platform/MixerOutput.h"
+#include "engine/platform/WindowSize.h"
+#include "engine/platform/WindowSizeStore.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FrameBuffer.h"
 #include "engine/render/SoftwareRenderer.h"
@@ -27,6 +30,9 @@ struct SdlWindow::Impl {
     bool Open = false;
     bool Closing = false;
     int FrameRate = 60;
+    std::optional<WindowSizeStore> Sizes;
+    // The size the player last gave the window, when it was resized in this run.
+    std::optional<WindowSize> PlayerSize;
 
     explicit Impl(Engine& engine) : Owner(engine) {}
 
@@ -83,6 +89,12 @@ struct SdlWindow::Impl {
                 case SDL_QUIT: Closing = true; break;
                 case SDL_WINDOWEVENT:
                     if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Resize();
+                    // Resized from outside (the player); a maximised or full-screen
+                    // window keeps the size it had before.
+                    if (e.window.event == SDL_WINDOWEVENT_RESIZED &&
+                        !(SDL_GetWindowFlags(Window) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN))) {
+                        PlayerSize = WindowSize{e.window.data1, e.window.data2};
+                    }
                     if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) Owner.Pause(true);
                     if (e.window.event == SDL_WINDOWEVENT_RESTORED) Owner.Pause(false);
                     break;
@@ -140,13 +152,29 @@ SdlWindow::SdlWindow(Engine& engine, const WindowSettings& settings) : impl_(std
         Debug::LogError(Str("Cannot start the window system: ", SDL_GetError()));
         return;
     }
+    WindowSize wanted{settings.Width, settings.Height};
+    if (!settings.SizeFolder.empty()) {
+        impl_->Sizes.emplace(settings.SizeFolder);
+        if (auto remembered = impl_->Sizes->Load()) wanted = *remembered;
+    }
+    SDL_Rect bounds{};
+    WindowRect usable;
+    if (SDL_GetDisplayUsableBounds(0, &bounds) == 0) {
+        usable = {bounds.x, bounds.y, bounds.w, bounds.h};
+    } else {
+        Debug::LogWarning(Str("Cannot read the display's usable area: ", SDL_GetError()));
+    }
+    WindowRect place = FitWindow(wanted, {settings.Width, settings.Height}, usable);
+    const bool placed = usable.Width > 0 && usable.Height > 0;
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (settings.Resizable ? SDL_WINDOW_RESIZABLE : 0);
-    impl_->Window = SDL_CreateWindow(settings.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                     settings.Width, settings.Height, flags);
+    impl_->Window = SDL_CreateWindow(settings.Title.c_str(), placed ? place.X : SDL_WINDOWPOS_CENTERED,
+                                     placed ? place.Y : SDL_WINDOWPOS_CENTERED, place.Width, place.Height, flags);
     if (!impl_->Window) {
         Debug::LogError(Str("Cannot open the window: ", SDL_GetError()));
         return;
     }
+    // No smaller than a size that would be remembered.
+    SDL_SetWindowMinimumSize(impl_->Window, MinimumWindowSide, MinimumWindowSide);
     impl_->Renderer = SDL_CreateRenderer(impl_->Window, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!impl_->Renderer) impl_->Renderer = SDL_CreateRenderer(impl_->Window, -1, SDL_RENDERER_SOFTWARE);
     if (!impl_->Renderer) {
@@ -164,6 +192,7 @@ SdlWindow::SdlWindow(Engine& engine, const WindowSettings& settings) : impl_(std
 }
 
 SdlWindow::~SdlWindow() {
+    if (impl_->Sizes && impl_->PlayerSize) impl_->Sizes->Save(*impl_->PlayerSize);
     if (impl_->Texture) SDL_DestroyTexture(impl_->Texture);
     if (impl_->Renderer) SDL_DestroyRenderer(impl_->Renderer);
     if (impl_->Window) SDL_DestroyWindow(impl_->Window);

@@ -3,6 +3,8 @@
 // the window's events into engine input (mouse, touch, wheel, Escape and the phone's
 // back button, pause and resume), steps the engine by the real time passed, draws the
 // frame with the software renderer and shows it. Sound plays through the mixer.
+// It opens at a size that fits the display's usable area and, given a folder, opens
+// the next time at the size the player last gave it.
 
 #include <memory>
 #include <string>
@@ -13,9 +15,13 @@ namespace engine {
 
 struct WindowSettings {
     std::string Title = "Quorvel";
-    // Logical size of the window; the screen is its size in pixels.
+    // Logical size of the window when no size is remembered, made smaller (keeping its
+    // aspect ratio) on a display too small for it; the screen is its size in pixels.
     int Width = 540;
     int Height = 980;
+    // The folder where the size the player gives the window by resizing it is kept
+    // for the next run (the configuration folder); empty: nothing is remembered.
+    std::string SizeFolder;
     bool Resizable = true;
     // Whether sound is played through the audio device.
     bool Sound = true;

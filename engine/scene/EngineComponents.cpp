@@ -135,7 +135,8 @@ void RegisterMedia(ComponentRegistry& r) {
     r.Register<SplashScreen>("SplashScreen")
         .Field("Duration", &SplashScreen::Duration)
         .Field("Background", &SplashScreen::Background)
-        .Field("Logo", &SplashScreen::Logo);
+        .Field("Logo", &SplashScreen::Logo)
+        .Field("LogoSize", &SplashScreen::LogoSize);
 }
 
 }  // namespace

@@ -40,8 +40,12 @@ void SplashScreen::DrawOverlay(DrawList& list, Vector2 screenSize) const {
     logo.Kind = DrawKind::Picture;
     logo.Texture = Logo;
     logo.Source = {0, 0, static_cast<float>(Logo->Width), static_cast<float>(Logo->Height)};
-    logo.Destination = {(screenSize.X - logo.Source.Width) / 2, (screenSize.Y - logo.Source.Height) / 2,
-                        logo.Source.Width, logo.Source.Height};
+    float scale = 1;
+    if (LogoSize > 0) {
+        scale = LogoSize * std::min(screenSize.X, screenSize.Y) / std::max(logo.Source.Width, logo.Source.Height);
+    }
+    const float width = logo.Source.Width * scale, height = logo.Source.Height * scale;
+    logo.Destination = {(screenSize.X - width) / 2, (screenSize.Y - height) / 2, width, height};
     logo.Clip = screen;
     logo.Tint = {1, 1, 1, alpha};
     list.Add(logo);

@@ -15,8 +15,11 @@ class SplashScreen final : public Component, public ScreenOverlay {
 public:
     float Duration = 2;
     Color Background{0.08f, 0.08f, 0.1f, 1};
-    // Drawn centred at its size in pixels; the picture "Splash/Logo" when none is set.
+    // Drawn centred; the picture "Splash/Logo" when none is set.
     std::shared_ptr<const Picture> Logo;
+    // The logo's larger side as a fraction of the screen's shorter side, so that it
+    // takes the same share of any window; 0 draws it at its size in pixels.
+    float LogoSize = 0;
 
     // Starts showing the splash.
     void Begin();

@@ -39,22 +39,22 @@ void EndViewUIController::OnShowUI_Text() {
 void EndViewUIController::OnShowUI_Credit() {
     engine::GameObject* made = engine::Instantiate(GetEngine(), CreditsTemplatePath, &GetGameObject());
     UIEndCreditView* credits = made ? made->GetComponent<UIEndCreditView>() : nullptr;
-    engine::RectTransform* creditsRect = made ? engine::RectTransform::Of(*made) : nullptr;
     engine::RawImage* backdrop = GetGameObject().GetComponent<engine::RawImage>();
-    if (!credits || !creditsRect || !backdrop || !HasParts()) {
+    if (!credits || !backdrop || !HasParts()) {
         engine::Debug::LogError("EndViewUIController: no credits roll or backdrop; going on to the lobby", this);
         if (made) GetEngine().Destroy(*made);
         OfferTap([this] { OnCompleteShow_Credit(); });
         return;
     }
     CreditView = credits;
-    creditsRect->SetLocalScale({0, 0, 0});
     engine::Ref<UIEndCreditView> view = credits;
+    // The roll is made at its full size and waits below the bottom edge, so nothing of
+    // it shows until it rises; the pause lets the black settle first.
     sequence_ = GetEngine().Tweens().CreateSequence();
     sequence_.Append(engine::TweenColor(*Text_Content, kClear, 0.5))
         .Join(engine::TweenColor(*Text_Title, kClear, 0.5))
         .Join(engine::TweenColor(*backdrop, kBlack, 0.5))
-        .Append(engine::TweenScale(*creditsRect, {1, 1, 1}, 0.5))
+        .AppendInterval(0.5)
         .SetTarget(this)
         .OnStart([this, view] {
             if (!view) return;

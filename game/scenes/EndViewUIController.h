@@ -28,9 +28,10 @@ public:
     engine::Routine OnShowImageContent(std::string bgm);
     // The dream's sequence; its tap runs OnShowUI_Credit.
     void OnShowUI_Text() override;
-    // Makes the credits roll at scale 0 under this screen; fades the texts away and the
-    // backdrop to black (0.5 s), scales the roll in (0.5 s) and starts it ("EndCredit").
-    // At the roll's end the prompt shows and its tap runs OnCompleteShow_Credit.
+    // Makes the credits roll under this screen, its lines waiting below the bottom edge;
+    // fades the texts away and the backdrop to black (0.5 s), waits 0.5 s and starts the
+    // roll ("EndCredit"), which rises from below. At the roll's end the prompt shows and
+    // its tap runs OnCompleteShow_Credit.
     void OnShowUI_Credit();
     // Starts LoadScene on the application root.
     void OnCompleteShow_Credit();

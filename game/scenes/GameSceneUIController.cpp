@@ -182,12 +182,29 @@ void GameSceneUIController::ShowSelectedView(eSelectedViewportType selectedViewp
         });
     slide.Append(current->ShowViewWithTweening(0, d * width, kSlideSeconds));
     slide.Join(selected->ShowViewWithTweening(-d * width, 0, kSlideSeconds));
+    sliding_ = {from, to};
     switchStart_ = [self, to, selectedViewport] {
         if (!self) return;
         self->CurrentSelectedViewport = selectedViewport;
         if (to) to->OnComponentEnable();
     };
     TweenSequence_OnSwitchUIController = slide;
+}
+
+void GameSceneUIController::LateUpdate() {
+    const int shown = Value(CurrentSelectedViewport);
+    if (!IsTab(CurrentSelectedViewport) || !rectTransform()) return;
+    const float width = rectTransform()->Size().X;
+    const bool sliding = TweenSequence_OnSwitchUIController.IsActive();
+    for (int n = 1; n < static_cast<int>(viewports_.size()); ++n) {
+        UITabViewUIController* tab = viewports_[static_cast<std::size_t>(n)].Get();
+        if (!tab || n == shown) continue;
+        if (sliding && (tab == sliding_[0].Get() || tab == sliding_[1].Get())) continue;
+        engine::RectTransform* rect = tab->RectTransform();
+        if (!rect) continue;
+        const float x = n < shown ? -width : width;
+        if (rect->AnchoredPosition().X != x) rect->SetAnchoredPosition({x, rect->AnchoredPosition().Y});
+    }
 }
 
 void GameSceneUIController::OnComponentFocus(bool focus) {

@@ -3,7 +3,8 @@
 // timeline, followers, settings), the title bar, the tab bar and the full-screen views
 // over them; starts the day with its prologue when the story stands on a chapter's
 // first node, or goes straight back into the conversation with the saved music;
-// slides between the viewports when a tab is pressed; tells the shown viewport when it
+// slides between the viewports when a tab is pressed, keeping the others parked out of
+// sight beside the viewport area (which clips its tabs); tells the shown viewport when it
 // gains or loses the player's attention; and saves the game when the application is
 // paused or quit while the conversation runs.
 
@@ -75,6 +76,11 @@ public:
     // Saves the game state and the running conversation (slot 0) when bSaveGameData.
     void SaveRunningGame() const;
 
+    // Parks every tab that is neither shown nor in the running slide one scene width
+    // beside the shown tab (left for lower tab numbers, right for higher: where a slide
+    // would take it or bring it from), outside the clipping viewport area at any width,
+    // also after the window has been resized.
+    void LateUpdate() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 
@@ -82,6 +88,8 @@ private:
     // The start actions of the switch made last, until its sequence starts.
     std::function<void()> switchStart_;
     std::array<engine::Ref<UITabViewUIController>, 5> viewports_;
+    // The two tabs the running slide moves; valid while TweenSequence_OnSwitchUIController is.
+    std::array<engine::Ref<UITabViewUIController>, 2> sliding_;
 };
 
 }  // namespace quorvel

@@ -35,6 +35,10 @@ void MenuViewUIController::Setup() {
     for (engine::Text* label : {Text_Return.Get(), Text_Quit.Get()}) {
         if (label && root && root->GlobalFont) label->SetFont(root->GlobalFont);
     }
+    card_.clear();
+    std::vector<engine::Image*> pictures;
+    self.GetComponentsInChildren(pictures, engine::IncludeInactive::Yes);
+    for (engine::Image* picture : pictures) card_.emplace_back(picture, picture->GetColor());
     if (Text_Return) Text_Return->SetText(Text(9));
     if (Text_Quit) Text_Quit->SetText(Text(10));
     engine::Ref<MenuViewUIController> me(this);
@@ -79,6 +83,7 @@ void MenuViewUIController::ShowUI() {
     show.Append(Image_Background ? engine::TweenColor(*Image_Background, kDim, kFadeSeconds).From(kClear) : engine::Tween{});
     show.Join(Text_Return ? engine::TweenColor(*Text_Return, kOrange, kFadeSeconds).From(kClear) : engine::Tween{});
     show.Join(Text_Quit ? engine::TweenColor(*Text_Quit, kOrange, kFadeSeconds).From(kClear) : engine::Tween{});
+    FadeCard(show, true);
 }
 
 bool MenuViewUIController::CloseUI() {
@@ -101,6 +106,7 @@ bool MenuViewUIController::CloseUI() {
     close.Append(Image_Background ? engine::TweenColor(*Image_Background, kClear, kFadeSeconds) : engine::Tween{});
     close.Join(Text_Return ? engine::TweenColor(*Text_Return, kClear, kFadeSeconds) : engine::Tween{});
     close.Join(Text_Quit ? engine::TweenColor(*Text_Quit, kClear, kFadeSeconds) : engine::Tween{});
+    FadeCard(close, false);
     return true;
 }
 
@@ -121,6 +127,15 @@ engine::Routine MenuViewUIController::Quit() {
         engine::Debug::LogError("MenuViewUIController: the lobby has no scene root");
     }
     co_await root->TransitionController.FadeIn(eTransitionType::GreyscaleAverage);
+}
+
+void MenuViewUIController::FadeCard(engine::Sequence& sequence, bool in) const {
+    for (const auto& [picture, color] : card_) {
+        if (!picture) continue;
+        const engine::Color clear{color.R, color.G, color.B, 0};
+        sequence.Join(in ? engine::TweenColor(*picture, color, kFadeSeconds).From(clear)
+                         : engine::TweenColor(*picture, clear, kFadeSeconds));
+    }
 }
 
 void MenuViewUIController::SetButtonsInteractable(bool interactable) {

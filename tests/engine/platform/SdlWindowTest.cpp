@@ -4,15 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/platform/MixerOutput.h"
+#include "engine/platform/WindowSize.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UISystem.h"
 #include "tests/engine/support/UiFixtures.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -53,10 +58,12 @@ TEST_F(SdlWindowTest, WindowEventsBecomeClicksAndBackPresses) {
     Engine engine;
     WindowSettings settings;
     settings.Sound = false;
+    settings.Width = 360;
+    settings.Height = 640;
     SdlWindow window(engine, settings);
     ASSERT_TRUE(window.IsOpen());
-    EXPECT_EQ(UISystem::Of(engine).GetScreen().Width, 540);
-    EXPECT_EQ(UISystem::Of(engine).GetScreen().Height, 980);
+    EXPECT_EQ(UISystem::Of(engine).GetScreen().Width, 360);
+    EXPECT_EQ(UISystem::Of(engine).GetScreen().Height, 640);
 
     GameObject& canvas = testing::MakeCanvas(engine);
     Button& button = testing::MakeImage(engine, "Ok", canvas, {0, 0}, {300, 120}, {1, 1, 1, 1})
@@ -65,9 +72,9 @@ TEST_F(SdlWindowTest, WindowEventsBecomeClicksAndBackPresses) {
     int clicks = 0;
     button.OnClick.AddListener([&] { ++clicks; });
     EXPECT_TRUE(window.RunFrame(1.0 / 60));
-    Push(SDL_MOUSEBUTTONDOWN, 270, 490);
+    Push(SDL_MOUSEBUTTONDOWN, 180, 320);
     EXPECT_TRUE(window.RunFrame(1.0 / 60));
-    Push(SDL_MOUSEBUTTONUP, 270, 490);
+    Push(SDL_MOUSEBUTTONUP, 180, 320);
     EXPECT_TRUE(window.RunFrame(1.0 / 60));
     EXPECT_EQ(clicks, 1);
 
@@ -92,6 +99,49 @@ TEST_F(SdlWindowTest, WindowEventsBecomeClicksAndBackPresses) {
     SDL_PushEvent(&quit);
     EXPECT_FALSE(window.RunFrame(1.0 / 60));
     EXPECT_TRUE(engine.QuitRequested());
+}
+
+// The dummy driver's display is 1024 x 768, all of it usable.
+TEST_F(SdlWindowTest, TheWindowOpensFittedToTheDisplayAtTheSizeThePlayerLastGaveIt) {
+    testing_support::TempFolder config;
+    auto open = [&](const std::function<void(SdlWindow&)>& play) {
+        Engine engine;
+        WindowSettings settings;
+        settings.Sound = false;
+        settings.SizeFolder = config.String();
+        SdlWindow window(engine, settings);
+        EXPECT_TRUE(window.IsOpen());
+        const Screen& screen = UISystem::Of(engine).GetScreen();
+        WindowSize opened{screen.Width, screen.Height};
+        if (play) play(window);
+        return opened;
+    };
+    auto resize = [](SdlWindow& window, int width, int height) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = SDL_WINDOWEVENT_RESIZED;
+        e.window.data1 = width;
+        e.window.data2 = height;
+        SDL_PushEvent(&e);
+        window.RunFrame(1.0 / 60);
+    };
+
+    // The default 540 x 980 does not fit under the title bar: shrunk, same shape.
+    EXPECT_EQ(open([&](SdlWindow& w) { resize(w, 300, 500); }), (WindowSize{396, 720}));
+    // The next run opens at what the player gave it; a run without resizing keeps it.
+    EXPECT_EQ(open(nullptr), (WindowSize{300, 500}));
+    EXPECT_EQ(open([&](SdlWindow& w) { resize(w, 2000, 1000); }), (WindowSize{300, 500}));
+    // Remembered larger than this display: fitted again.
+    EXPECT_EQ(open(nullptr), (WindowSize{1008, 504}));
+
+    // A damaged or unreadable file is the default size, never a failure.
+    std::filesystem::remove_all(config.Path());
+    std::filesystem::create_directories(config.Path());
+    {
+        std::ofstream damaged(config / "Window.sav", std::ios::binary);
+        damaged << "not a preferences file";
+    }
+    EXPECT_EQ(open(nullptr), (WindowSize{396, 720}));
 }
 
 TEST_F(SdlWindowTest, TheMixerPlaysClipsOnTheAudioDevice) {

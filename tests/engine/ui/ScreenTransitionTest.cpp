@@ -58,6 +58,8 @@ TEST_F(ScreenTransitionTest, EachEffectCoversTheScreenInTheFadeColour) {
 }  // namespace
 }  // namespace engine
 
+#include "engine/render/FrameBuffer.h"
+#include "engine/render/Picture.h"
 #include "engine/ui/SplashScreen.h"
 
 namespace engine {
@@ -67,6 +69,7 @@ TEST_F(ScreenTransitionTest, TheSplashCoversTheScreenForItsDurationOnceBegun) {
     auto& splash = engine.CreateObject("Splash").AddComponent<SplashScreen>();
     splash.Duration = 1;
     splash.Background = {0, 0, 0, 1};
+    splash.Logo = std::make_shared<Picture>();  // none, rather than the game's
     EXPECT_FALSE(splash.IsFinished());
     EXPECT_EQ(Centre(), 0xff0000ffu);
     splash.Begin();
@@ -76,6 +79,40 @@ TEST_F(ScreenTransitionTest, TheSplashCoversTheScreenForItsDurationOnceBegun) {
     ui.StepSeconds(0.55);
     EXPECT_TRUE(splash.IsFinished());
     EXPECT_EQ(Centre(), 0xff0000ffu);
+}
+
+TEST_F(ScreenTransitionTest, TheSplashLogoIsCentredAtItsShareOfTheShorterSide) {
+    struct Case {
+        float LogoSize;
+        int Width;   // expected on the 540 x 980 screen, for a 64 x 32 logo
+        int Height;
+    };
+    for (Case c : {Case{0, 64, 32}, Case{0.5f, 270, 135}, Case{1, 540, 270}}) {
+        SCOPED_TRACE(c.LogoSize);
+        GameObject& object = engine.CreateObject("Splash");
+        auto& splash = object.AddComponent<SplashScreen>();
+        splash.Duration = 1;
+        splash.Background = {0, 0, 0, 1};
+        splash.Logo = Picture::Filled(64, 32, 0, 255, 0);
+        splash.LogoSize = c.LogoSize;
+        splash.Begin();
+        ui.StepSeconds(0.5);  // between the fades: fully shown
+        const FrameBuffer& frame = ui.Backend().Render();
+        auto green = [&](int x, int y) { return frame.PixelAt(x, y) == 0x00ff00ffu; };
+        EXPECT_TRUE(green(270, 490));
+        EXPECT_TRUE(green(270 - c.Width / 2 + 1, 490));
+        EXPECT_TRUE(green(270 + c.Width / 2 - 2, 490));
+        EXPECT_TRUE(green(270, 490 - c.Height / 2 + 1));
+        EXPECT_TRUE(green(270, 490 + c.Height / 2 - 2));
+        if (c.Width < 540) {
+            EXPECT_EQ(frame.PixelAt(270 - c.Width / 2 - 2, 490), 0x000000ffu);
+            EXPECT_EQ(frame.PixelAt(270 + c.Width / 2 + 2, 490), 0x000000ffu);
+        }
+        EXPECT_EQ(frame.PixelAt(270, 490 - c.Height / 2 - 2), 0x000000ffu);
+        EXPECT_EQ(frame.PixelAt(270, 490 + c.Height / 2 + 2), 0x000000ffu);
+        engine.Destroy(object);
+        ui.Step();
+    }
 }
 
 }  // namespace

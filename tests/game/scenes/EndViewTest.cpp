@@ -39,21 +39,48 @@ TEST_F(StoryScreenTest, EndingTapsThroughTheCreditsRollToTheLobby) {
     EXPECT_FALSE(end->CreditView);
     tap();
 
-    // The roll is made at scale 0 and placed over the backdrop, under the texts.
+    // The roll is placed over the backdrop, under the texts.
     ASSERT_TRUE(end->CreditView);
     UIEndCreditView& credits = *end->CreditView;
-    engine::RectTransform& creditsRect = *engine::RectTransform::Of(credits.GetGameObject());
-    EXPECT_EQ(creditsRect.LocalScale().X, 0);
+    engine::GameObject& roll = credits.RectTransform_Roll->GetGameObject();
+    ASSERT_GT(roll.ChildCount(), 0u);
     ui.Step();
     EXPECT_EQ(credits.GetGameObject().GetSiblingIndex(), 1u);
-    ui.StepSeconds(1.05);
-    EXPECT_EQ(creditsRect.LocalScale().X, 1);
+
+    // Frame by frame: while the texts fade and the backdrop turns black no line is on the
+    // screen at all, at any size; then the roll rises, its first line coming in through
+    // the bottom edge and climbing steadily.
+    const engine::Rect screen{0, 0, 1080, 1960};
+    auto onScreen = [&](std::size_t line) {
+        const engine::Rect at = engine::RectTransform::Of(roll.GetChild(line))->WorldRect();
+        return !engine::Rect::Intersect(screen, at).IsEmpty();
+    };
+    float firstTop = -1e9f;
+    bool seen = false;
+    for (int frame = 0; frame < 150; ++frame) {
+        SCOPED_TRACE(frame);
+        const bool rolling = credits.Animator->Current() == "EndCredit";
+        const engine::Rect first = engine::RectTransform::Of(roll.GetChild(0))->WorldRect();
+        if (!rolling) {
+            for (std::size_t line = 0; line < roll.ChildCount(); ++line) EXPECT_FALSE(onScreen(line)) << "line " << line;
+        } else {
+            EXPECT_EQ(first.Height, UIEndCreditView::LineHeight);  // full size, never scaled
+            EXPECT_GE(first.YMax(), firstTop);
+            if (!seen && onScreen(0)) {
+                seen = true;
+                EXPECT_LT(first.Y, 0);     // still partly below the edge
+                EXPECT_LT(first.YMax(), 20);  // only just in
+            }
+        }
+        firstTop = rolling ? first.YMax() : firstTop;
+        ui.Step();
+    }
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(credits.Animator->Current(), "EndCredit");
     EXPECT_EQ(end->Text_Title->GetColor().A, 0);
     EXPECT_EQ(end->GetGameObject().GetComponent<engine::RawImage>()->GetColor().A, 1);
-    EXPECT_EQ(credits.Animator->Current(), "EndCredit");
 
     // The roll: one line a record, in key order, drawn with the template its Type_Node picks.
-    engine::GameObject& roll = credits.RectTransform_Roll->GetGameObject();
     ASSERT_EQ(roll.ChildCount(), Table::Credit.Count());
     for (std::size_t i = 0; i < roll.ChildCount(); ++i) {
         const Credit& line = Table::Credit[static_cast<std::int32_t>(i)];
@@ -63,8 +90,9 @@ TEST_F(StoryScreenTest, EndingTapsThroughTheCreditsRollToTheLobby) {
         EXPECT_EQ(roll.GetChild(i).GetName(), line.Type_Node == 0 ? "CreditCell_0_Heading" : "CreditCell_1_Name");
     }
 
-    // Taps do nothing until the roll has ended.
-    ui.StepSeconds(13.5);
+    // Taps do nothing until the roll has ended, 15 s after the tap (1 s of fading, 14 s
+    // of roll); 2.5 s have passed.
+    ui.StepSeconds(12.05);
     EXPECT_FALSE(end->OnClick);
     EXPECT_FALSE(end->Text_Continue->GetGameObject().ActiveSelf());
     ui.StepSeconds(0.6);

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "engine/render/DrawList.h"
+#include "engine/render/FrameBuffer.h"
 #include "game/scenes/GameSceneUIController.h"
 #include "game/scenes/LobbySceneUIController.h"
 #include "tests/game/scenes/ShellFixture.h"
@@ -84,6 +88,35 @@ INSTANTIATE_TEST_SUITE_P(
                       TouchCase{"LaterChapterStart", 20000100, 1, engine::ScreenEffect::Lighten},
                       TouchCase{"InsideAChapter", 20000105, 2, engine::ScreenEffect::Greyscale}),
     [](const ::testing::TestParamInfo<TouchCase>& param) { return std::string(param.param.Name); });
+
+TEST_F(ShellTest, TheSplashShowsTheLogoOverItsBackdropAtHalfTheWidth) {
+    Start();
+    harness.StepSeconds(1);
+    engine::SplashScreen* splash = Loading()->Splash.Get();
+    ASSERT_NE(splash, nullptr);
+    ASSERT_FALSE(splash->IsFinished());
+    ASSERT_TRUE(splash->Logo && !splash->Logo->IsEmpty());
+    EXPECT_EQ(splash->Logo->Name, "Splash/Logo");
+
+    const engine::FrameBuffer& frame = harness.Backend().Render();
+    const std::uint32_t backdrop = 0x0e141bffu;
+    EXPECT_EQ(frame.PixelAt(20, 20), backdrop);
+    EXPECT_EQ(frame.PixelAt(1060, 1940), backdrop);
+    EXPECT_NE(frame.PixelAt(540, 980), backdrop);
+    int logos = 0;
+    for (const engine::DrawCommand& command : harness.Backend().LastDrawList().Commands()) {
+        if (command.Texture != splash->Logo) continue;
+        ++logos;
+        EXPECT_FLOAT_EQ(std::max(command.Destination.Width, command.Destination.Height), 540);
+        EXPECT_FLOAT_EQ(command.Destination.Center().X, 540);
+        EXPECT_FLOAT_EQ(command.Destination.Center().Y, 980);
+        EXPECT_FLOAT_EQ(command.Tint.A, 1);  // between its fades
+    }
+    EXPECT_EQ(logos, 1);
+    // Over after its two seconds.
+    harness.StepSeconds(1.1);
+    EXPECT_TRUE(splash->IsFinished());
+}
 
 TEST_F(ShellTest, TheBackKeyOnTheLoadingScreenDoesNothing) {
     Start();
