@@ -1,26 +1,11 @@
 #include "engine/core/LogFile.h"
 
-#include <chrono>
-#include <ctime>
 #include <filesystem>
 #include <system_error>
 
+#include "engine/core/UtcTime.h"
+
 namespace engine {
-namespace {
-
-std::string UtcNow() {
-    auto now = std::chrono::system_clock::now();
-    std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
-    std::tm utc{};
-    gmtime_r(&seconds, &utc);
-    char text[40];
-    std::size_t n = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &utc);
-    std::snprintf(text + n, sizeof text - n, ".%03dZ", static_cast<int>(millis));
-    return text;
-}
-
-}  // namespace
 
 LogFile::LogFile(std::string path, Limits limits) : path_(std::move(path)), limits_(limits) {}
 
@@ -62,7 +47,7 @@ void LogFile::Rotate() {
 void LogFile::Write(LogLevel level, std::string_view text) {
     std::lock_guard lock(mutex_);
     if (!Open()) return;
-    std::string line = Str(UtcNow(), " [", LogLevelName(level), "] ", text, "\n");
+    std::string line = Str(UtcNowIso8601(), " [", LogLevelName(level), "] ", text, "\n");
     if (size_ > 0 && size_ + line.size() > limits_.MaxBytes) {
         Rotate();
         if (!Open()) return;

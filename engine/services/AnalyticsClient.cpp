@@ -9,21 +9,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
+#include "engine/core/UtcTime.h"
 
 namespace engine {
 namespace {
-
-std::string UtcNow() {
-    auto now = std::chrono::system_clock::now();
-    std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
-    std::tm utc{};
-    gmtime_r(&seconds, &utc);
-    char text[40];
-    std::size_t length = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &utc);
-    std::snprintf(text + length, sizeof text - length, ".%03dZ", static_cast<int>(millis));
-    return text;
-}
 
 std::string LineOf(const AnalyticsEvent& event) {
     nlohmann::ordered_json line;
@@ -98,7 +87,7 @@ std::shared_future<void> AnalyticsClient::CheckAndFixDependenciesAsync(std::func
 
 void AnalyticsClient::LogEvent(std::string_view name, std::string_view parameterName, std::int32_t value) {
     std::lock_guard lock(mutex_);
-    events_.push_back({std::string(name), std::string(parameterName), value, UtcNow()});
+    events_.push_back({std::string(name), std::string(parameterName), value, UtcNowIso8601()});
     WritePending();
 }
 
