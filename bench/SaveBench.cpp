@@ -4,6 +4,9 @@
 // with the flush to disk (as the game runs) and without it (the same atomic
 // replacement, left to the page cache), so the cost of durability shows as a ratio.
 // A warm load reads the in-memory copy; a cold load reads and checks the file.
+// A chapter's end (node, characters, event log, the 2,000-line chapter archived, the
+// running conversation removed) is measured as the one commit the game makes, whose
+// journal keeps it all or nothing, and as the four separate writes it replaced.
 
 #include <benchmark/benchmark.h>
 
@@ -14,7 +17,9 @@
 
 #include "bench/ScratchFolder.h"
 #include "game/state/GameData.h"
+#include "game/state/ProgressBatch.h"
 #include "game/state/SaveLayout.h"
+#include "game/tables/Table.h"
 
 namespace quorvel::bench {
 namespace {
@@ -123,6 +128,40 @@ void BM_GetAchievement(benchmark::State& state) {
     }
 }
 
+constexpr int kChapterLines = 2000;
+
+// A chapter in progress: its running conversation saved, characters with information.
+std::vector<GameChatData::Data> OpenChapter() {
+    for (std::int32_t k = 1; k <= 7; ++k) {
+        Characters record;
+        record.Num = k;
+        Table::Characters.TryAdd(k, std::move(record));
+    }
+    GameData::InitializeData();
+    std::vector<GameChatData::Data> lines = Conversation();
+    lines.resize(kChapterLines);
+    for (auto& [id, character] : GameData::Data_Character) character.Information = {9001, 9002, 9003};
+    GameData::Data_EventLog = {10000105, 10000118, 20000107};
+    return lines;
+}
+
+void BM_ChapterEnd(benchmark::State& state) {
+    Folder();
+    const auto lines = OpenChapter();
+    const bool oneCommit = state.range(0) != 0;
+    GameData::Store().SetFlushToDisk(true);
+    for (auto _ : state) {
+        state.PauseTiming();
+        GameData::SaveData_ChatData(0, lines);
+        state.ResumeTiming();
+        bool saved = oneCommit ? ProgressBatch().GameData().ChatData(1010, lines).DeleteChatData(0).Commit("the chapter's end")
+                               : GameData::SaveData_GameData() && GameData::SaveData_ChatData(1010, lines) &&
+                                     GameData::DeleteData_ChatData(0);
+        if (!saved) state.SkipWithError("save failed");
+    }
+}
+
+BENCHMARK(BM_ChapterEnd)->ArgName("one_commit")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveData_ChatData)->ArgName("flush")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadData_ChatData_Warm)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadData_ChatData_Cold)->Unit(benchmark::kMicrosecond);
