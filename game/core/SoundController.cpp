@@ -90,6 +90,7 @@ void SoundController::PlayES(const std::string& fileName) {
         resumeMusic = true;
     }
     effects->Clip = clip;
+    effects->SetVolume(UserData::EFMVolume());
     StartRoutine(PlayEffect(clip->Length(), resumeMusic));
 }
 

@@ -36,7 +36,7 @@ public:
     void PlayBGM(const std::string& fileName, bool playOnce, bool save);
     // Fades the music from its volume to 0 over 1 s, then stops it.
     void StopBGM();
-    // Plays the effect "Sounds/" + fileName once at the effect channel's volume. Music
+    // Plays the effect "Sounds/" + fileName once at the user's effect volume. Music
     // that was playing pauses meanwhile and, the sound's length plus 0.3 s later,
     // resumes fading in from 0 to the music volume over 0.5 s. A missing sound is logged
     // and leaves the music alone.

@@ -178,14 +178,17 @@ TEST_F(SoundControllerTest, MissingEffectLeavesTheMusicPlaying) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "em_none"));
 }
 
-TEST_F(SoundControllerTest, ButtonClickSetsTheEffectVolumeThatLaterEffectsPlayAt) {
-    EXPECT_FLOAT_EQ(Effects().Volume(), 1.f);  // no click yet in this scene
-    sound->Play_ButtonClick();
-    EXPECT_FLOAT_EQ(Effects().Volume(), kEffectVolume);
-    EXPECT_TRUE(Effects().IsPlaying());
-    UserData::EFMVolume(0.9f);  // the setting alone changes nothing
-    sound->PlayES("em_door");
-    EXPECT_FLOAT_EQ(Effects().Volume(), kEffectVolume);
+// An effect of the story plays at the stored effect volume, before any button was
+// clicked in the scene and after the player muted effects.
+TEST_F(SoundControllerTest, EveryEffectPlaysAtTheStoredEffectVolume) {
+    for (float volume : {kEffectVolume, 0.f, 0.9f}) {
+        SCOPED_TRACE(volume);
+        UserData::EFMVolume(volume);
+        sound->PlayES("em_door");
+        EXPECT_FLOAT_EQ(Effects().Volume(), volume);
+        sound->Play_ButtonClick();
+        EXPECT_FLOAT_EQ(Effects().Volume(), volume);
+    }
 }
 
 TEST_F(SoundControllerTest, AnimationSoundPlaysItsEffectThroughTheCurrentPlayer) {
