@@ -28,3 +28,9 @@ for kind in ending death dream; do
   done <<< "$section"
 done
 [[ $checked -gt 0 ]] || { echo "FAIL the explorer reported no screens"; exit 1; }
+# A list that runs out before the screen ends the run at the next choice, unreached.
+if out="$("$game" --headless --lang en --autoplay answers:1 --until ending)"; then
+  echo "FAIL answers:1 reached the ending"; exit 1
+fi
+[[ "$(echo "$out" | tail -1)" == "-- the answers ran out at choice 10000109" ]] || { echo "FAIL answers:1: $(echo "$out" | tail -1)"; exit 1; }
+echo "ok   answers:1 runs out at the second choice"

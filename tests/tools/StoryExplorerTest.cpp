@@ -99,7 +99,8 @@ TEST(StoryExplorerTest, ReportsTheFewestAnswersToEverythingReached) {
     std::ostringstream dot;
     WriteStoryDot(result, dot);
     EXPECT_NE(dot.str().find("n10000102 -> n10000106 [label=\"2\"]"), std::string::npos) << dot.str();
-    EXPECT_NE(dot.str().find("n10000104 [label=\"10000104\\nAction\", fillcolor=\"#f4f4f4\", style=\"rounded,filled,dashed\""),
+    EXPECT_NE(dot.str().find(
+                  "n10000104 [label=\"10000104\\nAction\", fillcolor=\"#f4f4f4\", style=\"rounded,filled,dashed\""),
               std::string::npos)
         << dot.str();
 }
@@ -159,19 +160,18 @@ TEST(StoryExplorerTest, ReportsWhereTheStoryStopsWithoutAScreen) {
     };
     const Case cases[] = {
         {"value that is not a number",
-         [] { AddNode(10000100, NodeType::NormalDialogue, 10000101, 10000101, 0, 0, {{P::Mirel, C::Add, "x"}}); },
+         [] {
+             AddNode(10000100, NodeType::NormalDialogue, 10000101, 10000101, 0, 0, {{P::Mirel, C::Add, "x"}});
+         },
          10000100, "not a number"},
-        {"answer leading to 0",
-         [] { AddNode(10000100, NodeType::Selection, 10000101, 10000101, 0, 0); }, 10000100,
+        {"answer leading to 0", [] { AddNode(10000100, NodeType::Selection, 10000101, 10000101, 0, 0); }, 10000100,
          "answer 2 leads to 0"},
-        {"successor 0 without a screen",
-         [] { AddNode(10000100, NodeType::NormalDialogue, 10000101, 10000101); }, 10000101,
-         "its successor is 0"},
-        {"missing successor",
-         [] { AddNode(10000100, NodeType::NormalDialogue, 10000999, 10000999); }, 10000100,
+        {"successor 0 without a screen", [] { AddNode(10000100, NodeType::NormalDialogue, 10000101, 10000101); },
+         10000101, "its successor is 0"},
+        {"missing successor", [] { AddNode(10000100, NodeType::NormalDialogue, 10000999, 10000999); }, 10000100,
          "its successor 10000999 is missing"},
-        {"loop without a choice",
-         [] { AddNode(10000100, NodeType::Blank, 10000100, 10000100); }, 10000100, "goes round"},
+        {"loop without a choice", [] { AddNode(10000100, NodeType::Blank, 10000100, 10000100); }, 10000100,
+         "goes round"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

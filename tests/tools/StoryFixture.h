@@ -24,8 +24,8 @@ inline std::string StoryRow(std::string num, std::string type, std::string thumb
                             std::string next1, std::string fail1, std::string next2, std::string fail2,
                             std::vector<std::string> triples = {}) {
     while (triples.size() < 4) triples.push_back("None,None,");
-    return num + ",Left," + type + "," + thumbnail + "," + name + "," + next1 + "," + fail1 + "," + next2 + "," + fail2 +
-           ",1.0," + triples[0] + "," + triples[1] + "," + triples[2] + "," + triples[3] + "\n";
+    return num + ",Left," + type + "," + thumbnail + "," + name + "," + next1 + "," + fail1 + "," + next2 + "," +
+           fail2 + ",1.0," + triples[0] + "," + triples[1] + "," + triples[2] + "," + triples[3] + "\n";
 }
 
 // Every node of the clean story, by id, as StoryRow writes it.
@@ -33,12 +33,12 @@ inline std::map<std::string, std::string> StoryNodes() {
     return {
         {"10000100", StoryRow("10000100", "SystemMessage", "", "0", "10000101", "10000101", "0", "0",
                               {"Route,Unlock,1000", "Mirel,Unlock,"})},
-        {"10000101", StoryRow("10000101", "NormalDialogue", "mirel", "8003", "10000102", "10000102", "0", "0",
-                              {"Event,Add,"})},
+        {"10000101",
+         StoryRow("10000101", "NormalDialogue", "mirel", "8003", "10000102", "10000102", "0", "0", {"Event,Add,"})},
         {"10000102", StoryRow("10000102", "Selection", "", "0", "10000103", "10000103", "10000106", "10000106",
                               {"Mirel,Add,5", "History,Add,6001", "Mirel,Substract,5"})},
-        {"10000103", StoryRow("10000103", "Blank", "", "0", "10000105", "10000104", "0", "0",
-                              {"Event,Contains,10000101"})},
+        {"10000103",
+         StoryRow("10000103", "Blank", "", "0", "10000105", "10000104", "0", "0", {"Event,Contains,10000101"})},
         {"10000104", StoryRow("10000104", "Action", "", "0", "10000105", "10000105", "0", "0", {"EM,Play,em_knock"})},
         {"10000105", StoryRow("10000105", "NormalDialogue", "mirel", "8003", "0", "0", "0", "0",
                               {"Achievement,Add,2001", "Mirel,AddInfo,9001", "End,Show,5001"})},
@@ -62,13 +62,13 @@ inline std::string TextRow(const std::string& id, const std::string& text) {
 
 inline std::map<std::string, std::string> StoryTexts() {
     return {
-        {"500", "Prologue"}, {"501", "The night"}, {"1000", "Route one"}, {"1100", "The start"},
-        {"2001", "First badge"}, {"2501", "You got it"}, {"3001", "Fallen"}, {"3501", "You fell"},
-        {"5001", "The end"}, {"5501", "It ends"}, {"6001", "Archive"}, {"6501", "Old records"},
-        {"8001", "Saffa"}, {"8002", "Ostrin"}, {"8003", "Mirel"}, {"9501", "Likes tea"},
-        {"10001", "Day 0"}, {"10002", "Arrival"}, {"11101", "Someone died"},
-        {"10000100", "Welcome"}, {"10000101", "Hello"}, {"10000102", "Stay/Go"}, {"10000104", "Knock"},
-        {"10000105", "Bye"}, {"10000106", "pic"}, {"10000107", "Oh no"},
+        {"500", "Prologue"},     {"501", "The night"},    {"1000", "Route one"},     {"1100", "The start"},
+        {"2001", "First badge"}, {"2501", "You got it"},  {"3001", "Fallen"},        {"3501", "You fell"},
+        {"5001", "The end"},     {"5501", "It ends"},     {"6001", "Archive"},       {"6501", "Old records"},
+        {"8001", "Saffa"},       {"8002", "Ostrin"},      {"8003", "Mirel"},         {"9501", "Likes tea"},
+        {"10001", "Day 0"},      {"10002", "Arrival"},    {"11101", "Someone died"}, {"10000100", "Welcome"},
+        {"10000101", "Hello"},   {"10000102", "Stay/Go"}, {"10000104", "Knock"},     {"10000105", "Bye"},
+        {"10000106", "pic"},     {"10000107", "Oh no"},
     };
 }
 

@@ -83,8 +83,9 @@ void WriteStoryDot(const ExploreResult& result, std::ostream& out) {
            "  edge [fontname=\"Noto Sans\", fontsize=9];\n";
     for (const ChatData& node : Table::ChatData) {
         const bool reached = result.Nodes.contains(node.Num);
-        out << "  n" << node.Num << " [label=\"" << node.Num << "\\n" << EnumName(node.NodeType) << "\", fillcolor=\""
-            << (reached ? FillOf(node) : std::string_view("#f4f4f4")) << "\"";
+        out << "  n" << node.Num << " [label=\"" << node.Num << "\\n"
+            << EnumName(node.NodeType) << "\", fillcolor=\"" << (reached ? FillOf(node) : std::string_view("#f4f4f4"))
+            << "\"";
         if (!reached) out << ", style=\"rounded,filled,dashed\", fontcolor=\"#999999\", color=\"#999999\"";
         out << "];\n";
     }
@@ -97,12 +98,15 @@ void WriteStoryDot(const ExploreResult& result, std::ostream& out) {
     for (const ChatData& node : Table::ChatData) {
         if (node.NodeType == NodeType::Selection) {
             edge(node.Num, node.Sel01_NextIndex_Suc, "label=\"1\"");
-            if (node.Sel01_NextIndex_Fail != node.Sel01_NextIndex_Suc) edge(node.Num, node.Sel01_NextIndex_Fail, "label=\"1\", style=dashed");
+            if (node.Sel01_NextIndex_Fail != node.Sel01_NextIndex_Suc)
+                edge(node.Num, node.Sel01_NextIndex_Fail, "label=\"1\", style=dashed");
             edge(node.Num, node.Sel02_NextIndex_Suc, "label=\"2\"");
-            if (node.Sel02_NextIndex_Fail != node.Sel02_NextIndex_Suc) edge(node.Num, node.Sel02_NextIndex_Fail, "label=\"2\", style=dashed");
+            if (node.Sel02_NextIndex_Fail != node.Sel02_NextIndex_Suc)
+                edge(node.Num, node.Sel02_NextIndex_Fail, "label=\"2\", style=dashed");
         } else {
             edge(node.Num, node.Sel01_NextIndex_Suc, "");
-            if (node.Sel01_NextIndex_Fail != node.Sel01_NextIndex_Suc) edge(node.Num, node.Sel01_NextIndex_Fail, "style=dashed");
+            if (node.Sel01_NextIndex_Fail != node.Sel01_NextIndex_Suc)
+                edge(node.Num, node.Sel01_NextIndex_Fail, "style=dashed");
         }
         for (int n = 1; n <= 4; ++n) {
             const StoryTriple t = StoryTripleOf(node, n);
@@ -116,7 +120,9 @@ void WriteStoryDot(const ExploreResult& result, std::ostream& out) {
             } else if (t.Parameter == static_cast<std::int32_t>(Parameter::End)) {
                 back = TagManager::Table::PR::Default_StartID;
             }
-            edge(node.Num, back, Str("style=dotted, color=\"#888888\", label=\"", EnumName(static_cast<Parameter>(t.Parameter)), " ", id, "\""));
+            edge(node.Num, back,
+                 Str("style=dotted, color=\"#888888\", label=\"", EnumName(static_cast<Parameter>(t.Parameter)), " ",
+                     id, "\""));
         }
     }
     out << "}\n";

@@ -21,7 +21,9 @@ public:
 
     void operator()(std::string_view name, std::int32_t& value) { Number(name, value); }
     template <class E>
-    void operator()(std::string_view name, std::int32_t& value, NamedBy<E>) { Number(name, value); }
+    void operator()(std::string_view name, std::int32_t& value, NamedBy<E>) {
+        Number(name, value);
+    }
     void operator()(std::string_view name, float& value) {
         if (const Json* found = Find(name); found && found->is_number()) value = found->get<float>();
     }
@@ -37,7 +39,7 @@ public:
         }
     }
     template <class E>
-        requires std::is_enum_v<E>
+    requires std::is_enum_v<E>
     void operator()(std::string_view name, E& value) {
         const Json* found = Find(name);
         if (!found) return;

@@ -38,8 +38,8 @@ int RunLint(const std::filesystem::path& content, const std::filesystem::path& a
     for (const LintFinding& finding : report.Findings()) out << FormatFinding(finding) << "\n";
     const std::size_t errors = report.Count(Severity::Error);
     const std::size_t warnings = report.Count(Severity::Warning);
-    err << "quorvel-tables lint: " << content.generic_string() << ": " << errors << (errors == 1 ? " error, " : " errors, ")
-        << warnings << (warnings == 1 ? " warning\n" : " warnings\n");
+    err << "quorvel-tables lint: " << content.generic_string() << ": " << errors
+        << (errors == 1 ? " error, " : " errors, ") << warnings << (warnings == 1 ? " warning\n" : " warnings\n");
     return errors > 0 ? kExitFailed : kExitOk;
 }
 

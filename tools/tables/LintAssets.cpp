@@ -98,7 +98,9 @@ void CheckNodes(AssetCheck& check, LintReport& report) {
         for (int l = 1; l <= kLanguageCount; ++l) names.insert(LintTextTable::Shown(*text, static_cast<Language>(l)));
         for (const std::string& name : names) {
             switch (node.NodeType) {
-                case NodeType::Image: check.Need(data.Texts.File, text->Line, 0, "picture", "Images/" + name, kPicture); break;
+                case NodeType::Image:
+                    check.Need(data.Texts.File, text->Line, 0, "picture", "Images/" + name, kPicture);
+                    break;
                 case NodeType::Artifact:
                     check.Need(data.Texts.File, text->Line, 0, "picture", "Achievement/" + name, kPicture);
                     break;

@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kSuccessorColumn[2][2] = {{6, 7}, {8, 9}};  // [answer][fail]
 constexpr std::string_view kSuccessorField[2][2] = {{"Sel01_NextIndex_Suc", "Sel01_NextIndex_Fail"},
-                                                     {"Sel02_NextIndex_Suc", "Sel02_NextIndex_Fail"}};
+                                                    {"Sel02_NextIndex_Suc", "Sel02_NextIndex_Fail"}};
 
 std::string_view ScreenName(StoryEffect::Kind kind) {
     switch (kind) {
@@ -75,10 +75,10 @@ void CheckExits(const LintData& data, const ChatData& node, int line, const std:
             const int column = kSuccessorColumn[answer][fail ? 1 : 0];
             const std::string_view field = kSuccessorField[answer][fail ? 1 : 0];
             if (show && next != 0) {
-                report.Error(file, line, column,
-                             Str("node ", node.Num, " opens the ", ScreenName(show->Effect.What), " screen ",
-                                 show->Effect.Id, " but ", field, " is ", next,
-                                 ": the story walks on behind the screen; write 0"));
+                report.Error(
+                    file, line, column,
+                    Str("node ", node.Num, " opens the ", ScreenName(show->Effect.What), " screen ", show->Effect.Id,
+                        " but ", field, " is ", next, ": the story walks on behind the screen; write 0"));
             } else if (!show && next == 0 && exit.Type != 0) {
                 report.Error(file, line, column,
                              Str("answer ", exit.Type, " of choice ", node.Num, " leads to 0 (", field,
@@ -110,11 +110,11 @@ void CheckEndlessLoops(const LintData& data, LintReport& report) {
             id = node->Sel01_NextIndex_Suc;
         }
         if (id != 0 && inChain.contains(id)) {
-            report.Error(data.Nodes.File, data.Nodes.LineOf(id), 0,
-                         Str("node ", id, " starts a loop of ", chain.size() - static_cast<std::size_t>(
-                                                                      std::find(chain.begin(), chain.end(), id) -
-                                                                      chain.begin()),
-                             " nodes without a choice, a condition or a screen: the story never ends"));
+            report.Error(
+                data.Nodes.File, data.Nodes.LineOf(id), 0,
+                Str("node ", id, " starts a loop of ",
+                    chain.size() - static_cast<std::size_t>(std::find(chain.begin(), chain.end(), id) - chain.begin()),
+                    " nodes without a choice, a condition or a screen: the story never ends"));
         }
         cleared.insert(chain.begin(), chain.end());
     }

@@ -97,8 +97,8 @@ void CheckFonts(const LintData& data, LintReport& report) {
         std::shared_ptr<const engine::Font> font = engine::Font::Load(info.FontResource);
         if (!font) {
             report.Error("", 0, 0,
-                         Str("the font ", info.FontResource, " of ", EnumName(language),
-                             " cannot be loaded from ", data.Assets.generic_string(), "; its texts are not checked"));
+                         Str("the font ", info.FontResource, " of ", EnumName(language), " cannot be loaded from ",
+                             data.Assets.generic_string(), "; its texts are not checked"));
             continue;
         }
         for (const LintText& text : data.Texts.Rows) {

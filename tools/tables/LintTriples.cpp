@@ -67,13 +67,14 @@ void LintTriples(const LintData& data, LintReport& report) {
             const int column = ValueColumn(p.Number);
             if (EnumName(static_cast<Parameter>(p.Parameter)).empty() ||
                 EnumName(static_cast<Command>(p.Command)).empty()) {
-                report.Warning(file, line, ParameterColumn(p.Number),
-                               Str("triple ", p.Number, " (", TripleName(p), ") names no parameter or command: it does nothing"));
+                report.Warning(
+                    file, line, ParameterColumn(p.Number),
+                    Str("triple ", p.Number, " (", TripleName(p), ") names no parameter or command: it does nothing"));
             }
             if (p.Faulty()) {
-                report.Error(file, line, column,
-                             Str(TripleName(p), ": \"", ValueOf(node, p.Number),
-                                 "\" is not a number; the story stops here"));
+                report.Error(
+                    file, line, column,
+                    Str(TripleName(p), ": \"", ValueOf(node, p.Number), "\" is not a number; the story stops here"));
                 continue;
             }
             auto missing = [&](std::string_view what, std::int32_t id, std::string_view table) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <deque>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "game/story/StoryProgress.h"
@@ -92,7 +93,8 @@ bool KnownCharacter(std::int32_t id) {
 // The progress store's rules on an explored state; first unlocks are recorded.
 class ExploredProgress final : public StoryProgress {
 public:
-    ExploredProgress(State& state, ExploreResult& result, int origin) : state_(state), result_(result), origin_(origin) {}
+    ExploredProgress(State& state, ExploreResult& result, int origin)
+        : state_(state), result_(result), origin_(origin) {}
 
     std::int32_t GetReliability(std::int32_t character) override {
         return KnownCharacter(character) ? state_.Now.Reliability[static_cast<std::size_t>(character)] : 0;
@@ -140,6 +142,8 @@ public:
     Explorer(const ExploreOptions& options, ExploreResult& result) : options_(options), result_(result) {}
 
     void Run() {
+        nodes_.reserve(Table::ChatData.Count());
+        for (const ChatData& node : Table::ChatData) nodes_.try_emplace(node.Num, &node);
         result_.Start = PR::Default_StartID;
         for (const quorvel::Characters& c : Table::Characters) result_.Reliability[c.Num] = {};
         State start;
@@ -157,9 +161,15 @@ public:
             }
         }
         result_.States = choices_.size();
+        result_.Nodes.insert(reached_.begin(), reached_.end());
     }
 
 private:
+    const ChatData* FindNode(std::int32_t id) const {
+        auto found = nodes_.find(id);
+        return found == nodes_.end() ? nullptr : found->second;
+    }
+
     void StopAt(std::int32_t node, std::string why, int origin) {
         for (const ExploreResult::Stop& stop : result_.Stops) {
             if (stop.Node == node && stop.Why == why) return;
@@ -171,7 +181,7 @@ private:
     // as the chat view does. True when the walk goes on at state.Node.
     bool Pass(State& state, std::int32_t type, int origin) {
         const std::int32_t id = state.Node;
-        const ChatData& node = *Table::ChatData.Find(id);
+        const ChatData& node = *FindNode(id);
         ExploredProgress progress(state, result_, origin);
         const StoryTripleSet set = StoryTriplesOf(type);
         bool ok = true;
@@ -223,7 +233,7 @@ private:
             return false;
         }
         if (next != 0) {
-            if (!Table::ChatData.ContainsKey(next)) {
+            if (!FindNode(next)) {
                 StopAt(id, "its successor " + std::to_string(next) + " is missing", origin);
                 return false;
             }
@@ -231,15 +241,16 @@ private:
             return true;
         }
         if (!screen) {
-            StopAt(id, type == 0 ? "its successor is 0 and it opens no screen"
-                                 : "answer " + std::to_string(type) + " leads to 0 and opens no screen",
+            StopAt(id,
+                   type == 0 ? "its successor is 0 and it opens no screen"
+                             : "answer " + std::to_string(type) + " leads to 0 and opens no screen",
                    origin);
             return false;
         }
         // The game scene opens again after the screen; at a chapter's first node it
         // keeps the state a death returns to.
         if (state.Node % 10000000 == 100) state.ChapterStart = state.Now;
-        if (!Table::ChatData.ContainsKey(state.Node)) {
+        if (!FindNode(state.Node)) {
             StopAt(id, "the screen's node " + std::to_string(state.Node) + " is missing", origin);
             return false;
         }
@@ -252,13 +263,13 @@ private:
         std::size_t steps = 0;
         std::unordered_set<State, StateHash> seen;
         while (true) {
-            const ChatData* node = Table::ChatData.Find(state.Node);
+            const ChatData* node = FindNode(state.Node);
             if (!node) {
                 StopAt(state.Node, "the node is missing", origin);
                 return;
             }
             ++result_.Steps;
-            result_.Nodes.try_emplace(state.Node, origin);
+            reached_.try_emplace(state.Node, origin);
             if (node->NodeType == NodeType::Selection) {
                 if (choices_.size() >= options_.MaxStates) {
                     result_.Truncated = true;
@@ -282,6 +293,10 @@ private:
     ExploreResult& result_;
     std::unordered_set<State, StateHash> choices_;
     std::deque<std::pair<const State*, int>> queue_;
+    // The nodes by id, looked up at every step.
+    std::unordered_map<std::int32_t, const ChatData*> nodes_;
+    // Every node passed, with its first run: looked up at every step, so hashed.
+    std::unordered_map<std::int32_t, int> reached_;
 };
 
 }  // namespace

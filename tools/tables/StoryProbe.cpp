@@ -20,7 +20,9 @@ public:
         Uses.push_back({What::Reliability, character, 0, true});
         return 0;
     }
-    void AddReliability(std::int32_t character, std::int32_t) override { Uses.push_back({What::Reliability, character}); }
+    void AddReliability(std::int32_t character, std::int32_t) override {
+        Uses.push_back({What::Reliability, character});
+    }
     bool GetEventLog(std::int32_t id) override { return Read(What::Event, id); }
     void SetEventLog(std::int32_t id) override { Uses.push_back({What::Event, id}); }
     bool GetAchievement(std::int32_t id) override { return Read(What::Achievement, id); }

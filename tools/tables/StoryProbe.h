@@ -30,7 +30,9 @@ struct TripleProbe {
     std::vector<ProbeUse> Uses;
 
     // The triple is a condition the engine really tests (its value is read).
-    bool Tests() const { return Condition.Fault || std::any_of(Uses.begin(), Uses.end(), [](const ProbeUse& u) { return u.Read; }); }
+    bool Tests() const {
+        return Condition.Fault || std::any_of(Uses.begin(), Uses.end(), [](const ProbeUse& u) { return u.Read; });
+    }
     bool Faulty() const { return Condition.Fault || Effect.What == StoryEffect::Kind::Fault; }
     bool Shows() const {
         using K = StoryEffect::Kind;
