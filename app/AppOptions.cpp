@@ -84,7 +84,7 @@ ParseResult ParseAppOptions(const std::vector<std::string>& arguments) {
     }
     if (!autoplay.empty()) {
         o.Autoplay = AutoplayPolicy::Parse(autoplay);
-        if (!o.Autoplay) result.Error = "--autoplay takes first, second or random:SEED, not \"" + autoplay + "\"";
+        if (!o.Autoplay) result.Error = "--autoplay takes first, second, random:SEED or answers:1,2,..., not \"" + autoplay + "\"";
     }
     if (!until.empty()) {
         o.Until = ParseAutoplayEvent(until);
@@ -119,7 +119,8 @@ std::string AppUsage() {
            "                      opening's conversation in the game scene (chat), or\n"
            "                      start it with its prologue (prologue)\n"
            "  --autoplay POLICY   play through the game's own screens, answering every\n"
-           "                      choice by POLICY: first, second or random:SEED; print\n"
+           "                      choice by POLICY: first, second, random:SEED or\n"
+           "                      answers:1,2,2,... (one answer per choice met); print\n"
            "                      each conversation line and each screen shown. Saves and\n"
            "                      preferences go to a fresh temporary folder unless\n"
            "                      --save-dir, --config-dir or --state-dir say otherwise\n"

@@ -213,8 +213,8 @@ bool Autoplay::SeenBefore(AutoplayEvent event, std::int32_t id) {
     const ScreenKey key{event, GameData::Data_ID(), id};
     const bool again = std::find(screens_.begin(), screens_.end(), key) != screens_.end();
     screens_.push_back(key);
-    // With random answers the next round may take another path.
-    return again && policy_.Answers != AutoplayPolicy::Kind::Random;
+    // With random answers the next round may take another path, and so may a list.
+    return again && policy_.Answers != AutoplayPolicy::Kind::Random && policy_.Answers != AutoplayPolicy::Kind::Listed;
 }
 
 bool Autoplay::Tap(engine::GameObject& target) {
@@ -241,6 +241,8 @@ int Autoplay::NextAnswer() {
         case AutoplayPolicy::Kind::First: return 1;
         case AutoplayPolicy::Kind::Second: return 2;
         case AutoplayPolicy::Kind::Random: return static_cast<int>(random_() % 2) + 1;
+        case AutoplayPolicy::Kind::Listed:
+            return nextListed_ < policy_.Sequence.size() ? policy_.Sequence[nextListed_++] : 0;
     }
     return 1;
 }
@@ -258,6 +260,10 @@ bool Autoplay::TapChoice() {
         // The answer is drawn once per choice shown, so a tap that did not reach its
         // button is tried again with the same answer.
         if (answeredChoice_ == 0) answeredChoice_ = NextAnswer();
+        if (answeredChoice_ == 0) {
+            Finish(false, "the answers ran out at choice " + std::to_string(id));
+            return false;
+        }
         const bool first = answeredChoice_ == 1;
         if (!TapButton(first ? cell->Button_Adopt01.Get() : cell->Button_Adopt02.Get())) {
             return false;

@@ -107,6 +107,8 @@ private:
     engine::Ref<DreamViewUIController> dream_;
     engine::Ref<UIThreeButtonMessage> review_;
     std::int32_t answeredChoice_ = 0;
+    // The next answer of a listed policy.
+    std::size_t nextListed_ = 0;
     // The story screens met so far, with the node they opened at: with answers that
     // do not change, meeting one again means the story goes round in a loop.
     struct ScreenKey {

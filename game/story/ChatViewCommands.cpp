@@ -14,6 +14,7 @@
 #include "game/core/SoundController.h"
 #include "game/state/GameData.h"
 #include "game/state/ProgressBatch.h"
+#include "game/story/StoryTriples.h"
 #include "game/tables/Table.h"
 
 namespace quorvel {
@@ -23,35 +24,11 @@ namespace {
 constexpr const char* DeathTemplate = "Prefabs/UIViewController/UICanvas_Death";
 constexpr const char* DreamTemplate = "Prefabs/UIViewController/UICanvas_Dream";
 
-// The (parameter, command, value) triples of node and the successors of a type.
-struct TripleSet {
-    std::array<int, 4> Triples{};
-    int Count = 0;
-};
+using TripleSet = StoryTripleSet;
+using Triple = StoryTriple;
 
-TripleSet TriplesOf(std::int32_t type) {
-    switch (type) {
-        case 0: return {{1, 2, 3, 4}, 4};
-        case 1: return {{1, 2, 0, 0}, 2};
-        case 2: return {{3, 4, 0, 0}, 2};
-        default: return {};
-    }
-}
-
-struct Triple {
-    std::int32_t Parameter;
-    std::int32_t Command;
-    const std::string& Value;
-};
-
-Triple TripleOf(const ChatData& node, int number) {
-    switch (number) {
-        case 1: return {node.Parameter01, node.Command01, node.Value01};
-        case 2: return {node.Parameter02, node.Command02, node.Value02};
-        case 3: return {node.Parameter03, node.Command03, node.Value03};
-        default: return {node.Parameter04, node.Command04, node.Value04};
-    }
-}
+TripleSet TriplesOf(std::int32_t type) { return StoryTriplesOf(type); }
+Triple TripleOf(const ChatData& node, int number) { return StoryTripleOf(node, number); }
 
 }  // namespace
 

@@ -45,7 +45,8 @@ std::optional<std::int32_t> ParseStoryNumber(std::string_view text) {
     return value;
 }
 
-StoryCondition TestStoryCondition(std::int32_t command, std::int32_t parameter, std::string_view value) {
+StoryCondition TestStoryCondition(StoryProgress& progress, std::int32_t command, std::int32_t parameter,
+                                  std::string_view value) {
     auto test = [&](auto&& predicate) -> StoryCondition {
         auto v = Number(value);
         if (!v) return {false, true};
@@ -54,9 +55,9 @@ StoryCondition TestStoryCondition(std::int32_t command, std::int32_t parameter, 
     const C cmd = static_cast<C>(command);
     if (cmd == C::Contains) {
         switch (static_cast<P>(parameter)) {
-            case P::Event: return test([](std::int32_t v) { return GameData::GetEventLog(v); });
-            case P::Achievement: return test([](std::int32_t v) { return GameData::GetAchievement(v); });
-            case P::History: return test([](std::int32_t v) { return GameData::GetHistory(v); });
+            case P::Event: return test([&](std::int32_t v) { return progress.GetEventLog(v); });
+            case P::Achievement: return test([&](std::int32_t v) { return progress.GetAchievement(v); });
+            case P::History: return test([&](std::int32_t v) { return progress.GetHistory(v); });
             default: return {};
         }
     }
@@ -64,7 +65,7 @@ StoryCondition TestStoryCondition(std::int32_t command, std::int32_t parameter, 
     auto character = ReliabilityCharacter(parameter);
     if (!character) return {};
     return test([&](std::int32_t v) {
-        const std::int32_t r = GameData::GetReliability(*character);
+        const std::int32_t r = progress.GetReliability(*character);
         switch (cmd) {
             case C::Bigger: return r > v;
             case C::Less: return r < v;
@@ -75,7 +76,8 @@ StoryCondition TestStoryCondition(std::int32_t command, std::int32_t parameter, 
     });
 }
 
-StoryEffect ExecuteStoryCommand(std::int32_t command, std::int32_t parameter, std::string_view value, std::int32_t currentNode) {
+StoryEffect ExecuteStoryCommand(StoryProgress& progress, std::int32_t command, std::int32_t parameter,
+                                std::string_view value, std::int32_t currentNode) {
     using K = StoryEffect::Kind;
     const C cmd = static_cast<C>(command);
     const P par = static_cast<P>(parameter);
@@ -89,29 +91,29 @@ StoryEffect ExecuteStoryCommand(std::int32_t command, std::int32_t parameter, st
     switch (cmd) {
         case C::Add:
             if (auto c = ReliabilityCharacter(parameter)) {
-                return withNumber([&](std::int32_t v) { GameData::AddReliability(*c, v); return none; });
+                return withNumber([&](std::int32_t v) { progress.AddReliability(*c, v); return none; });
             }
             switch (par) {
                 case P::Event:
                     engine::Debug::Log("ChatViewUIController: Set Event Log");
                     if (value.empty()) {
-                        GameData::SetEventLog(currentNode);
+                        progress.SetEventLog(currentNode);
                         return none;
                     }
-                    return withNumber([&](std::int32_t v) { GameData::SetEventLog(v); return none; });
-                case P::Achievement: return withNumber([&](std::int32_t v) { GameData::SetAchievement(v, true); return none; });
-                case P::History: return withNumber([&](std::int32_t v) { GameData::SetHistory(v, true); return none; });
-                case P::Route: return withNumber([&](std::int32_t v) { GameData::UnlockRoute(v); return none; });
+                    return withNumber([&](std::int32_t v) { progress.SetEventLog(v); return none; });
+                case P::Achievement: return withNumber([&](std::int32_t v) { progress.SetAchievement(v); return none; });
+                case P::History: return withNumber([&](std::int32_t v) { progress.SetHistory(v); return none; });
+                case P::Route: return withNumber([&](std::int32_t v) { progress.UnlockRoute(v); return none; });
                 default: return none;
             }
         case C::Substract:
             if (auto c = ReliabilityCharacter(parameter)) {
-                return withNumber([&](std::int32_t v) { GameData::AddReliability(*c, -v); return none; });
+                return withNumber([&](std::int32_t v) { progress.AddReliability(*c, -v); return none; });
             }
             return none;
         case C::AddInfo:
             if (auto c = CharacterIdOf(par)) {
-                return withNumber([&](std::int32_t v) { GameData::AddCharacterInformation(*c, v); return none; });
+                return withNumber([&](std::int32_t v) { progress.AddCharacterInformation(*c, v); return none; });
             }
             return none;
         case C::Play:
@@ -128,16 +130,53 @@ StoryEffect ExecuteStoryCommand(std::int32_t command, std::int32_t parameter, st
             return none;
         case C::Unlock:
             if (auto c = CharacterIdOf(par)) {
-                GameData::SetCharacterUnlocked(*c, true);
+                progress.SetCharacterUnlocked(*c);
                 return none;
             }
-            if (par == P::Route) return withNumber([](std::int32_t v) { GameData::UnlockRoute(v); return StoryEffect{}; });
+            if (par == P::Route) return withNumber([&](std::int32_t v) { progress.UnlockRoute(v); return StoryEffect{}; });
             return none;
         case C::Set:
-            if (par == P::Route) return withNumber([](std::int32_t v) { GameData::Data_RouteID(v); return StoryEffect{}; });
+            if (par == P::Route) return withNumber([&](std::int32_t v) { progress.SetCurrentRoute(v); return StoryEffect{}; });
             return none;
         default: return none;
     }
+}
+
+namespace {
+
+class GameDataStoryProgress final : public StoryProgress {
+public:
+    std::int32_t GetReliability(std::int32_t character) override { return GameData::GetReliability(character); }
+    void AddReliability(std::int32_t character, std::int32_t change) override {
+        GameData::AddReliability(character, change);
+    }
+    bool GetEventLog(std::int32_t id) override { return GameData::GetEventLog(id); }
+    void SetEventLog(std::int32_t id) override { GameData::SetEventLog(id); }
+    bool GetAchievement(std::int32_t id) override { return GameData::GetAchievement(id); }
+    void SetAchievement(std::int32_t id) override { GameData::SetAchievement(id, true); }
+    bool GetHistory(std::int32_t id) override { return GameData::GetHistory(id); }
+    void SetHistory(std::int32_t id) override { GameData::SetHistory(id, true); }
+    void UnlockRoute(std::int32_t id) override { GameData::UnlockRoute(id); }
+    void SetCurrentRoute(std::int32_t id) override { GameData::Data_RouteID(id); }
+    void AddCharacterInformation(std::int32_t character, std::int32_t information) override {
+        GameData::AddCharacterInformation(character, information);
+    }
+    void SetCharacterUnlocked(std::int32_t character) override { GameData::SetCharacterUnlocked(character, true); }
+};
+
+}  // namespace
+
+StoryProgress& GameDataProgress() {
+    static GameDataStoryProgress progress;
+    return progress;
+}
+
+StoryCondition TestStoryCondition(std::int32_t command, std::int32_t parameter, std::string_view value) {
+    return TestStoryCondition(GameDataProgress(), command, parameter, value);
+}
+
+StoryEffect ExecuteStoryCommand(std::int32_t command, std::int32_t parameter, std::string_view value, std::int32_t currentNode) {
+    return ExecuteStoryCommand(GameDataProgress(), command, parameter, value, currentNode);
 }
 
 }  // namespace quorvel

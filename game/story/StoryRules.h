@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/story/StoryProgress.h"
+
 namespace quorvel {
 
 // The value text read as a decimal integer (surrounding spaces and a sign allowed);
@@ -28,6 +30,9 @@ struct StoryCondition {
 // Tests one triple: Contains on Event, Achievement and History; Bigger, Less,
 // BiggerOrEqual, LessOrEqual and Equals on the four reliability characters; every other
 // pair holds without reading the value.
+StoryCondition TestStoryCondition(StoryProgress& progress, std::int32_t command, std::int32_t parameter,
+                                  std::string_view value);
+// The same on the progress store.
 StoryCondition TestStoryCondition(std::int32_t command, std::int32_t parameter, std::string_view value);
 
 // What a command leaves to the chat view.
@@ -53,6 +58,9 @@ struct StoryEffect {
 // history, routes, character information and unlocking, the current route) and returns
 // what is left for the chat view. currentNode is recorded by Add on Event with an empty
 // value. Every pair the table does not name does nothing.
+StoryEffect ExecuteStoryCommand(StoryProgress& progress, std::int32_t command, std::int32_t parameter,
+                                std::string_view value, std::int32_t currentNode);
+// The same on the progress store.
 StoryEffect ExecuteStoryCommand(std::int32_t command, std::int32_t parameter, std::string_view value, std::int32_t currentNode);
 
 }  // namespace quorvel

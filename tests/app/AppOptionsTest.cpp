@@ -33,6 +33,10 @@ TEST(AppOptionsTest, UsageErrorsAreReported) {
         {"--autoplay", "random:"},
         {"--autoplay", "random:-1"},
         {"--autoplay", "random:12x"},
+        {"--autoplay", "answers:1,3"},
+        {"--autoplay", "answers:1,,2"},
+        {"--autoplay", "answers:1,2,"},
+        {"--autoplay", "answers:12"},
         {"--autoplay", "first", "--until", "victory"},
         {"--until", "death"},
         {"--autoplay", "first", "--dev-show", "death"},
@@ -49,6 +53,7 @@ TEST(AppOptionsTest, AutoplayTakesAPolicyAndAnEvent) {
         AutoplayPolicy::Kind Answers;
         std::uint64_t Seed;
         std::optional<AutoplayEvent> Until;
+        std::vector<int> Sequence = {};
     };
     const Case cases[] = {
         {{"--autoplay", "first"}, AutoplayPolicy::Kind::First, 0, std::nullopt},
@@ -56,6 +61,9 @@ TEST(AppOptionsTest, AutoplayTakesAPolicyAndAnEvent) {
         {{"--autoplay", "random:18446744073709551615", "--until", "stop"}, AutoplayPolicy::Kind::Random,
          18446744073709551615ull, AutoplayEvent::Stop},
         {{"--until", "ending", "--autoplay", "random:0"}, AutoplayPolicy::Kind::Random, 0, AutoplayEvent::Ending},
+        {{"--autoplay", "answers:1,2,2,1"}, AutoplayPolicy::Kind::Listed, 0, std::nullopt, {1, 2, 2, 1}},
+        {{"--autoplay", "answers:2"}, AutoplayPolicy::Kind::Listed, 0, std::nullopt, {2}},
+        {{"--autoplay", "answers:"}, AutoplayPolicy::Kind::Listed, 0, std::nullopt, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Arguments[1]);
@@ -64,6 +72,7 @@ TEST(AppOptionsTest, AutoplayTakesAPolicyAndAnEvent) {
         ASSERT_TRUE(parsed.Options.Autoplay);
         EXPECT_EQ(parsed.Options.Autoplay->Answers, c.Answers);
         EXPECT_EQ(parsed.Options.Autoplay->Seed, c.Seed);
+        EXPECT_EQ(parsed.Options.Autoplay->Sequence, c.Sequence);
         EXPECT_EQ(parsed.Options.Until, c.Until);
     }
 }

@@ -54,6 +54,7 @@ public:
         CompileTextTables();
         NoteUnusedSources();
         CheckReferences(tables_, result_.Errors);
+        result_.Tables = std::move(tables_);
         if (!result_.Errors.Empty()) {
             result_.Outputs.clear();
         } else {

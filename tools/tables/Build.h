@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tools/tables/Diagnostics.h"
+#include "tools/tables/SourceTable.h"
 
 namespace quorvel::tabletools {
 
@@ -27,6 +28,9 @@ struct BuildResult {
     std::vector<std::string> Warnings;
     // Lines for the user: the texts' fallback counts.
     std::vector<std::string> Summary;
+    // What was read of each source whose header was sound, errors or not: the
+    // checker's rules walk it.
+    SourceSet Tables;
 };
 
 // Reads and checks every source in the folder, then the references between tables.

@@ -1,11 +1,17 @@
 #include "tools/tables/Commands.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <utility>
+
+#include "engine/io/StandardFolders.h"
 
 #include "tools/tables/Build.h"
 #include "tools/tables/Check.h"
 #include "tools/tables/Dump.h"
 #include "tools/tables/ExitCode.h"
+#include "tools/tables/Explore.h"
+#include "tools/tables/Lint.h"
 #include "tools/tables/OutputFiles.h"
 
 namespace quorvel::tabletools {
@@ -21,6 +27,14 @@ std::string UsageText() {
            "                           one JSON object a line; the type defaults to the file name\n"
            "  check FILE...            load table files as the game does and print the loader's\n"
            "                           completion line for each\n"
+           "  lint [CONTENT] [--assets DIR]\n"
+           "                           report every problem of the content sources (default\n"
+           "                           content) and the resources they name (default the\n"
+           "                           folder assets next to CONTENT) as FILE:LINE: error|warning\n"
+           "  explore [DATA] [--dot FILE] [--svg FILE]\n"
+           "                           walk every path of the story in the table folder DATA\n"
+           "                           (default the build's data folder) and report what can\n"
+           "                           be reached; write the story graph for Graphviz\n"
            "\n"
            "options:\n"
            "  --help     print this text\n"
@@ -80,6 +94,54 @@ int Dump(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
     return RunDump(file, type, out, err);
 }
 
+// Splits the arguments after the command into at most one folder and the options
+// named (each taking one value); false with a message when they do not fit.
+bool FolderAndOptions(const std::vector<std::string>& args, std::string& folder,
+                      std::vector<std::pair<std::string, std::string*>> options, std::string& problem) {
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        auto option = std::find_if(options.begin(), options.end(), [&](const auto& o) { return o.first == args[i]; });
+        if (option != options.end()) {
+            if (i + 1 >= args.size() || !option->second->empty()) {
+                problem = args[0] + ": " + args[i] + " needs one value";
+                return false;
+            }
+            *option->second = args[++i];
+        } else if (IsOption(args[i])) {
+            problem = args[0] + ": unknown option " + args[i];
+            return false;
+        } else if (folder.empty()) {
+            folder = args[i];
+        } else {
+            problem = args[0] + " takes one folder";
+            return false;
+        }
+    }
+    return true;
+}
+
+int Lint(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    std::string content;
+    std::string assets;
+    std::string problem;
+    if (!FolderAndOptions(args, content, {{"--assets", &assets}}, problem)) return Usage(err, problem);
+    if (content.empty()) content = "content";
+    if (assets.empty()) assets = (std::filesystem::path(content) / ".." / "assets").lexically_normal().string();
+    return RunLint(content, assets, out, err);
+}
+
+int Explore(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    std::string data;
+    std::string dot;
+    std::string svg;
+    std::string problem;
+    if (!FolderAndOptions(args, data, {{"--dot", &dot}, {"--svg", &svg}}, problem)) return Usage(err, problem);
+    if (data.empty()) {
+        engine::DataFolder::ApplyEnvironment();
+        data = engine::DataFolder::Location();
+    }
+    return RunExplore(data, dot, svg, out, err);
+}
+
 }  // namespace
 
 int RunTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -100,6 +162,8 @@ int RunTool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         return RunBuild(args[1], args[2], out, err);
     }
     if (command == "dump") return Dump(args, out, err);
+    if (command == "lint") return Lint(args, out, err);
+    if (command == "explore") return Explore(args, out, err);
     if (command == "check") {
         std::vector<std::string> files(args.begin() + 1, args.end());
         if (files.empty()) return Usage(err, "check needs at least one FILE");

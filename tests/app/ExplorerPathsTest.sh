@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The explorer's shortest answers to every ending, death and dream of the demo, played
+# through the game's screens with --autoplay answers:...: each run must reach its
+# screen, and the last screen of that kind it shows must be the one the explorer named.
+set -euo pipefail
+game="$1"; tables="$2"; data="$3"
+report="$("$tables" explore "$data")"
+checked=0
+for kind in ending death dream; do
+  # "endings: 1 of 1 reached" and its lines "  5001  answers:1,1 (2 answers)  "Title"".
+  section="$(echo "$report" | awk -v head="${kind}s:" '$1 == head { on = 1; next } /^[^ ]/ { on = 0 } on')"
+  while IFS= read -r line; do
+    [[ -z "$line" ]] && continue
+    id="$(echo "$line" | awk '{ print $1 }')"
+    policy="$(echo "$line" | awk '{ print $2 }')"
+    title="$(echo "$line" | sed -n 's/.*"\(.*\)"$/\1/p')"
+    if [[ "$policy" == never ]]; then echo "FAIL $kind $id: the explorer reaches no path to it"; exit 1; fi
+    [[ "$policy" == answers:* ]] || policy="answers:"
+    if ! out="$("$game" --headless --lang en --autoplay "$policy" --until "$kind")"; then
+      echo "FAIL $kind $id ($policy): $(echo "$out" | tail -1)"; exit 1
+    fi
+    shown="$(echo "$out" | grep "^== $kind: " | tail -1 | sed "s/^== $kind: //")"
+    if [[ "$shown" != "$title" ]]; then
+      echo "FAIL $kind $id ($policy): reached \"$shown\", the explorer said \"$title\""; exit 1
+    fi
+    echo "ok   $kind $id \"$title\" with $policy"
+    checked=$((checked + 1))
+  done <<< "$section"
+done
+[[ $checked -gt 0 ]] || { echo "FAIL the explorer reported no screens"; exit 1; }
+# A list that runs out before the screen ends the run at the next choice, unreached.
+if out="$("$game" --headless --lang en --autoplay answers:1 --until ending)"; then
+  echo "FAIL answers:1 reached the ending"; exit 1
+fi
+[[ "$(echo "$out" | tail -1)" == "-- the answers ran out at choice 10000109" ]] || { echo "FAIL answers:1: $(echo "$out" | tail -1)"; exit 1; }
+echo "ok   answers:1 runs out at the second choice"

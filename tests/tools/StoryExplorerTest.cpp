@@ -1,0 +1,215 @@
+// The explorer walks the story with the engine's rules: what it reaches, by how few
+// answers, and what it merges.
+
+#include "tools/tables/StoryExplorer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <sstream>
+
+#include "game/tables/Table.h"
+#include "tests/tools/StoryFixture.h"
+#include "tools/tables/Build.h"
+#include "tools/tables/Commands.h"
+#include "tools/tables/ExitCode.h"
+#include "tools/tables/Explore.h"
+#include "tools/tables/TableFolder.h"
+
+namespace quorvel::tabletools {
+namespace {
+
+using testing::ReadBytes;
+using testing::TempFolder;
+using NodeType = TagManager::Table::Tag::NodeType;
+using P = TagManager::Table::Tag::Parameter;
+using C = TagManager::Table::Tag::Command;
+
+struct Triple {
+    P Parameter;
+    C Command;
+    std::string Value;
+};
+
+// Puts a node straight into the registry.
+void AddNode(std::int32_t num, NodeType type, std::int32_t next1, std::int32_t fail1, std::int32_t next2 = 0,
+             std::int32_t fail2 = 0, std::vector<Triple> triples = {}) {
+    ChatData node;
+    node.Num = num;
+    node.NodeType = type;
+    node.Sel01_NextIndex_Suc = next1;
+    node.Sel01_NextIndex_Fail = fail1;
+    node.Sel02_NextIndex_Suc = next2;
+    node.Sel02_NextIndex_Fail = fail2;
+    triples.resize(4, {P::None, C::None, ""});
+    auto set = [&](std::int32_t& p, std::int32_t& c, std::string& v, const Triple& t) {
+        p = static_cast<std::int32_t>(t.Parameter);
+        c = static_cast<std::int32_t>(t.Command);
+        v = t.Value;
+    };
+    set(node.Parameter01, node.Command01, node.Value01, triples[0]);
+    set(node.Parameter02, node.Command02, node.Value02, triples[1]);
+    set(node.Parameter03, node.Command03, node.Value03, triples[2]);
+    set(node.Parameter04, node.Command04, node.Value04, triples[3]);
+    node.Regist();
+}
+
+// An empty registry with characters 1 to 7 and death 3001, which restarts at the start.
+void FreshTables() {
+    Table::ClearAll();
+    for (std::int32_t id = 1; id <= 7; ++id) {
+        quorvel::Characters c;
+        c.Num = id;
+        c.Regist();
+    }
+    Death death;
+    death.Num = 3001;
+    death.ResetIndex = 10000100;
+    death.Regist();
+}
+
+TEST(StoryExplorerTest, ReportsTheFewestAnswersToEverythingReached) {
+    TempFolder folder;
+    testing::WriteStory(folder.Path(), testing::StoryContent(), testing::StoryAssets(),
+                        std::filesystem::path(QUORVEL_TEST_CONTENT_DIR) / ".." / "assets");
+    BuildResult built = BuildContent(folder.Path() / "content");
+    ASSERT_TRUE(built.Errors.Empty()) << built.Errors.Format();
+    LoadBuiltTables(built.Outputs);
+    const ExploreResult result = ExploreStory();
+
+    EXPECT_EQ(result.AnswersTo(result.Endings.at(5001)), std::vector<int>{1});
+    EXPECT_EQ(result.AnswersTo(result.Deaths.at(3001)), std::vector<int>{2});
+    EXPECT_EQ(result.AnswersTo(result.Achievements.at(2001)), std::vector<int>{1});
+    EXPECT_EQ(result.AnswersTo(result.History.at(6001)), std::vector<int>{1});
+    EXPECT_EQ(result.AnswersTo(result.Informations.at(9001)), std::vector<int>{1});
+    EXPECT_EQ(result.AnswersTo(result.Routes.at(1000)), std::vector<int>{});
+    // The router's event is always recorded first, so its other branch is never taken.
+    EXPECT_FALSE(result.Nodes.contains(10000104));
+    EXPECT_EQ(result.Nodes.size(), 7u);
+    EXPECT_EQ(result.Reliability.at(3).Low, 0);
+    EXPECT_EQ(result.Reliability.at(3).High, 5);
+    EXPECT_TRUE(result.Stops.empty());
+
+    std::ostringstream report;
+    WriteExploreReport(result, report);
+    EXPECT_NE(report.str().find("nodes: 7 of 8 reached"), std::string::npos) << report.str();
+    EXPECT_NE(report.str().find("  10000104  never\n"), std::string::npos) << report.str();
+    EXPECT_NE(report.str().find("  5001  answers:1 (1 answer)  \"The end\"\n"), std::string::npos) << report.str();
+    std::ostringstream dot;
+    WriteStoryDot(result, dot);
+    EXPECT_NE(dot.str().find("n10000102 -> n10000106 [label=\"2\"]"), std::string::npos) << dot.str();
+    EXPECT_NE(dot.str().find(
+                  "n10000104 [label=\"10000104\\nAction\", fillcolor=\"#f4f4f4\", style=\"rounded,filled,dashed\""),
+              std::string::npos)
+        << dot.str();
+}
+
+TEST(StoryExplorerTest, MergesEqualStatesSoLongStoriesEnd) {
+    FreshTables();
+    // Forty choices in a row; the first answer raises Mirel by 5, so the states differ
+    // only by Mirel's reliability, which stops at 100. Without merging that would be
+    // 2^40 paths.
+    const int choices = 40;
+    for (int i = 0; i < choices; ++i) {
+        const std::int32_t id = 10000100 + i;
+        AddNode(id, NodeType::Selection, id + 1, id + 1, id + 1, id + 1, {{P::Mirel, C::Add, "5"}});
+    }
+    AddNode(10000100 + choices, NodeType::NormalDialogue, 0, 0, 0, 0, {{P::End, C::Show, "5001"}});
+    const ExploreResult result = ExploreStory();
+    EXPECT_FALSE(result.Truncated);
+    EXPECT_LE(result.States, static_cast<std::size_t>(choices * 21 + 1));
+    EXPECT_EQ(result.Reliability.at(3).High, 100);
+    EXPECT_EQ(result.AnswersTo(result.Endings.at(5001)).size(), static_cast<std::size_t>(choices));
+}
+
+TEST(StoryExplorerTest, DeathReturnsToTheChapterStartInTheEnginesOrder) {
+    // The death restores the state of the chapter's start at once, so an event recorded
+    // before the Show is lost and one recorded after it is kept.
+    struct Case {
+        const char* Name;
+        std::vector<Triple> DeathTriples;
+        bool Remembered;
+    };
+    const Case cases[] = {
+        {"recorded before the death", {{P::Event, C::Add, "777"}, {P::Death, C::Show, "3001"}}, false},
+        {"recorded after the death", {{P::Death, C::Show, "3001"}, {P::Event, C::Add, "777"}}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        FreshTables();
+        AddNode(10000100, NodeType::Blank, 10000103, 10000101, 0, 0, {{P::Event, C::Contains, "777"}});
+        AddNode(10000101, NodeType::Selection, 10000102, 10000102, 10000104, 10000104);
+        AddNode(10000102, NodeType::NormalDialogue, 0, 0, 0, 0, c.DeathTriples);
+        AddNode(10000103, NodeType::NormalDialogue, 0, 0, 0, 0, {{P::End, C::Show, "5001"}});
+        AddNode(10000104, NodeType::NormalDialogue, 0, 0, 0, 0, {{P::End, C::Show, "5002"}});
+        const ExploreResult result = ExploreStory();
+        EXPECT_EQ(result.Nodes.contains(10000103), c.Remembered);
+        if (c.Remembered) {
+            EXPECT_EQ(result.AnswersTo(result.Endings.at(5001)), std::vector<int>{1});
+        }
+    }
+}
+
+TEST(StoryExplorerTest, ReportsWhereTheStoryStopsWithoutAScreen) {
+    struct Case {
+        const char* Name;
+        std::function<void()> Story;
+        std::int32_t Node;
+        const char* Why;
+    };
+    const Case cases[] = {
+        {"value that is not a number",
+         [] {
+             AddNode(10000100, NodeType::NormalDialogue, 10000101, 10000101, 0, 0, {{P::Mirel, C::Add, "x"}});
+         },
+         10000100, "not a number"},
+        {"answer leading to 0", [] { AddNode(10000100, NodeType::Selection, 10000101, 10000101, 0, 0); }, 10000100,
+         "answer 2 leads to 0"},
+        {"successor 0 without a screen", [] { AddNode(10000100, NodeType::NormalDialogue, 10000101, 10000101); },
+         10000101, "its successor is 0"},
+        {"missing successor", [] { AddNode(10000100, NodeType::NormalDialogue, 10000999, 10000999); }, 10000100,
+         "its successor 10000999 is missing"},
+        {"loop without a choice", [] { AddNode(10000100, NodeType::Blank, 10000100, 10000100); }, 10000100,
+         "goes round"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        FreshTables();
+        c.Story();
+        AddNode(10000101, NodeType::NormalDialogue, 0, 0, 0, 0, {});
+        const ExploreResult result = ExploreStory();
+        std::string stops;
+        bool found = false;
+        for (const ExploreResult::Stop& stop : result.Stops) {
+            stops += std::to_string(stop.Node) + ": " + stop.Why + "\n";
+            found = found || (stop.Node == c.Node && stop.Why.find(c.Why) != std::string::npos);
+        }
+        EXPECT_TRUE(found) << stops;
+    }
+}
+
+TEST(StoryExplorerTest, CommandWritesTheGraphAndRendersIt) {
+    TempFolder folder;
+    testing::WriteStory(folder.Path(), testing::StoryContent(), testing::StoryAssets(),
+                        std::filesystem::path(QUORVEL_TEST_CONTENT_DIR) / ".." / "assets");
+    std::ostringstream out;
+    std::ostringstream err;
+    const std::string data = (folder.Path() / "data").string();
+    ASSERT_EQ(RunBuild((folder.Path() / "content").string(), data, out, err), kExitOk) << err.str();
+    const bool haveDot = std::system("command -v dot >/dev/null 2>&1") == 0;
+    const std::string dot = (folder.Path() / "story.dot").string();
+    const std::string svg = haveDot ? (folder.Path() / "story.svg").string() : std::string();
+    out.str("");
+    ASSERT_EQ(RunExplore(data, dot, svg, out, err), kExitOk) << err.str();
+    EXPECT_NE(out.str().find("endings: 1 of 1 reached"), std::string::npos) << out.str();
+    EXPECT_TRUE(ReadBytes(dot).size() > 0);
+    if (haveDot) {
+        const std::vector<std::uint8_t> bytes = ReadBytes(svg);
+        EXPECT_NE(std::string(bytes.begin(), bytes.end()).find("<svg"), std::string::npos);
+    }
+    EXPECT_EQ(RunExplore((folder.Path() / "nowhere").string(), "", "", out, err), kExitFailed);
+}
+
+}  // namespace
+}  // namespace quorvel::tabletools

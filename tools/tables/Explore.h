@@ -1,0 +1,27 @@
+#pragma once
+// The explore command: the explorer's report on a data folder, and the story graph
+// for Graphviz.
+
+#include <ostream>
+#include <string>
+
+#include "tools/tables/StoryExplorer.h"
+
+namespace quorvel::tabletools {
+
+// What was reached and what was not, with the fewest answers to each (see
+// docs/content.md for an example).
+void WriteExploreReport(const ExploreResult& result, std::ostream& out);
+
+// The story graph in Graphviz's language: one box per node, filled by its kind, grey
+// and dashed when no path reaches it; answer edges labelled 1 and 2, the failure
+// successor dashed, a screen's way back dotted.
+void WriteStoryDot(const ExploreResult& result, std::ostream& out);
+
+// Loads the folder's tables, explores, prints the report on out; writes the graph to
+// dotFile and renders svgFile with Graphviz's dot when given. kExitFailed when the
+// tables cannot be read, a file cannot be written or dot fails.
+int RunExplore(const std::string& dataDir, const std::string& dotFile, const std::string& svgFile, std::ostream& out,
+               std::ostream& err);
+
+}  // namespace quorvel::tabletools

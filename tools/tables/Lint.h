@@ -1,0 +1,21 @@
+#pragma once
+// The lint command: every problem of the content sources and the resources they name,
+// in the form compilers use (docs/content.md lists the rules).
+
+#include <filesystem>
+#include <ostream>
+
+#include "tools/tables/LintReport.h"
+
+namespace quorvel::tabletools {
+
+// The content folder's findings: the build's errors, then each rule family's. The
+// assets folder holds the resources (Resources' folder during the run).
+LintReport LintContent(const std::filesystem::path& content, const std::filesystem::path& assets);
+
+// Prints every finding on out and a summary line on err; kExitFailed when there is an
+// error, else kExitOk.
+int RunLint(const std::filesystem::path& content, const std::filesystem::path& assets, std::ostream& out,
+            std::ostream& err);
+
+}  // namespace quorvel::tabletools
