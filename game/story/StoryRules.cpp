@@ -1,6 +1,7 @@
 #include "game/story/StoryRules.h"
 
 #include <charconv>
+#include <limits>
 
 #include "engine/core/Debug.h"
 #include "game/state/Character.h"
@@ -108,7 +109,13 @@ StoryEffect ExecuteStoryCommand(StoryProgress& progress, std::int32_t command, s
             }
         case C::Substract:
             if (auto c = ReliabilityCharacter(parameter)) {
-                return withNumber([&](std::int32_t v) { progress.AddReliability(*c, -v); return none; });
+                return withNumber([&](std::int32_t v) {
+                    // The smallest integer has no negation; it saturates (reliability is clamped anyway).
+                    progress.AddReliability(*c, v == std::numeric_limits<std::int32_t>::min()
+                                                    ? std::numeric_limits<std::int32_t>::max()
+                                                    : -v);
+                    return none;
+                });
             }
             return none;
         case C::AddInfo:

@@ -98,6 +98,8 @@ TEST_F(StoryRulesTest, CommandTable) {
     const std::vector<Case> cases = {
         {C::Add, P::Mirel, "5", {}, [] { return GameData::GetReliability(3) == 5; }, "Add reliability"},
         {C::Substract, P::Veyla, "5", {}, [] { return GameData::GetReliability(5) == 15; }, "Substract reliability"},
+        {C::Substract, P::Tobin, "-2147483648", {}, [] { return GameData::GetReliability(4) == 100; },
+         "Substract of the smallest integer raises to the bound without overflowing"},
         {C::Add, P::Event, "77", {}, [] { return GameData::GetEventLog(77); }, "Add event"},
         {C::Add, P::Event, "", {}, [node] { return GameData::GetEventLog(node); }, "Add event, empty value"},
         {C::Add, P::Achievement, "21", {}, [] { return GameData::GetAchievement(21); }, "Add achievement"},
