@@ -10,6 +10,11 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libicu-dev
   fonts-noto-core fonts-noto-cjk
 )
+# Callers add what only they need (scripts/fuzz.sh: the clang toolchain and libFuzzer).
+if [ -n "${QUORVEL_EXTRA_PACKAGES:-}" ]; then
+  read -r -a extra <<<"$QUORVEL_EXTRA_PACKAGES"
+  packages+=("${extra[@]}")
+fi
 
 missing=()
 for p in "${packages[@]}"; do
