@@ -8,9 +8,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <span>
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "engine/storage/Crc32.h"
 
 namespace quorvel::fuzzing {
 
@@ -58,6 +62,24 @@ private:
 
 inline std::string_view AsText(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};
+}
+
+// A save file from a fuzz input. The first byte is a mode: when it is odd, the body
+// length and the checksum of the rest are rewritten to match its bytes, so mutations
+// reach the tag parser instead of stopping at the checksum; when even, the rest is
+// used as it is, damage and all.
+inline std::vector<std::uint8_t> SaveFileInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return {};
+    std::vector<std::uint8_t> bytes(data + 1, data + size);
+    constexpr std::size_t kHeader = 12;
+    constexpr std::size_t kChecksum = 4;
+    if ((data[0] & 1) == 0 || bytes.size() < kHeader + kChecksum) return bytes;
+    auto put = [&](std::size_t at, std::uint32_t value) {
+        for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
+    };
+    put(8, static_cast<std::uint32_t>(bytes.size() - kHeader - kChecksum));
+    put(bytes.size() - kChecksum, engine::Crc32(std::span(bytes).first(bytes.size() - kChecksum)));
+    return bytes;
 }
 
 // Stops the process the way a sanitizer would when a target finds a broken promise.

@@ -1,4 +1,5 @@
-// The preferences store: the input is the preferences file. Every key it holds, and
+// The preferences store: the input is the preferences file (after a mode byte, see
+// SaveFileInput). Every key it holds, and
 // the keys the game reads, are read as each type; then a change is saved, which
 // merges with the file as it is on disk.
 
@@ -27,9 +28,10 @@ void ReadEveryType(engine::Preferences& preferences, const std::string& key) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static quorvel::fuzzing::ScratchFolder folder("preferences");
+    std::vector<std::uint8_t> bytes = quorvel::fuzzing::SaveFileInput(data, size);
     folder.Clear();
-    folder.Write("Preferences.sav", quorvel::fuzzing::AsText(data, size));
-    auto decoded = engine::DecodeSaveFile(std::span<const std::uint8_t>(data, size));
+    folder.Write("Preferences.sav", quorvel::fuzzing::AsText(bytes.data(), bytes.size()));
+    auto decoded = engine::DecodeSaveFile(bytes);
 
     engine::Preferences preferences(folder.String());
     if (decoded) {

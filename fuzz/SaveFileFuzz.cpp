@@ -1,4 +1,5 @@
-// The save file reader: the input is one whole save file. It is decoded as bytes, then
+// The save file reader: the input is one whole save file (after a mode byte, see
+// SaveFileInput). It is decoded as bytes, then
 // put in a temporary save folder under the game's file names and read the way the
 // game reads it: every tag through the save library with the type its kind names
 // (the game's record types for lists and maps of records), then the game's own loaders.
@@ -62,12 +63,15 @@ void LoadTyped(const std::string& identifier, const engine::SaveEntry& entry) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto& folder = Folder();
-    std::span<const std::uint8_t> bytes(data, size);
+    std::vector<std::uint8_t> bytes = quorvel::fuzzing::SaveFileInput(data, size);
     auto decoded = engine::DecodeSaveFile(bytes);
 
     folder.Clear();
     GameData::Store().DropCache();
-    for (std::string_view file : kFiles) folder.Write(std::string(file), quorvel::fuzzing::AsText(data, size));
+    std::string_view text = quorvel::fuzzing::AsText(bytes.data(), bytes.size());
+    for (std::string_view file : kFiles) folder.Write(std::string(file), text);
+    // A damaged file is replaced by its last good copy when that one passes the checks.
+    if (size > 0) folder.Write(std::string(quorvel::SaveLayout::Data) + ".bak", quorvel::fuzzing::AsText(data + 1, size - 1));
     if (decoded) {
         for (const auto& [key, entry] : decoded.Value()) {
             for (std::string_view file : kFiles) LoadTyped(Tagged(file, key), entry);
