@@ -8,6 +8,19 @@
 namespace engine {
 namespace {
 
+// The member under key, or fallback. A reference into the template, never a copy:
+// copying a value nests as deep as the value does, and a damaged one can nest
+// deeper than the stack.
+const nlohmann::json& MemberOr(const nlohmann::json& object, const char* key, const nlohmann::json& fallback) {
+    auto found = object.find(key);
+    return found == object.end() ? fallback : *found;
+}
+
+const nlohmann::json& EmptyList() {
+    static const nlohmann::json empty = nlohmann::json::array();
+    return empty;
+}
+
 bool ReadProperty(const nlohmann::json& v, AnimatedProperty& out) {
     static const std::pair<const char*, AnimatedProperty> names[] = {
         {"AnchoredPosition", AnimatedProperty::AnchoredPosition}, {"SizeDelta", AnimatedProperty::SizeDelta},
@@ -94,18 +107,19 @@ void FieldCodec<AnimationClipData>::Read(AnimationClipData& field, const nlohman
     if (v.contains("Length") && !ReadNumber(v["Length"], field.Length))
         c.Warn(Str("animation ", field.Name, ": \"Length\" expects a finite number"));
     if (v.contains("Loop") && v["Loop"].is_boolean()) field.Loop = v["Loop"].get<bool>();
-    const auto& tracks = v.contains("Tracks") ? v["Tracks"] : nlohmann::json::array();
+    const nlohmann::json& tracks = MemberOr(v, "Tracks", EmptyList());
     if (!tracks.is_array()) c.Warn(Str("animation ", field.Name, ": \"Tracks\" expects a list"));
     field.Tracks.resize(tracks.is_array() ? tracks.size() : 0);
     for (std::size_t i = 0; i < field.Tracks.size(); ++i) {
         const auto& t = tracks[i];
         AnimationTrack& track = field.Tracks[i];
-        if (!t.is_object() || !ReadProperty(t.value("Property", nlohmann::json()), track.Property)) {
+        if (!t.is_object() || !t.contains("Property") || !ReadProperty(t["Property"], track.Property)) {
             c.Warn(Str("animation ", field.Name, ": a track needs a known \"Property\""));
             continue;
         }
-        FieldCodec<Ref<GameObject>>::Read(track.Target, t.value("Target", nlohmann::json("")), c);
-        const nlohmann::json keys = t.value("Keys", nlohmann::json::array());
+        static const nlohmann::json kSelf = "";
+        FieldCodec<Ref<GameObject>>::Read(track.Target, MemberOr(t, "Target", kSelf), c);
+        const nlohmann::json& keys = MemberOr(t, "Keys", EmptyList());
         if (!keys.is_array()) {
             c.Warn(Str("animation ", field.Name, ": \"Keys\" expects a list of [time, value]"));
             continue;
@@ -119,7 +133,7 @@ void FieldCodec<AnimationClipData>::Read(AnimationClipData& field, const nlohman
             track.Keys.push_back(made);
         }
     }
-    const auto& events = v.contains("Events") ? v["Events"] : nlohmann::json::array();
+    const nlohmann::json& events = MemberOr(v, "Events", EmptyList());
     if (!events.is_array()) c.Warn(Str("animation ", field.Name, ": \"Events\" expects a list"));
     field.Events.resize(events.is_array() ? events.size() : 0);
     for (std::size_t i = 0; i < field.Events.size(); ++i) ReadEvent(field.Events[i], events[i], field.Name, c);

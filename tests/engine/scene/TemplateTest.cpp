@@ -168,7 +168,7 @@ TEST_F(TemplateTest, CopiesOfATemplateObjectCarryItsChangesAndTheirOwnReferences
 // and keep the field's default, never throw or read out of bounds.
 struct DamagedCase {
     const char* Name;
-    const char* Components;
+    std::string Components;
     // Texts the warning must contain, besides the template's path.
     std::vector<std::string> Logged;
     std::function<void(GameObject&)> Check = [](GameObject&) {};
@@ -178,7 +178,7 @@ TEST_F(TemplateTest, DamagedFieldsAreLoggedAndKeepTheirDefaults) {
     std::filesystem::create_directories(folder.Path() / "Pictures");
     ASSERT_TRUE(SavePng(*Picture::Filled(4, 4, 255, 255, 255), (folder.Path() / "Pictures/Dot.png").string()));
     auto animation = [](GameObject& o) -> const AnimationClipData& { return o.GetComponent<Animator>()->Animations.at(0); };
-    const std::vector<DamagedCase> cases = {
+    std::vector<DamagedCase> cases = {
         {"SpriteWithoutPath", R"([{ "Type": "Image", "Sprite": { "Border": [1, 1, 1, 1] } }])",
          {"Image.Sprite", "resource path"},
          [](GameObject& o) { EXPECT_EQ(o.GetComponent<Image>()->GetSprite(), nullptr); }},
@@ -227,6 +227,13 @@ TEST_F(TemplateTest, DamagedFieldsAreLoggedAndKeepTheirDefaults) {
         {"ColourBeyondFloat", R"([{ "Type": "Image", "Color": [1e39, 0, 0] }])", {"Image.Color"},
          [](GameObject& o) { EXPECT_EQ(o.GetComponent<Image>()->GetColor(), (Color{1, 1, 1, 1})); }},
     };
+    // A value nested far deeper than the stack could follow, were it copied.
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    cases.push_back({"KeysNestedThousandsDeep",
+                     R"([{ "Type": "Animator", "Animations": [ { "Name": "A", "Tracks": [ { "Property": "Alpha", "Keys": )" +
+                         deep + "}]}]}]",
+                     {"Animator.Animations", "a key"},
+                     [&](GameObject& o) { EXPECT_TRUE(animation(o).Tracks.at(0).Keys.empty()); }});
     for (const DamagedCase& c : cases) {
         SCOPED_TRACE(c.Name);
         std::string path = std::string("Prefabs/Damaged/") + c.Name;
