@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-// Templates nest at most this deep; deeper means a template includes itself.
+// Templates nest at most this deep; a template that includes itself is refused sooner.
 constexpr int kMaxNesting = 16;
 // Objects of one built tree sit at most this many levels below its root, nested
 // templates counted in. The shipped templates use a handful of levels; a file with
@@ -18,10 +18,25 @@ constexpr int kMaxNesting = 16;
 // the limit are left out (logged) and the rest of the tree is built.
 constexpr int kMaxDepth = 64;
 
-// How deep the object being built sits: levels of objects and of nested templates.
+// The templates being built around an object, innermost first.
+struct IncludeChain {
+    std::string_view Path;
+    const IncludeChain* Outer = nullptr;
+
+    bool Contains(std::string_view path) const {
+        for (const IncludeChain* link = this; link; link = link->Outer) {
+            if (link->Path == path) return true;
+        }
+        return false;
+    }
+};
+
+// How deep the object being built sits: levels of objects and of nested templates,
+// and the templates it sits in.
 struct Depth {
     int Objects = 0;
     int Templates = 0;
+    const IncludeChain* Chain = nullptr;
 };
 
 void ReadRect(RectTransform& rect, const nlohmann::json& node, ReadContext& context) {
@@ -120,13 +135,18 @@ GameObject& Build(Engine& engine, const nlohmann::json& node, GameObject* parent
                                                                                               : std::string("Object");
     if (node.is_object() && node.contains("Template") && node["Template"].is_string()) {
         std::string path = node["Template"].get<std::string>();
-        if (depth.Templates >= kMaxNesting) {
-            context.Warn(Str("templates nest too deeply (a template that includes itself?); ", path, " is left out"));
+        // A template inside itself would repeat until the nesting limit, and with two
+        // such entries the tree doubles at every level.
+        if (depth.Chain && depth.Chain->Contains(path)) {
+            context.Warn(Str("the template ", path, " includes itself; the inner copy is left out"));
+        } else if (depth.Templates >= kMaxNesting) {
+            context.Warn(Str("templates nest too deeply; ", path, " is left out"));
         } else if (auto nested = Template::Load(path)) {
             ReadContext inner = context;
             inner.TemplatePath = path;
             inner.Root = nullptr;
-            GameObject& object = Build(engine, nested->Root(), parent, inner, {depth.Objects, depth.Templates + 1});
+            IncludeChain chain{nested->Path(), depth.Chain};
+            GameObject& object = Build(engine, nested->Root(), parent, inner, {depth.Objects, depth.Templates + 1, &chain});
             // The nesting object's own settings override the nested template's.
             if (node.contains("Name") && node["Name"].is_string()) object.SetName(name);
             context.Object = &object;
@@ -154,7 +174,8 @@ GameObject& BuildTemplate(Engine& engine, const Template& source, GameObject* pa
     ReadContext context;
     context.TemplatePath = source.Path();
     context.Deferred = &deferred;
-    GameObject& root = Build(engine, source.Root(), parent, context, {});
+    IncludeChain chain{source.Path()};
+    GameObject& root = Build(engine, source.Root(), parent, context, {0, 0, &chain});
     for (auto& resolve : deferred) resolve();
     return root;
 }

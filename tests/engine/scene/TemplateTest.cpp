@@ -269,5 +269,20 @@ TEST_F(TemplateTest, ChildrenNestedThousandsDeepStopAtTheDepthLimit) {
     EXPECT_TRUE(capture.Contains(LogLevel::Warning, "Prefabs/Deep"));
 }
 
+
+TEST_F(TemplateTest, ATemplateThatIncludesItselfLeavesTheInnerCopiesOut) {
+    folder.Write("Prefabs/Loop.json", R"({ "Name": "Loop", "Children": [
+        { "Template": "Prefabs/Loop" }, { "Name": "Middle", "Children": [ { "Template": "Prefabs/Loop" } ] } ] })");
+    Debug::Capture capture;
+    GameObject* root = Instantiate(engine, "Prefabs/Loop", &canvas);
+    ASSERT_NE(root, nullptr);
+    // The two entries that name the template itself become plain objects.
+    ASSERT_EQ(root->ChildCount(), 2u);
+    EXPECT_EQ(root->GetChild(0).ChildCount(), 0u);
+    ASSERT_EQ(root->GetChild(1).ChildCount(), 1u);
+    EXPECT_EQ(root->GetChild(1).GetChild(0).ChildCount(), 0u);
+    EXPECT_EQ(capture.Count(LogLevel::Warning, "the template Prefabs/Loop includes itself"), 2);
+}
+
 }  // namespace
 }  // namespace engine
