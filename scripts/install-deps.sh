@@ -11,6 +11,11 @@ packages=(
   fonts-noto-core fonts-noto-cjk
   graphviz
 )
+# Callers add what only they need (scripts/fuzz.sh: the clang toolchain and libFuzzer).
+if [ -n "${QUORVEL_EXTRA_PACKAGES:-}" ]; then
+  read -r -a extra <<<"$QUORVEL_EXTRA_PACKAGES"
+  packages+=("${extra[@]}")
+fi
 
 missing=()
 for p in "${packages[@]}"; do

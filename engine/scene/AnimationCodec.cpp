@@ -8,6 +8,19 @@
 namespace engine {
 namespace {
 
+// The member under key, or fallback. A reference into the template, never a copy:
+// copying a value nests as deep as the value does, and a damaged one can nest
+// deeper than the stack.
+const nlohmann::json& MemberOr(const nlohmann::json& object, const char* key, const nlohmann::json& fallback) {
+    auto found = object.find(key);
+    return found == object.end() ? fallback : *found;
+}
+
+const nlohmann::json& EmptyList() {
+    static const nlohmann::json empty = nlohmann::json::array();
+    return empty;
+}
+
 bool ReadProperty(const nlohmann::json& v, AnimatedProperty& out) {
     static const std::pair<const char*, AnimatedProperty> names[] = {
         {"AnchoredPosition", AnimatedProperty::AnchoredPosition}, {"SizeDelta", AnimatedProperty::SizeDelta},
@@ -23,15 +36,23 @@ bool ReadProperty(const nlohmann::json& v, AnimatedProperty& out) {
     return false;
 }
 
-void ReadEvent(AnimationEvent& event, const nlohmann::json& v, ReadContext& c) {
-    if (!v.is_object() || !v.contains("Time") || !v["Time"].is_number()) {
-        c.Warn("an animation event needs a \"Time\"");
+void ReadEvent(AnimationEvent& event, const nlohmann::json& v, std::string_view clip, ReadContext& c) {
+    float time = 0;
+    if (!v.is_object() || !v.contains("Time") || !ReadNumber(v["Time"], time)) {
+        c.Warn(Str("animation ", clip, ": an event needs a finite \"Time\"; the event is skipped"));
         return;
     }
-    event.Time = v["Time"].get<float>();
-    std::string target = v.value("Target", std::string());
-    std::string typeName = v.value("Component", std::string());
-    std::string method = v.value("Method", std::string());
+    std::string target;
+    std::string typeName;
+    std::string method;
+    const std::pair<const char*, std::string*> texts[] = {{"Target", &target}, {"Component", &typeName}, {"Method", &method}};
+    for (const auto& [key, out] : texts) {
+        if (!ReadMemberText(v, key, *out)) {
+            c.Warn(Str("animation ", clip, ": an event's \"", key, "\" expects a text; the event is skipped"));
+            return;
+        }
+    }
+    event.Time = time;
     GameObject* from = c.Object;
     GameObject* root = c.Root;
     ReadContext copy = c;
@@ -51,6 +72,30 @@ void ReadEvent(AnimationEvent& event, const nlohmann::json& v, ReadContext& c) {
     });
 }
 
+// One key, [time, value]; the value is a number, a boolean, up to four numbers or a colour.
+bool ReadKey(const nlohmann::json& key, AnimationKey& made) {
+    if (!key.is_array() || key.size() != 2 || !ReadNumber(key[0], made.Time)) return false;
+    const auto& value = key[1];
+    if (value.is_boolean()) {
+        made.Value[0] = value.get<bool>() ? 1.f : 0.f;
+        return true;
+    }
+    if (value.is_array()) {
+        if (value.size() > made.Value.size()) return false;
+        for (std::size_t k = 0; k < value.size(); ++k) {
+            if (!ReadNumber(value[k], made.Value[k])) return false;
+        }
+        return true;
+    }
+    if (value.is_string()) {
+        Color color;
+        if (!ReadColor(value, color)) return false;
+        made.Value = {color.R, color.G, color.B, color.A};
+        return true;
+    }
+    return ReadNumber(value, made.Value[0]);
+}
+
 }  // namespace
 
 void FieldCodec<AnimationClipData>::Read(AnimationClipData& field, const nlohmann::json& v, ReadContext& c) {
@@ -58,41 +103,40 @@ void FieldCodec<AnimationClipData>::Read(AnimationClipData& field, const nlohman
         c.Warn("an animation expects an object");
         return;
     }
-    field.Name = v.value("Name", std::string());
-    if (v.contains("Length") && v["Length"].is_number()) field.Length = v["Length"].get<float>();
+    if (!ReadMemberText(v, "Name", field.Name)) c.Warn("an animation's \"Name\" expects a text; it stays unnamed");
+    if (v.contains("Length") && !ReadNumber(v["Length"], field.Length))
+        c.Warn(Str("animation ", field.Name, ": \"Length\" expects a finite number"));
     if (v.contains("Loop") && v["Loop"].is_boolean()) field.Loop = v["Loop"].get<bool>();
-    const auto& tracks = v.contains("Tracks") ? v["Tracks"] : nlohmann::json::array();
+    const nlohmann::json& tracks = MemberOr(v, "Tracks", EmptyList());
+    if (!tracks.is_array()) c.Warn(Str("animation ", field.Name, ": \"Tracks\" expects a list"));
     field.Tracks.resize(tracks.is_array() ? tracks.size() : 0);
     for (std::size_t i = 0; i < field.Tracks.size(); ++i) {
         const auto& t = tracks[i];
         AnimationTrack& track = field.Tracks[i];
-        if (!t.is_object() || !ReadProperty(t.value("Property", nlohmann::json()), track.Property)) {
+        if (!t.is_object() || !t.contains("Property") || !ReadProperty(t["Property"], track.Property)) {
             c.Warn(Str("animation ", field.Name, ": a track needs a known \"Property\""));
             continue;
         }
-        FieldCodec<Ref<GameObject>>::Read(track.Target, t.value("Target", nlohmann::json("")), c);
-        for (const auto& key : t.value("Keys", nlohmann::json::array())) {
-            if (!key.is_array() || key.size() != 2 || !key[0].is_number()) {
-                c.Warn(Str("animation ", field.Name, ": a key is [time, value]"));
-                continue;
-            }
+        static const nlohmann::json kSelf = "";
+        FieldCodec<Ref<GameObject>>::Read(track.Target, MemberOr(t, "Target", kSelf), c);
+        const nlohmann::json& keys = MemberOr(t, "Keys", EmptyList());
+        if (!keys.is_array()) {
+            c.Warn(Str("animation ", field.Name, ": \"Keys\" expects a list of [time, value]"));
+            continue;
+        }
+        for (const auto& key : keys) {
             AnimationKey made;
-            made.Time = key[0].get<float>();
-            const auto& value = key[1];
-            if (value.is_number()) made.Value[0] = value.get<float>();
-            else if (value.is_boolean()) made.Value[0] = value.get<bool>() ? 1.f : 0.f;
-            else if (value.is_array())
-                for (std::size_t k = 0; k < value.size() && k < 4; ++k) made.Value[k] = value[k].get<float>();
-            else if (value.is_string()) {
-                Color color;
-                if (ReadColor(value, color)) made.Value = {color.R, color.G, color.B, color.A};
+            if (!ReadKey(key, made)) {
+                c.Warn(Str("animation ", field.Name, ": a key is [time, value] with finite numbers; the key is skipped"));
+                continue;
             }
             track.Keys.push_back(made);
         }
     }
-    const auto& events = v.contains("Events") ? v["Events"] : nlohmann::json::array();
+    const nlohmann::json& events = MemberOr(v, "Events", EmptyList());
+    if (!events.is_array()) c.Warn(Str("animation ", field.Name, ": \"Events\" expects a list"));
     field.Events.resize(events.is_array() ? events.size() : 0);
-    for (std::size_t i = 0; i < field.Events.size(); ++i) ReadEvent(field.Events[i], events[i], c);
+    for (std::size_t i = 0; i < field.Events.size(); ++i) ReadEvent(field.Events[i], events[i], field.Name, c);
 }
 
 void FieldCodec<AnimationClipData>::Copy(const AnimationClipData& from, AnimationClipData& to, const CloneMap& map) {

@@ -1,5 +1,9 @@
 #include "engine/scene/FieldCodec.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Assets.h"
 #include "engine/text/RichText.h"
@@ -31,24 +35,84 @@ GameObject* ResolvePath(GameObject& from, GameObject& root, std::string_view pat
     return current;
 }
 
-bool ReadNumber(const nlohmann::json& value, float& out) {
+bool ReadNumber(const nlohmann::json& value, double& out) {
     if (!value.is_number()) return false;
-    out = value.get<float>();
+    double number = value.get<double>();
+    if (!std::isfinite(number)) return false;
+    out = number;
     return true;
 }
 
+bool ReadNumber(const nlohmann::json& value, float& out) {
+    double number = 0;
+    if (!ReadNumber(value, number) || std::fabs(number) > std::numeric_limits<float>::max()) return false;
+    out = static_cast<float>(number);
+    return true;
+}
+
+bool ReadInteger(const nlohmann::json& value, std::int64_t low, std::int64_t high, std::int64_t& out) {
+    std::int64_t number = 0;
+    if (value.is_number_unsigned()) {
+        auto u = value.get<std::uint64_t>();
+        if (u > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) return false;
+        number = static_cast<std::int64_t>(u);
+    } else if (value.is_number_integer()) {
+        number = value.get<std::int64_t>();
+    } else if (value.is_number_float()) {
+        // Compared as doubles first: converting one beyond the target's range is undefined.
+        double d = value.get<double>();
+        if (!std::isfinite(d) || d != std::trunc(d) || d < static_cast<double>(low) || d > static_cast<double>(high))
+            return false;
+        number = static_cast<std::int64_t>(d);
+    } else {
+        return false;
+    }
+    if (number < low || number > high) return false;
+    out = number;
+    return true;
+}
+
+bool ReadInteger(const nlohmann::json& value, int& out) {
+    std::int64_t number = 0;
+    if (!ReadInteger(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), number)) return false;
+    out = static_cast<int>(number);
+    return true;
+}
+
+bool ReadMemberText(const nlohmann::json& object, std::string_view key, std::string& out) {
+    auto found = object.find(key);
+    if (found == object.end()) return true;
+    if (!found->is_string()) return false;
+    out = found->get<std::string>();
+    return true;
+}
+
+namespace {
+
+// Reads count numbers of an array into out; false, out unchanged, unless every one fits.
+bool ReadNumbers(const nlohmann::json& value, std::size_t count, float* out) {
+    float read[4] = {};
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!ReadNumber(value[i], read[i])) return false;
+    }
+    std::copy(read, read + count, out);
+    return true;
+}
+
+}  // namespace
+
 bool ReadVector2(const nlohmann::json& value, Vector2& out) {
-    if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) return false;
-    out = {value[0].get<float>(), value[1].get<float>()};
+    float parts[2];
+    if (!value.is_array() || value.size() != 2 || !ReadNumbers(value, 2, parts)) return false;
+    out = {parts[0], parts[1]};
     return true;
 }
 
 bool ReadVector3(const nlohmann::json& value, Vector3& out) {
-    if (!value.is_array() || (value.size() != 3 && value.size() != 2)) return false;
-    for (const auto& part : value) {
-        if (!part.is_number()) return false;
-    }
-    out = {value[0].get<float>(), value[1].get<float>(), value.size() == 3 ? value[2].get<float>() : 1.f};
+    float parts[3] = {0, 0, 1};
+    if (!value.is_array() || (value.size() != 3 && value.size() != 2) || !ReadNumbers(value, value.size(), parts))
+        return false;
+    out = {parts[0], parts[1], parts[2]};
     return true;
 }
 
@@ -59,29 +123,30 @@ bool ReadColor(const nlohmann::json& value, Color& out) {
         out = *color;
         return true;
     }
-    if (!value.is_array() || (value.size() != 3 && value.size() != 4)) return false;
-    for (const auto& part : value) {
-        if (!part.is_number()) return false;
-    }
-    out = {value[0].get<float>(), value[1].get<float>(), value[2].get<float>(), value.size() == 4 ? value[3].get<float>() : 1.f};
+    float parts[4] = {0, 0, 0, 1};
+    if (!value.is_array() || (value.size() != 3 && value.size() != 4) || !ReadNumbers(value, value.size(), parts))
+        return false;
+    out = {parts[0], parts[1], parts[2], parts[3]};
     return true;
 }
 
 std::shared_ptr<const Sprite> ReadSprite(const nlohmann::json& value, const ReadContext& context) {
     if (value.is_null()) return nullptr;
     if (value.is_string()) return LoadSprite(value.get<std::string>());
-    if (!value.is_object() || !value["Path"].is_string()) {
+    if (!value.is_object() || !value.contains("Path") || !value["Path"].is_string()) {
         context.Warn("expects a picture's resource path or {\"Path\", \"Border\"}");
         return nullptr;
     }
     auto picture = LoadPicture(value["Path"].get<std::string>());
     auto sprite = Sprite::FromPicture(picture);
     if (!sprite) return nullptr;
-    const auto& border = value.contains("Border") ? value["Border"] : nlohmann::json();
-    if (border.is_array() && border.size() == 4) {
-        sprite->Border = {border[0].get<float>(), border[1].get<float>(), border[2].get<float>(), border[3].get<float>()};
-    } else if (!border.is_null()) {
-        context.Warn("expects a border of [left, bottom, right, top]");
+    auto border = value.find("Border");
+    if (border == value.end()) return sprite;
+    float parts[4];
+    if (border->is_array() && border->size() == 4 && ReadNumbers(*border, 4, parts)) {
+        sprite->Border = {parts[0], parts[1], parts[2], parts[3]};
+    } else if (!border->is_null()) {
+        context.Warn("expects a border of [left, bottom, right, top]; the sprite keeps no border");
     }
     return sprite;
 }

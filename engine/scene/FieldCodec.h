@@ -7,7 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -56,8 +58,18 @@ private:
 
 // The object at a reference path, or nullptr.
 GameObject* ResolvePath(GameObject& from, GameObject& root, std::string_view path);
-// Reads helpers shared by the codecs; each logs through the context on bad data.
+// Reads helpers shared by the codecs. Each returns false, leaving out as it was, when
+// the value does not fit; the caller logs through the context. Numbers must be finite
+// and fit the field: a double beyond a float's range is refused, not converted.
 bool ReadNumber(const nlohmann::json& value, float& out);
+bool ReadNumber(const nlohmann::json& value, double& out);
+// A whole number within [low, high], written as an integer or as a number without a
+// fraction (3.0).
+bool ReadInteger(const nlohmann::json& value, std::int64_t low, std::int64_t high, std::int64_t& out);
+bool ReadInteger(const nlohmann::json& value, int& out);
+// The text under key of an object: true, with out set, when it is a text; true, out
+// unchanged, when the key is absent; false when it holds anything else.
+bool ReadMemberText(const nlohmann::json& object, std::string_view key, std::string& out);
 bool ReadVector2(const nlohmann::json& value, Vector2& out);
 bool ReadVector3(const nlohmann::json& value, Vector3& out);
 bool ReadColor(const nlohmann::json& value, Color& out);
@@ -72,21 +84,21 @@ struct FieldCodec;
 template <>
 struct FieldCodec<float> {
     static void Read(float& field, const nlohmann::json& v, ReadContext& c) {
-        if (!ReadNumber(v, field)) c.Warn("expects a number");
+        if (!ReadNumber(v, field)) c.Warn("expects a finite number that fits a float");
     }
     static void Copy(const float& from, float& to, const CloneMap&) { to = from; }
 };
 template <>
 struct FieldCodec<double> {
     static void Read(double& field, const nlohmann::json& v, ReadContext& c) {
-        if (v.is_number()) field = v.get<double>(); else c.Warn("expects a number");
+        if (!ReadNumber(v, field)) c.Warn("expects a finite number");
     }
     static void Copy(const double& from, double& to, const CloneMap&) { to = from; }
 };
 template <>
 struct FieldCodec<int> {
     static void Read(int& field, const nlohmann::json& v, ReadContext& c) {
-        if (v.is_number()) field = v.get<int>(); else c.Warn("expects a whole number");
+        if (!ReadInteger(v, field)) c.Warn("expects a whole number that fits a 32-bit integer");
     }
     static void Copy(const int& from, int& to, const CloneMap&) { to = from; }
 };
@@ -129,7 +141,15 @@ struct FieldCodec<Color> {
 template <class E>
 struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     static void Read(E& field, const nlohmann::json& v, ReadContext& c) {
-        if (v.is_number_integer()) field = static_cast<E>(v.get<int>()); else c.Warn("expects the number of an enumerator");
+        using U = std::underlying_type_t<E>;
+        static_assert(sizeof(U) <= sizeof(std::int32_t), "enumerators are read as 32-bit numbers");
+        std::int64_t number = 0;
+        if (v.is_number_integer() &&
+            ReadInteger(v, std::numeric_limits<U>::min(), std::numeric_limits<U>::max(), number)) {
+            field = static_cast<E>(number);
+        } else {
+            c.Warn("expects the number of an enumerator");
+        }
     }
     static void Copy(const E& from, E& to, const CloneMap&) { to = from; }
 };

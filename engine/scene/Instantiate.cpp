@@ -10,8 +10,34 @@
 namespace engine {
 namespace {
 
-// Templates nest at most this deep; deeper means a template includes itself.
+// Templates nest at most this deep; a template that includes itself is refused sooner.
 constexpr int kMaxNesting = 16;
+// Objects of one built tree sit at most this many levels below its root, nested
+// templates counted in. The shipped templates use a handful of levels; a file with
+// thousands would only exhaust the stack and take ages to lay out, so the objects below
+// the limit are left out (logged) and the rest of the tree is built.
+constexpr int kMaxDepth = 64;
+
+// The templates being built around an object, innermost first.
+struct IncludeChain {
+    std::string_view Path;
+    const IncludeChain* Outer = nullptr;
+
+    bool Contains(std::string_view path) const {
+        for (const IncludeChain* link = this; link; link = link->Outer) {
+            if (link->Path == path) return true;
+        }
+        return false;
+    }
+};
+
+// How deep the object being built sits: levels of objects and of nested templates,
+// and the templates it sits in.
+struct Depth {
+    int Objects = 0;
+    int Templates = 0;
+    const IncludeChain* Chain = nullptr;
+};
 
 void ReadRect(RectTransform& rect, const nlohmann::json& node, ReadContext& context) {
     if (!node.is_object()) {
@@ -77,7 +103,7 @@ void ReadComponents(GameObject& object, const nlohmann::json& list, ReadContext&
     }
 }
 
-GameObject& Build(Engine& engine, const nlohmann::json& node, GameObject* parent, ReadContext context, int depth);
+GameObject& Build(Engine& engine, const nlohmann::json& node, GameObject* parent, ReadContext context, Depth depth);
 
 void ApplyObject(GameObject& object, const nlohmann::json& node, ReadContext& context) {
     if (node.contains("Active") && node["Active"].is_boolean()) object.SetActive(node["Active"].get<bool>());
@@ -87,44 +113,59 @@ void ApplyObject(GameObject& object, const nlohmann::json& node, ReadContext& co
     if (node.contains("Components")) ReadComponents(object, node["Components"], context);
 }
 
-GameObject& Build(Engine& engine, const nlohmann::json& node, GameObject* parent, ReadContext context, int depth) {
+void BuildChildren(Engine& engine, const nlohmann::json& node, GameObject& object, const ReadContext& context,
+                   Depth depth) {
+    if (!node.contains("Children")) return;
+    const nlohmann::json& children = node["Children"];
+    if (!children.is_array()) {
+        context.Warn("\"Children\" expects a list");
+        return;
+    }
+    if (children.empty()) return;
+    if (depth.Objects >= kMaxDepth) {
+        context.Warn(Str("objects nest deeper than ", kMaxDepth, " levels; the children of this one are left out"));
+        return;
+    }
+    ++depth.Objects;
+    for (const auto& child : children) Build(engine, child, &object, context, depth);
+}
+
+GameObject& Build(Engine& engine, const nlohmann::json& node, GameObject* parent, ReadContext context, Depth depth) {
     std::string name = node.is_object() && node.contains("Name") && node["Name"].is_string() ? node["Name"].get<std::string>()
                                                                                               : std::string("Object");
-    if (node.is_object() && node.contains("Template") && node["Template"].is_string() && depth < kMaxNesting) {
+    if (node.is_object() && node.contains("Template") && node["Template"].is_string()) {
         std::string path = node["Template"].get<std::string>();
-        if (auto nested = Template::Load(path)) {
+        // A template inside itself would repeat until the nesting limit, and with two
+        // such entries the tree doubles at every level.
+        if (depth.Chain && depth.Chain->Contains(path)) {
+            context.Warn(Str("the template ", path, " includes itself; the inner copy is left out"));
+        } else if (depth.Templates >= kMaxNesting) {
+            context.Warn(Str("templates nest too deeply; ", path, " is left out"));
+        } else if (auto nested = Template::Load(path)) {
             ReadContext inner = context;
             inner.TemplatePath = path;
             inner.Root = nullptr;
-            GameObject& object = Build(engine, nested->Root(), parent, inner, depth + 1);
+            IncludeChain chain{nested->Path(), depth.Chain};
+            GameObject& object = Build(engine, nested->Root(), parent, inner, {depth.Objects, depth.Templates + 1, &chain});
             // The nesting object's own settings override the nested template's.
             if (node.contains("Name") && node["Name"].is_string()) object.SetName(name);
             context.Object = &object;
             if (!context.Root) context.Root = &object;
             ApplyObject(object, node, context);
-            if (node.contains("Children") && node["Children"].is_array()) {
-                for (const auto& child : node["Children"]) Build(engine, child, &object, context, depth + 1);
-            }
+            BuildChildren(engine, node, object, context, depth);
             return object;
         }
-    } else if (depth >= kMaxNesting) {
-        context.Warn("templates nest too deeply (a template that includes itself?)");
     }
     GameObject& object = engine.CreateObject(name, parent);
     if (!node.is_object()) {
+        context.Object = &object;
         context.Warn("an object entry is not a JSON object");
         return object;
     }
     context.Object = &object;
     if (!context.Root) context.Root = &object;
     ApplyObject(object, node, context);
-    if (node.contains("Children")) {
-        if (!node["Children"].is_array()) {
-            context.Warn("\"Children\" expects a list");
-        } else {
-            for (const auto& child : node["Children"]) Build(engine, child, &object, context, depth + 1);
-        }
-    }
+    BuildChildren(engine, node, object, context, depth);
     return object;
 }
 
@@ -133,7 +174,8 @@ GameObject& BuildTemplate(Engine& engine, const Template& source, GameObject* pa
     ReadContext context;
     context.TemplatePath = source.Path();
     context.Deferred = &deferred;
-    GameObject& root = Build(engine, source.Root(), parent, context, 0);
+    IncludeChain chain{source.Path()};
+    GameObject& root = Build(engine, source.Root(), parent, context, {0, 0, &chain});
     for (auto& resolve : deferred) resolve();
     return root;
 }

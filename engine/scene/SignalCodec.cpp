@@ -33,7 +33,11 @@ void ReadPersistentCall(const nlohmann::json& entry, ReadContext& context, std::
         context.Warn("a call needs \"Component\" and \"Method\" (and may name a \"Target\" part)");
         return;
     }
-    std::string target = entry.contains("Target") && entry["Target"].is_string() ? entry["Target"].get<std::string>() : "";
+    std::string target;
+    if (!ReadMemberText(entry, "Target", target)) {
+        context.Warn("a call's \"Target\" expects a path to a part; the call is skipped");
+        return;
+    }
     std::string typeName = entry["Component"].get<std::string>();
     std::string method = entry["Method"].get<std::string>();
     GameObject* from = context.Object;

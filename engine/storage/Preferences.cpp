@@ -1,5 +1,7 @@
 #include "engine/storage/Preferences.h"
 
+#include <cmath>
+
 #include "engine/core/Debug.h"
 #include "engine/storage/SaveStream.h"
 
@@ -79,7 +81,18 @@ const SaveEntry* Preferences::Find(std::string_view key, SaveKind kind) {
 
 float Preferences::GetFloat(std::string_view key, float defaultValue) {
     const SaveEntry* entry = Find(key, SaveKind::Float);
-    return entry ? ValueOf<float>(*entry).value_or(defaultValue) : defaultValue;
+    if (!entry) return defaultValue;
+    auto value = ValueOf<float>(*entry);
+    if (!value) {
+        Debug::LogWarning(Str("Preferences: \"", key, "\" holds no readable float; the default is used"));
+        return defaultValue;
+    }
+    // A damaged or hand-made file may hold NaN or an infinity, which no setting means.
+    if (!std::isfinite(*value)) {
+        Debug::LogWarning(Str("Preferences: \"", key, "\" holds ", *value, ", not a finite number; the default is used"));
+        return defaultValue;
+    }
+    return *value;
 }
 
 std::int32_t Preferences::GetInt(std::string_view key, std::int32_t defaultValue) {

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <unordered_map>
 
@@ -60,7 +61,7 @@ std::shared_ptr<const Font> Parse(std::string_view resourcePath, const std::stri
     }
     std::vector<std::shared_ptr<FontFace>> faces;
     for (const auto& entry : descriptor["Faces"]) {
-        if (!entry.is_object() || !entry["File"].is_string()) {
+        if (!entry.is_object() || !entry.contains("File") || !entry["File"].is_string()) {
             Debug::LogWarning(Str("Font descriptor ", resourcePath, ": a face without a \"File\" is skipped"));
             continue;
         }
@@ -69,7 +70,18 @@ std::shared_ptr<const Font> Parse(std::string_view resourcePath, const std::stri
             Debug::LogWarning(Str("Font descriptor ", resourcePath, ": no font file ", entry["File"].get<std::string>()));
             continue;
         }
-        auto face = SharedFace(file, entry.value("Index", 0L));
+        long index = 0;
+        if (entry.contains("Index")) {
+            const nlohmann::json& given = entry["Index"];
+            if (given.is_number_integer() && given.get<std::int64_t>() >= 0 &&
+                given.get<std::int64_t>() <= std::numeric_limits<int>::max()) {
+                index = static_cast<long>(given.get<std::int64_t>());
+            } else {
+                Debug::LogWarning(Str("Font descriptor ", resourcePath, ": the \"Index\" of ", entry["File"].get<std::string>(),
+                                      " is not a face number; the first face is used"));
+            }
+        }
+        auto face = SharedFace(file, index);
         if (face->IsUsable()) faces.push_back(std::move(face));
     }
     if (faces.empty()) {

@@ -2,7 +2,11 @@
 // Reads a record's fields in their declared order. Record types list their fields
 // once, in a Fields(visitor) member; this visitor, the table tools' writers and the
 // JSON dump all walk that one list, so the file order cannot drift between them.
+// A float that is not a finite number (NaN, an infinity) reads as the field's default
+// and leaves a note, which the record logs with its key.
 
+#include <cmath>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -16,12 +20,25 @@ namespace quorvel {
 
 class FieldReader {
 public:
-    explicit FieldReader(BinaryReader& reader) : reader_(reader) {}
+    // floatDefaults holds the defaults of the record type's float fields in field order
+    // (FloatDefaults<T>()): a float that is not a finite number reads as its default.
+    explicit FieldReader(BinaryReader& reader, std::span<const float> floatDefaults = {})
+        : reader_(reader), floatDefaults_(floatDefaults) {}
 
     void operator()(std::string_view, std::int32_t& value) { value = reader_.ReadInt32(); }
     template <class E>
     void operator()(std::string_view, std::int32_t& value, NamedBy<E>) { value = reader_.ReadInt32(); }
-    void operator()(std::string_view, float& value) { value = reader_.ReadSingle(); }
+    void operator()(std::string_view field, float& value) {
+        float read = reader_.ReadSingle();
+        float fallback = floatIndex_ < floatDefaults_.size() ? floatDefaults_[floatIndex_] : 0.f;
+        ++floatIndex_;
+        if (std::isfinite(read)) {
+            value = read;
+            return;
+        }
+        value = fallback;
+        notes_.push_back(engine::Str(field, " is ", read, ", not a finite number; read as ", fallback));
+    }
     void operator()(std::string_view, std::string& value) { reader_.ReadString(value); }
     void operator()(std::string_view, std::vector<std::int32_t>& value) { value = reader_.ReadInt32List(); }
 
@@ -39,9 +56,35 @@ public:
         }
     }
 
+    // Fields that were read as their defaults, one note each ("Delay is nan, ...").
+    const std::vector<std::string>& Notes() const { return notes_; }
+
 private:
     BinaryReader& reader_;
+    std::span<const float> floatDefaults_;
+    std::size_t floatIndex_ = 0;
+    std::vector<std::string> notes_;
     std::string scratch_;
 };
+
+// Collects the values of the float fields it is shown, in field order.
+struct FloatFieldCollector {
+    std::vector<float> Values;
+    void operator()(std::string_view, float& value) { Values.push_back(value); }
+    template <class V, class... Rest>
+    void operator()(std::string_view, V&, Rest&&...) {}
+};
+
+// The defaults of a record type's float fields, in field order.
+template <class T>
+std::span<const float> FloatDefaults() {
+    static const std::vector<float> defaults = [] {
+        T record{};
+        FloatFieldCollector collector;
+        record.Fields(collector);
+        return collector.Values;
+    }();
+    return defaults;
+}
 
 }  // namespace quorvel

@@ -4,8 +4,10 @@
 // declares `TableDictionary<Itself>& TableOf(const Itself*)`, its registry dictionary.
 
 #include <cstdint>
+#include <string>
 #include <utility>
 
+#include "engine/core/Debug.h"
 #include "game/tables/BReader.h"
 #include "game/tables/BinaryReader.h"
 #include "game/tables/FieldReader.h"
@@ -18,9 +20,13 @@ class Record : public BReader {
 public:
     bool Read(BinaryReader* br) override {
         if (!BReader::Read(br)) return false;
-        FieldReader reader(*br);
+        FieldReader reader(*br, FloatDefaults<Derived>());
         Self().Fields(reader);
-        return !br->Failed();
+        if (br->Failed()) return false;
+        for (const std::string& note : reader.Notes()) {
+            engine::Debug::LogWarning(engine::Str(Derived::TypeName, " : record ", Self().Num, ", ", note));
+        }
+        return true;
     }
 
     bool Regist() override {

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Debug.h"
+#include "engine/render/PictureFile.h"
 #include "engine/scene/Clone.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/testing/UiHarness.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/support/UiFixtures.h"
 
@@ -156,6 +160,128 @@ TEST_F(TemplateTest, CopiesOfATemplateObjectCarryItsChangesAndTheirOwnReferences
     EXPECT_EQ(RectTransform::Of(*view->Panel)->AnchoredPosition(), (Vector2{0, 100}));
     EXPECT_FALSE(templateView->SawMessageInAwake);  // the template itself is never awoken
     EXPECT_TRUE(view->SawMessageInAwake);
+}
+
+
+// Damaged or hand-edited templates: each case is one object whose components hold a
+// value a careless edit produces. Building must log the template, object and field
+// and keep the field's default, never throw or read out of bounds.
+struct DamagedCase {
+    const char* Name;
+    std::string Components;
+    // Texts the warning must contain, besides the template's path.
+    std::vector<std::string> Logged;
+    std::function<void(GameObject&)> Check = [](GameObject&) {};
+};
+
+TEST_F(TemplateTest, DamagedFieldsAreLoggedAndKeepTheirDefaults) {
+    std::filesystem::create_directories(folder.Path() / "Pictures");
+    ASSERT_TRUE(SavePng(*Picture::Filled(4, 4, 255, 255, 255), (folder.Path() / "Pictures/Dot.png").string()));
+    auto animation = [](GameObject& o) -> const AnimationClipData& { return o.GetComponent<Animator>()->Animations.at(0); };
+    std::vector<DamagedCase> cases = {
+        {"SpriteWithoutPath", R"([{ "Type": "Image", "Sprite": { "Border": [1, 1, 1, 1] } }])",
+         {"Image.Sprite", "resource path"},
+         [](GameObject& o) { EXPECT_EQ(o.GetComponent<Image>()->GetSprite(), nullptr); }},
+        {"SpriteBorderOfTexts", R"([{ "Type": "Image", "Sprite": { "Path": "Pictures/Dot", "Border": ["1", 1, 1, 1] } }])",
+         {"Image.Sprite", "border"},
+         [](GameObject& o) {
+             ASSERT_NE(o.GetComponent<Image>()->GetSprite(), nullptr);
+             EXPECT_TRUE(o.GetComponent<Image>()->GetSprite()->Border.IsZero());
+         }},
+        {"AnimationNameNumber", R"([{ "Type": "Animator", "Animations": [ { "Name": 5, "Length": 2 } ] }])",
+         {"Animator.Animations", "\"Name\""},
+         [&](GameObject& o) {
+             EXPECT_EQ(animation(o).Name, "");
+             EXPECT_FLOAT_EQ(animation(o).Length, 2);
+         }},
+        {"EventTargetNumber",
+         R"([{ "Type": "Animator", "Animations": [ { "Name": "A", "Events": [ { "Time": 0, "Target": 1 } ] } ] }])",
+         {"Animator.Animations", "\"Target\""},
+         [&](GameObject& o) { EXPECT_FALSE(animation(o).Events.at(0).Method); }},
+        {"EventComponentList",
+         R"([{ "Type": "Animator", "Animations": [ { "Name": "A", "Events": [ { "Time": 0, "Component": [] } ] } ] }])",
+         {"Animator.Animations", "\"Component\""}},
+        {"EventMethodObject",
+         R"([{ "Type": "Animator", "Animations": [ { "Name": "A", "Events": [ { "Time": 0, "Method": {} } ] } ] }])",
+         {"Animator.Animations", "\"Method\""}},
+        {"KeyValueOfTexts",
+         R"([{ "Type": "Animator", "Animations": [ { "Name": "A",
+              "Tracks": [ { "Property": "Alpha", "Keys": [[0, ["x"]], [1, 0.5]] } ] } ] }])",
+         {"Animator.Animations", "a key"},
+         [&](GameObject& o) {
+             ASSERT_EQ(animation(o).Tracks.at(0).Keys.size(), 1u);
+             EXPECT_FLOAT_EQ(animation(o).Tracks[0].Keys[0].Value[0], 0.5f);
+         }},
+        {"KeyTimeBeyondFloat",
+         R"([{ "Type": "Animator", "Animations": [ { "Name": "A", "Tracks": [ { "Property": "Alpha", "Keys": [[1e39, 1]] } ] } ] }])",
+         {"Animator.Animations", "a key"},
+         [&](GameObject& o) { EXPECT_TRUE(animation(o).Tracks.at(0).Keys.empty()); }},
+        {"IntegerBeyondInt", R"([{ "Type": "Canvas", "SortOrder": 3000000000 }])", {"Canvas.SortOrder", "32-bit"},
+         [](GameObject& o) { EXPECT_EQ(o.GetComponent<Canvas>()->SortOrder, 0); }},
+        {"IntegerWrittenAsHugeDouble", R"([{ "Type": "Canvas", "SortOrder": 1e300 }])", {"Canvas.SortOrder", "32-bit"},
+         [](GameObject& o) { EXPECT_EQ(o.GetComponent<Canvas>()->SortOrder, 0); }},
+        {"IntegerWithFraction", R"([{ "Type": "Canvas", "SortOrder": 2.5 }])", {"Canvas.SortOrder"},
+         [](GameObject& o) { EXPECT_EQ(o.GetComponent<Canvas>()->SortOrder, 0); }},
+        {"FloatBeyondFloat", R"([{ "Type": "Text", "FontSize": 1e39 }])", {"Text.FontSize", "fits a float"},
+         [](GameObject& o) { EXPECT_FLOAT_EQ(o.GetComponent<Text>()->FontSize(), 40); }},
+        {"ColourBeyondFloat", R"([{ "Type": "Image", "Color": [1e39, 0, 0] }])", {"Image.Color"},
+         [](GameObject& o) { EXPECT_EQ(o.GetComponent<Image>()->GetColor(), (Color{1, 1, 1, 1})); }},
+    };
+    // A value nested far deeper than the stack could follow, were it copied.
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    cases.push_back({"KeysNestedThousandsDeep",
+                     R"([{ "Type": "Animator", "Animations": [ { "Name": "A", "Tracks": [ { "Property": "Alpha", "Keys": )" +
+                         deep + "}]}]}]",
+                     {"Animator.Animations", "a key"},
+                     [&](GameObject& o) { EXPECT_TRUE(animation(o).Tracks.at(0).Keys.empty()); }});
+    for (const DamagedCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::string path = std::string("Prefabs/Damaged/") + c.Name;
+        folder.Write(path + ".json", std::string(R"({ "Name": "Damaged", "Components": )") + c.Components + "}");
+        Debug::Capture capture;
+        GameObject* object = Instantiate(engine, path, &canvas);
+        ASSERT_NE(object, nullptr);
+        bool named = false;
+        for (const auto& message : capture.Messages()) {
+            bool all = message.Level == LogLevel::Warning && message.Text.find(path) != std::string::npos;
+            for (const std::string& text : c.Logged) all = all && message.Text.find(text) != std::string::npos;
+            named = named || all;
+        }
+        EXPECT_TRUE(named) << "no warning names " << path << " and every expected text";
+        c.Check(*object);
+    }
+}
+
+TEST_F(TemplateTest, ChildrenNestedThousandsDeepStopAtTheDepthLimit) {
+    constexpr int kLevels = 5000;
+    std::string text;
+    for (int i = 0; i < kLevels; ++i) text += R"({ "Name": "L", "Children": [)";
+    text += "{}";
+    for (int i = 0; i < kLevels; ++i) text += "] }";
+    folder.Write("Prefabs/Deep.json", text);
+    Debug::Capture capture;
+    GameObject* root = Instantiate(engine, "Prefabs/Deep", &canvas);
+    ASSERT_NE(root, nullptr);
+    int levels = 1;
+    for (GameObject* o = root; o->ChildCount() > 0; o = &o->GetChild(0)) ++levels;
+    EXPECT_EQ(levels, 65);
+    EXPECT_EQ(capture.Count(LogLevel::Warning, "deeper than 64 levels"), 1);
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "Prefabs/Deep"));
+}
+
+
+TEST_F(TemplateTest, ATemplateThatIncludesItselfLeavesTheInnerCopiesOut) {
+    folder.Write("Prefabs/Loop.json", R"({ "Name": "Loop", "Children": [
+        { "Template": "Prefabs/Loop" }, { "Name": "Middle", "Children": [ { "Template": "Prefabs/Loop" } ] } ] })");
+    Debug::Capture capture;
+    GameObject* root = Instantiate(engine, "Prefabs/Loop", &canvas);
+    ASSERT_NE(root, nullptr);
+    // The two entries that name the template itself become plain objects.
+    ASSERT_EQ(root->ChildCount(), 2u);
+    EXPECT_EQ(root->GetChild(0).ChildCount(), 0u);
+    ASSERT_EQ(root->GetChild(1).ChildCount(), 1u);
+    EXPECT_EQ(root->GetChild(1).GetChild(0).ChildCount(), 0u);
+    EXPECT_EQ(capture.Count(LogLevel::Warning, "the template Prefabs/Loop includes itself"), 2);
 }
 
 }  // namespace

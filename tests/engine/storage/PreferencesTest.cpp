@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <limits>
 #include <span>
 
 #include "engine/core/Debug.h"
@@ -51,6 +52,20 @@ TEST_F(PreferencesTest, AValueOfAnotherTypeReadsAsTheDefault) {
     EXPECT_EQ(prefs.GetFloat("GameSpeed", 0.25f), 0.25f);
     EXPECT_EQ(prefs.GetString("GameSpeed", "none"), "none");
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "holds a 32-bit integer, not a float"));
+}
+
+TEST_F(PreferencesTest, AFloatThatIsNoFiniteNumberReadsAsTheDefault) {
+    prefs.SetFloat("BGMVolume", std::numeric_limits<float>::quiet_NaN());
+    prefs.SetFloat("EFMVolume", -std::numeric_limits<float>::infinity());
+    prefs.SetFloat("GameSpeed", 2.0f);
+    ASSERT_TRUE(prefs.Save());
+    Preferences reopened(folder.String());
+    Debug::Capture log;
+    EXPECT_EQ(reopened.GetFloat("BGMVolume", 0.5f), 0.5f);
+    EXPECT_EQ(reopened.GetFloat("EFMVolume", 0.75f), 0.75f);
+    EXPECT_EQ(reopened.GetFloat("GameSpeed", 1.0f), 2.0f);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "\"BGMVolume\" holds nan, not a finite number"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "\"EFMVolume\" holds -inf, not a finite number"));
 }
 
 TEST_F(PreferencesTest, SavesFromTwoProcessesMergeByKey) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -26,14 +27,15 @@ Route MakeRoute(std::int32_t num, std::vector<std::int32_t> checkpoints) {
 }
 
 // A story node written field by field, so the enumeration texts can be anything.
-void WriteNode(BinaryWriter& w, std::int32_t num, std::string_view position, std::string_view type) {
+void WriteNode(BinaryWriter& w, std::int32_t num, std::string_view position, std::string_view type,
+               float delay = 1.5f) {
     w.WriteInt32(num);
     w.WriteString(position);
     w.WriteString(type);
     w.WriteString("mirel");           // Thumbnail
     w.WriteInt32(8001);               // Name
     for (std::int32_t next : {num + 1, num + 2, 0, 0}) w.WriteInt32(next);
-    w.WriteSingle(1.5f);              // Delay
+    w.WriteSingle(delay);             // Delay
     for (int triple = 0; triple < 4; ++triple) {
         w.WriteInt32(triple);         // Parameter
         w.WriteInt32(0);              // Command
@@ -162,6 +164,24 @@ TEST_F(ReadTableFileTest, AnEnumerationNamingNothingDropsOnlyItsRecord) {
     EXPECT_EQ(Table::ChatData[103].NodeType, TagManager::Table::Tag::NodeType::Blank);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "ChatData : record 101 dropped, NodeType \"Normal\" names no NodeType"));
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "record 102 dropped, NodePosition \"Middle\" names no NodePos"));
+}
+
+
+TEST_F(ReadTableFileTest, ADelayThatIsNoFiniteNumberReadsAsTheDefault) {
+    BinaryWriter w;
+    WriteNode(w, 100, "Left", "Monologue", std::numeric_limits<float>::quiet_NaN());
+    WriteNode(w, 101, "Left", "Monologue", std::numeric_limits<float>::infinity());
+    WriteNode(w, 102, "Left", "Monologue", -std::numeric_limits<float>::infinity());
+    WriteNode(w, 103, "Left", "Monologue", 2.5f);
+    TableFileReport report = Read<ChatData>(w.Bytes());
+    EXPECT_EQ(report.Count, 4);
+    EXPECT_FALSE(report.Stopped);
+    for (std::int32_t key : {100, 101, 102}) {
+        EXPECT_EQ(Table::ChatData[key].Delay, ChatData().Delay) << key;
+        EXPECT_EQ(log.Count(LogLevel::Warning, "ChatData : record " + std::to_string(key) + ", Delay is"), 1) << key;
+    }
+    EXPECT_EQ(Table::ChatData[103].Delay, 2.5f);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "not a finite number"), 3);
 }
 
 }  // namespace
