@@ -10,13 +10,16 @@ ParseResult ParseAppOptions(const std::vector<std::string>& arguments) {
     AppOptions& o = result.Options;
     std::string autoplay;
     std::string until;
+    std::string restart;
+    std::string readLog;
     struct Valued {
         std::string_view Flag;
         std::string* Target;
     };
     const Valued valued[] = {{"--data-dir", &o.DataDir}, {"--save-dir", &o.SaveDir}, {"--config-dir", &o.ConfigDir},
                              {"--state-dir", &o.StateDir}, {"--lang", &o.Lang}, {"--screenshot", &o.Screenshot},
-                             {"--dev-show", &o.DevShow}, {"--autoplay", &autoplay}, {"--until", &until}};
+                             {"--dev-show", &o.DevShow}, {"--autoplay", &autoplay}, {"--until", &until},
+                             {"--restart-checkpoint", &restart}, {"--read-log", &readLog}};
     std::string frames;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         std::string_view arg = arguments[i];
@@ -91,6 +94,21 @@ ParseResult ParseAppOptions(const std::vector<std::string>& arguments) {
         if (!o.Until) result.Error = "--until takes death, dream, ending or stop, not \"" + until + "\"";
         if (!o.Autoplay) result.Error = "--until needs --autoplay POLICY";
     }
+    // An id: a whole decimal number that fits 32 bits.
+    auto id = [&](const std::string& text, const char* flag, std::optional<std::int32_t>& out) {
+        if (text.empty()) return;
+        std::int32_t value = 0;
+        auto [at, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error != std::errc() || at != text.data() + text.size()) {
+            result.Error = std::string(flag) + " takes an id, not \"" + text + "\"";
+            return;
+        }
+        out = value;
+        if (!o.Autoplay || !o.Until) result.Error = std::string(flag) + " needs --autoplay POLICY and --until EVENT";
+    };
+    id(restart, "--restart-checkpoint", o.RestartCheckpoint);
+    id(readLog, "--read-log", o.ReadLog);
+    if (o.RestartCheckpoint && o.ReadLog) result.Error = "--restart-checkpoint and --read-log do not go together";
     if (o.Autoplay && !o.DevShow.empty()) result.Error = "--autoplay cannot be combined with --dev-show";
     return result;
 }
@@ -127,6 +145,12 @@ std::string AppUsage() {
            "                      (the story stops); exit 0 when it was reached, else 1.\n"
            "                      Default: the ending or the story's stop. With --frames N\n"
            "                      the run also ends at frame N, saved as the screenshot\n"
+           "  --restart-checkpoint ID\n"
+           "                      with --until: once the event is reached, open the\n"
+           "                      timeline, pick the checkpoint's route and restart from\n"
+           "                      checkpoint ID; the run then waits for the event again\n"
+           "  --read-log ROUTE    with --until: once the event is reached, open the chat\n"
+           "                      log of ROUTE from the timeline and print its lines\n"
            "  --help              show this help\n"
            "  --version           show the version\n";
 }

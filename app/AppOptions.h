@@ -1,6 +1,7 @@
 #pragma once
 // The game executable's command line.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,6 +36,11 @@ struct AppOptions {
     std::optional<AutoplayPolicy> Autoplay;
     // The event the autoplay run waits for (--until); nothing: the ending or the stop.
     std::optional<AutoplayEvent> Until;
+    // With --autoplay and --until: once the event is reached, restart from this
+    // checkpoint through the timeline (--restart-checkpoint ID), or read this route's
+    // chat log from the timeline (--read-log ROUTE). Neither when nothing.
+    std::optional<std::int32_t> RestartCheckpoint;
+    std::optional<std::int32_t> ReadLog;
 };
 
 // Parses the arguments after the program name; an error text on a usage error.
