@@ -81,9 +81,12 @@ ParseResult ParseAppOptions(const std::vector<std::string>& arguments) {
     if (o.Frames > 0 && o.Screenshot.empty()) result.Error = "--frames needs --screenshot FILE";
     if (o.Frames == 0 && !o.Screenshot.empty()) result.Error = "--screenshot needs --frames N";
     const bool storyScreen =
-        o.DevShow == "death" || o.DevShow == "dream" || o.DevShow == "credits" || o.DevShow == "chat" || o.DevShow == "prologue";
+        o.DevShow == "death" || o.DevShow == "dream" || o.DevShow == "credits" || o.DevShow == "chat" || o.DevShow == "prologue" ||
+                             o.DevShow == "timeline" || o.DevShow == "checkpoints" || o.DevShow == "checkpoint-popup" ||
+                             o.DevShow == "chat-log";
     if (!o.DevShow.empty() && o.DevShow != "banner" && o.DevShow != "popup" && !storyScreen) {
-        result.Error = "--dev-show takes banner, popup, death, dream, credits, chat or prologue, not \"" + o.DevShow + "\"";
+        result.Error = "--dev-show takes banner, popup, death, dream, credits, chat, prologue, timeline, checkpoints, "
+                       "checkpoint-popup or chat-log, not \"" + o.DevShow + "\"";
     }
     if (!autoplay.empty()) {
         o.Autoplay = AutoplayPolicy::Parse(autoplay);
@@ -135,7 +138,11 @@ std::string AppUsage() {
            "                      the death screen (death), the dream screen (dream) or\n"
            "                      the ending's credits roll (credits), or resume the\n"
            "                      opening's conversation in the game scene (chat), or\n"
-           "                      start it with its prologue (prologue)\n"
+           "                      start it with its prologue (prologue), or open the\n"
+           "                      timeline tab (timeline), a route's checkpoints\n"
+           "                      (checkpoints), a checkpoint's confirmation\n"
+           "                      (checkpoint-popup) or a finished route's chat log\n"
+           "                      (chat-log) in chapter 1\n"
            "  --autoplay POLICY   play through the game's own screens, answering every\n"
            "                      choice by POLICY: first, second or random:SEED; print\n"
            "                      each conversation line and each screen shown. Saves and\n"

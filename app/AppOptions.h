@@ -29,7 +29,9 @@ struct AppOptions {
     // Development: "banner" or "popup" shows a notification banner or a two-button
     // popup once the start-up has made the banner; "death", "dream" or "credits" opens
     // that story screen (the ending tapped through to its credits); "chat" resumes the
-    // opening in the game scene, "prologue" starts it with its prologue; empty: nothing.
+    // opening in the game scene, "prologue" starts it with its prologue; "timeline",
+    // "checkpoints", "checkpoint-popup" and "chat-log" open those views in chapter 1;
+    // empty: nothing.
     std::string DevShow;
     // Plays the game through its interface, answering by this policy (--autoplay);
     // nothing: the player plays.
