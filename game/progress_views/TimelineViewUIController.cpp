@@ -68,7 +68,8 @@ void TimelineViewUIController::MakeCells() {
     engine::RectTransform* content = ScrollRect ? ScrollRect->Content.Get() : nullptr;
     std::string text;
     if (!GameData::LoadDataFromResources(LayoutPath, text)) {
-        engine::Debug::LogError(engine::Str("TimelineViewUIController: the layout ", LayoutPath, " cannot be read; the map has no cells"));
+        engine::Debug::LogError(
+            engine::Str("TimelineViewUIController: the layout ", LayoutPath, " cannot be read; the map has no cells"));
         return;
     }
     std::optional<SaveFormat> layout = SaveFormat::FromJson(text, LayoutPath);

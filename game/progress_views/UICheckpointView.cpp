@@ -39,7 +39,8 @@ UICheckpointView* UICheckpointView::Setup() {
     GetGameObject().GetComponentsInChildren(found, engine::IncludeInactive::Yes);
     buttons_.assign(found.begin(), found.end());
     if (buttons_.size() < QuickStarts().size()) {
-        engine::Debug::LogError(engine::Str("UICheckpointView: ", buttons_.size(), " buttons for ", QuickStarts().size(), " quick starts"), this);
+        engine::Debug::LogError(
+            engine::Str("UICheckpointView: ", buttons_.size(), " buttons for ", QuickStarts().size(), " quick starts"), this);
     }
     if (!GameData::Data_GameComplete()) {
         for (const auto& button : buttons_) {
@@ -50,7 +51,8 @@ UICheckpointView* UICheckpointView::Setup() {
     const std::size_t count = std::min(buttons_.size(), QuickStarts().size());
     for (std::size_t i = 0; i < count; ++i) {
         const QuickStart& start = QuickStarts()[i];
-        const bool icon = std::any_of(start.IconRoutes.begin(), start.IconRoutes.end(), [](std::int32_t r) { return GameData::GetRoute(r); });
+        const bool icon = std::any_of(start.IconRoutes.begin(), start.IconRoutes.end(),
+                                      [](std::int32_t r) { return GameData::GetRoute(r); });
         engine::Ref<UICheckpointView> self(this);
         buttons_[i]->Setup(icon, StoryText(start.LabelText), {0, 0, 0, 0}, [self, i] {
             if (self) self->AskToRestart(QuickStarts()[i]);

@@ -11,14 +11,14 @@
 #include "game/progress_views/ChatLogViewUIController.h"
 #include "game/progress_views/ContentViewerUIController.h"
 #include "game/progress_views/TimelineContentViewUIController.h"
+#include "game/progress_views/TimelineViewUIController.h"
 #include "game/scenes/CreditViewUIController.h"
 #include "game/scenes/GameSceneChatWiring.h"
 #include "game/scenes/FollowerViewUIController.h"
-#include "game/scenes/SceneViews.h"
 #include "game/scenes/MenuViewUIController.h"
 #include "game/scenes/PrologueViewUIController.h"
+#include "game/scenes/SceneViews.h"
 #include "game/scenes/SettingViewUIController.h"
-#include "game/progress_views/TimelineViewUIController.h"
 #include "game/scenes/UITabBarView.h"
 #include "game/scenes/UITopPanelView.h"
 #include "game/state/GameData.h"
@@ -65,7 +65,8 @@ void GameSceneUIController::Setup() {
     if (!canvas) engine::Debug::LogError("GameSceneUIController: no canvas for full-screen views", this);
     if (canvas) {
         // The full-screen views in their stacking order; the menu lies over the others.
-        if (auto* content = CreateView<TimelineContentViewUIController>(GetEngine(), TimelineContentViewUIController::TemplatePath, canvas)) {
+        using Content = TimelineContentViewUIController;
+        if (auto* content = CreateView<Content>(GetEngine(), Content::TemplatePath, canvas)) {
             content->Setup();
         }
         if (auto* log = CreateView<ChatLogViewUIController>(GetEngine(), ChatLogViewUIController::TemplatePath, canvas)) {

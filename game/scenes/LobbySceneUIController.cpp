@@ -62,7 +62,8 @@ void LobbySceneUIController::CreateWindows() {
     if (auto* timeline = CreateView<TimelineViewUIController>(GetEngine(), TimelineViewUIController::TemplatePath, canvas)) {
         timeline->Setup();
     }
-    if (auto* content = CreateView<TimelineContentViewUIController>(GetEngine(), TimelineContentViewUIController::TemplatePath, canvas)) {
+    using Content = TimelineContentViewUIController;
+    if (auto* content = CreateView<Content>(GetEngine(), Content::TemplatePath, canvas)) {
         content->Setup();
     }
     if (auto* log = CreateView<ChatLogViewUIController>(GetEngine(), ChatLogViewUIController::TemplatePath, canvas)) {

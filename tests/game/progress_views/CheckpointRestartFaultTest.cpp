@@ -43,7 +43,8 @@ SavedProgress ReadSaved() {
     SavedProgress saved;
     saved.Node = GameData::LoadData_ID();
     saved.Route = GameData::Data_RouteID();
-    auto characters = GameData::Store().Load<std::map<std::int32_t, Character>>(SaveLayout::Tagged(SaveLayout::GameData, "Character"));
+    auto characters =
+        GameData::Store().Load<std::map<std::int32_t, Character>>(SaveLayout::Tagged(SaveLayout::GameData, "Character"));
     if (characters) {
         for (const auto& [id, c] : characters.Value()) saved.Reliabilities[id] = c.Reliability;
         saved.MirelUnlocked = characters.Value()[3].Unlocked;

@@ -96,7 +96,8 @@ protected:
         overlay = folder.Path() / ("resources-" + std::to_string(++overlays_));
         std::filesystem::create_directories(*overlay / "Data");
         for (const auto& entry : std::filesystem::directory_iterator(realResources)) {
-            if (entry.path().filename() != "Data") std::filesystem::create_directory_symlink(entry.path(), *overlay / entry.path().filename());
+            if (entry.path().filename() == "Data") continue;
+            std::filesystem::create_directory_symlink(entry.path(), *overlay / entry.path().filename());
         }
         if (layout) {
             std::ofstream(*overlay / "Data" / "TimelineUIInfo.json") << *layout;

@@ -26,7 +26,8 @@ protected:
     std::vector<std::int32_t> GoToCheckpointEvents() const {
         std::vector<std::int32_t> values;
         for (const auto& event : analytics->Events()) {
-            if (event.Name == "Event_GoToCheckpoint" && event.ParameterName == "Parameter_ChekcpointID") values.push_back(event.Value);
+            const bool restart = event.Name == "Event_GoToCheckpoint" && event.ParameterName == "Parameter_ChekcpointID";
+            if (restart) values.push_back(event.Value);
         }
         return values;
     }
