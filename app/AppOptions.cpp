@@ -10,13 +10,16 @@ ParseResult ParseAppOptions(const std::vector<std::string>& arguments) {
     AppOptions& o = result.Options;
     std::string autoplay;
     std::string until;
+    std::string restart;
+    std::string readLog;
     struct Valued {
         std::string_view Flag;
         std::string* Target;
     };
     const Valued valued[] = {{"--data-dir", &o.DataDir}, {"--save-dir", &o.SaveDir}, {"--config-dir", &o.ConfigDir},
                              {"--state-dir", &o.StateDir}, {"--lang", &o.Lang}, {"--screenshot", &o.Screenshot},
-                             {"--dev-show", &o.DevShow}, {"--autoplay", &autoplay}, {"--until", &until}};
+                             {"--dev-show", &o.DevShow}, {"--autoplay", &autoplay}, {"--until", &until},
+                             {"--restart-checkpoint", &restart}, {"--read-log", &readLog}};
     std::string frames;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         std::string_view arg = arguments[i];
@@ -78,9 +81,12 @@ ParseResult ParseAppOptions(const std::vector<std::string>& arguments) {
     if (o.Frames > 0 && o.Screenshot.empty()) result.Error = "--frames needs --screenshot FILE";
     if (o.Frames == 0 && !o.Screenshot.empty()) result.Error = "--screenshot needs --frames N";
     const bool storyScreen =
-        o.DevShow == "death" || o.DevShow == "dream" || o.DevShow == "credits" || o.DevShow == "chat" || o.DevShow == "prologue";
+        o.DevShow == "death" || o.DevShow == "dream" || o.DevShow == "credits" || o.DevShow == "chat" || o.DevShow == "prologue" ||
+                             o.DevShow == "timeline" || o.DevShow == "checkpoints" || o.DevShow == "checkpoint-popup" ||
+                             o.DevShow == "chat-log";
     if (!o.DevShow.empty() && o.DevShow != "banner" && o.DevShow != "popup" && !storyScreen) {
-        result.Error = "--dev-show takes banner, popup, death, dream, credits, chat or prologue, not \"" + o.DevShow + "\"";
+        result.Error = "--dev-show takes banner, popup, death, dream, credits, chat, prologue, timeline, checkpoints, "
+                       "checkpoint-popup or chat-log, not \"" + o.DevShow + "\"";
     }
     if (!autoplay.empty()) {
         o.Autoplay = AutoplayPolicy::Parse(autoplay);
@@ -91,6 +97,21 @@ ParseResult ParseAppOptions(const std::vector<std::string>& arguments) {
         if (!o.Until) result.Error = "--until takes death, dream, ending or stop, not \"" + until + "\"";
         if (!o.Autoplay) result.Error = "--until needs --autoplay POLICY";
     }
+    // An id: a whole decimal number that fits 32 bits.
+    auto id = [&](const std::string& text, const char* flag, std::optional<std::int32_t>& out) {
+        if (text.empty()) return;
+        std::int32_t value = 0;
+        auto [at, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error != std::errc() || at != text.data() + text.size()) {
+            result.Error = std::string(flag) + " takes an id, not \"" + text + "\"";
+            return;
+        }
+        out = value;
+        if (!o.Autoplay || !o.Until) result.Error = std::string(flag) + " needs --autoplay POLICY and --until EVENT";
+    };
+    id(restart, "--restart-checkpoint", o.RestartCheckpoint);
+    id(readLog, "--read-log", o.ReadLog);
+    if (o.RestartCheckpoint && o.ReadLog) result.Error = "--restart-checkpoint and --read-log do not go together";
     if (o.Autoplay && !o.DevShow.empty()) result.Error = "--autoplay cannot be combined with --dev-show";
     return result;
 }
@@ -117,7 +138,11 @@ std::string AppUsage() {
            "                      the death screen (death), the dream screen (dream) or\n"
            "                      the ending's credits roll (credits), or resume the\n"
            "                      opening's conversation in the game scene (chat), or\n"
-           "                      start it with its prologue (prologue)\n"
+           "                      start it with its prologue (prologue), or open the\n"
+           "                      timeline tab (timeline), a route's checkpoints\n"
+           "                      (checkpoints), a checkpoint's confirmation\n"
+           "                      (checkpoint-popup) or a finished route's chat log\n"
+           "                      (chat-log) in chapter 1\n"
            "  --autoplay POLICY   play through the game's own screens, answering every\n"
            "                      choice by POLICY: first, second, random:SEED or\n"
            "                      answers:1,2,2,... (one answer per choice met); print\n"
@@ -128,6 +153,12 @@ std::string AppUsage() {
            "                      (the story stops); exit 0 when it was reached, else 1.\n"
            "                      Default: the ending or the story's stop. With --frames N\n"
            "                      the run also ends at frame N, saved as the screenshot\n"
+           "  --restart-checkpoint ID\n"
+           "                      with --until: once the event is reached, open the\n"
+           "                      timeline, pick the checkpoint's route and restart from\n"
+           "                      checkpoint ID; the run then waits for the event again\n"
+           "  --read-log ROUTE    with --until: once the event is reached, open the chat\n"
+           "                      log of ROUTE from the timeline and print its lines\n"
            "  --help              show this help\n"
            "  --version           show the version\n";
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The game executable's command line.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,13 +29,20 @@ struct AppOptions {
     // Development: "banner" or "popup" shows a notification banner or a two-button
     // popup once the start-up has made the banner; "death", "dream" or "credits" opens
     // that story screen (the ending tapped through to its credits); "chat" resumes the
-    // opening in the game scene, "prologue" starts it with its prologue; empty: nothing.
+    // opening in the game scene, "prologue" starts it with its prologue; "timeline",
+    // "checkpoints", "checkpoint-popup" and "chat-log" open those views in chapter 1;
+    // empty: nothing.
     std::string DevShow;
     // Plays the game through its interface, answering by this policy (--autoplay);
     // nothing: the player plays.
     std::optional<AutoplayPolicy> Autoplay;
     // The event the autoplay run waits for (--until); nothing: the ending or the stop.
     std::optional<AutoplayEvent> Until;
+    // With --autoplay and --until: once the event is reached, restart from this
+    // checkpoint through the timeline (--restart-checkpoint ID), or read this route's
+    // chat log from the timeline (--read-log ROUTE). Neither when nothing.
+    std::optional<std::int32_t> RestartCheckpoint;
+    std::optional<std::int32_t> ReadLog;
 };
 
 // Parses the arguments after the program name; an error text on a usage error.

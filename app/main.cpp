@@ -32,6 +32,7 @@
 #include "game/localisation/DeviceLanguage.h"
 #include "game/scenes/Autoplay.h"
 #include "game/scenes/ShellComponents.h"
+#include "game/progress_views/TimelineShowcase.h"
 #include "game/scenes/ChatShowcase.h"
 #include "game/scenes/StoryScreenShowcase.h"
 #include "game/state/GameData.h"
@@ -106,10 +107,17 @@ bool UseScratchFolders(engine::StandardFolders& folders, const AppOptions& optio
     return true;
 }
 
+// The timeline detour the options ask of an autoplay run.
+void ConfigureDetour(Autoplay& autoplay, const AppOptions& options) {
+    if (options.RestartCheckpoint) autoplay.SetRestartCheckpoint(*options.RestartCheckpoint);
+    if (options.ReadLog) autoplay.SetReadLog(*options.ReadLog);
+}
+
 // Steps frames until the autoplay run finishes (or the game quits); 0 when it reached
 // what it waited for, else 1.
 int RunAutoplay(engine::Engine& engine, const AppOptions& options) {
     Autoplay autoplay(engine, *options.Autoplay, options.Until, [](const std::string& line) { std::cout << line << '\n'; });
+    ConfigureDetour(autoplay, options);
     for (long long frame = 1; !autoplay.Finished() && !engine.QuitRequested(); ++frame) {
         engine.Step(kFrame);
         autoplay.AfterFrame();
@@ -170,6 +178,7 @@ int RunWindow(engine::Engine& engine, const AppOptions& options) {
     if (options.Autoplay) {
         // Played in the window at the speed of the clock, for watching.
         Autoplay autoplay(engine, *options.Autoplay, options.Until, [](const std::string& line) { std::cout << line << std::endl; });
+        ConfigureDetour(autoplay, options);
         while (!autoplay.Finished() && window.RunFrame(kFrame)) autoplay.AfterFrame();
         AppPlatform::Current().Quit();
         SDL_DelEventWatch(PauseBeforeWindowQuit, &engine);
@@ -235,6 +244,7 @@ int Run(const AppOptions& options) {
     if (auto show = ParseDevShowcase(options.DevShow)) StartDevShowcase(engine, *show);
     if (auto screen = ParseStoryScreenShowcase(options.DevShow)) StartStoryScreenShowcase(engine, *screen);
     if (auto node = ParseChatShowcase(options.DevShow)) StartChatShowcase(engine, *node);
+    if (auto timeline = ParseTimelineShowcase(options.DevShow)) StartTimelineShowcase(engine, *timeline);
     engine::SceneManager& scenes = engine::SceneManager::Of(engine);
     scenes.SetScenes({"Scenes/Loading", "Scenes/Lobby", "Scenes/Game"});
 

@@ -28,6 +28,10 @@ shots=(
   "chat-monologue.png|1120|--dev-show chat"
   "chat-choice.png|2400|--dev-show chat"
   "prologue.png|600|--dev-show prologue"
+  "timeline-map.png|900|--dev-show timeline"
+  "timeline-checkpoints.png|900|--dev-show checkpoints"
+  "checkpoint-confirmation.png|900|--dev-show checkpoint-popup"
+  "chat-log.png|900|--dev-show chat-log"
 )
 
 for shot in "${shots[@]}"; do

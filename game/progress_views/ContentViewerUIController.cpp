@@ -4,7 +4,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/Assets.h"
-#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/RectTransform.h"
@@ -212,17 +211,6 @@ bool ContentViewerUIController::CloseUI() {
     animateState_ = EAnimateState::AnimateOut;
     SetButtonsInteractable(false);
     return true;
-}
-
-void RegisterProgressViewComponents() {
-    engine::ComponentRegistry& r = engine::ComponentRegistry::Global();
-    r.Register<ContentViewerUIController>("ContentViewerUIController")
-        .Field("Image_Background", &ContentViewerUIController::Image_Background)
-        .Field("Image_Content", &ContentViewerUIController::Image_Content)
-        .Field("Button_Close_OutBound", &ContentViewerUIController::Button_Close_OutBound)
-        .Field("Button_Close", &ContentViewerUIController::Button_Close)
-        .Field("Button_SwitchContent", &ContentViewerUIController::Button_SwitchContent)
-        .Field("Text_Content", &ContentViewerUIController::Text_Content);
 }
 
 }  // namespace quorvel

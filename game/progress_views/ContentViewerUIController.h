@@ -85,7 +85,4 @@ private:
     engine::Sequence tweenSequence;
 };
 
-// Registers the viewer for templates.
-void RegisterProgressViewComponents();
-
 }  // namespace quorvel

@@ -11,9 +11,15 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
+#include "game/progress_views/ChatLogViewUIController.h"
+#include "game/progress_views/TimelineContentViewUIController.h"
+#include "game/progress_views/TimelineViewCell.h"
+#include "game/progress_views/TimelineViewUIController.h"
 #include "game/scenes/DeathViewUIController.h"
 #include "game/scenes/DreamViewUIController.h"
 #include "game/scenes/EndViewUIController.h"
+#include "game/scenes/GameSceneUIController.h"
+#include "game/scenes/UITabBarView.h"
 #include "game/scenes/LoadingSceneUIController.h"
 #include "game/scenes/LobbySceneUIController.h"
 #include "game/scenes/PrologueViewUIController.h"
@@ -24,6 +30,7 @@
 #include "game/story/StoryText.h"
 #include "game/tables/Table.h"
 #include "game/widgets/UIThreeButtonMessage.h"
+#include "game/widgets/UITwoButtonMessage.h"
 
 namespace quorvel {
 namespace {
@@ -137,25 +144,30 @@ void Autoplay::WatchChat() {
 void Autoplay::WatchStop() {
     ChatViewUIController* chat = chat_.Get();
     if (!chat || !chat->StoryStopped()) return;
+    // The stop was met already; the detour goes on from it.
+    if (detour_ && detour_->Step != DetourStep::Waiting && detour_->Step != DetourStep::Done) return;
     // A death, dream or ending screen opened by the last node is not a stop.
     if (death_ || dream_) return;
     if (until_ && *until_ != AutoplayEvent::Stop) {
         Finish(false, "the story stopped at node " + std::to_string(GameData::Data_ID()));
     } else {
-        Finish(true, chat->StoryHalted() ? "reached stop (bad story data at node " + std::to_string(GameData::Data_ID()) + ")"
-                                         : "reached stop");
+        Reached(chat->StoryHalted() ? "reached stop (bad story data at node " + std::to_string(GameData::Data_ID()) + ")"
+                                    : "reached stop");
     }
 }
 
 void Autoplay::OnLine(const GameChatData::Data& line) {
     Progress();
     if (line.ISNAMENODE) return;
-    const ChatData* node = Table::ChatData.Find(line.ID);
-    if (!node) return;
+    if (Table::ChatData.Find(line.ID)) report_(LineReport(line.ID));
+}
+
+std::string Autoplay::LineReport(std::int32_t id) {
+    const ChatData* node = Table::ChatData.Find(id);
+    if (!node) return std::to_string(id) + " ?: (not in the story)";
     const char* side = node->NodePosition == TagManager::Table::Tag::NodePos::Right ? "right" : "left";
     const std::string speaker = node->Name != 0 ? OneLine(StoryText(node->Name)) : "-";
-    report_(std::to_string(line.ID) + " " + side + " " + speaker + ": " + std::string(KindTag(node->NodeType)) +
-            OneLine(StoryText(line.ID)));
+    return std::to_string(id) + " " + side + " " + speaker + ": " + std::string(KindTag(node->NodeType)) + OneLine(StoryText(id));
 }
 
 void Autoplay::Screen(std::string_view name, std::string_view title) {
@@ -184,7 +196,7 @@ void Autoplay::WatchScreens() {
         death_ = death;
         Screen("death", LabelText(death->Text_Title));
         if (until_ == AutoplayEvent::Death) {
-            Finish(true, "reached death");
+            Reached("reached death");
         } else if (SeenBefore(AutoplayEvent::Death, death->ShownID)) {
             Finish(false, "the story loops: the same death again");
         }
@@ -196,8 +208,10 @@ void Autoplay::WatchScreens() {
         const bool ending = dynamic_cast<EndViewUIController*>(dream) != nullptr;
         Screen(ending ? "ending" : "dream", LabelText(dream->Text_Title));
         const AutoplayEvent event = ending ? AutoplayEvent::Ending : AutoplayEvent::Dream;
-        if (until_ == event || (ending && !until_)) {
-            Finish(true, ending ? "reached ending" : "reached dream");
+        if (until_ == event) {
+            Reached(ending ? "reached ending" : "reached dream");
+        } else if (ending && !until_) {
+            Finish(true, "reached ending");
         } else if (SeenBefore(event, dream->ShownID)) {
             Finish(false, std::string("the story loops: the same ") + (ending ? "ending" : "dream") + " again");
         }
@@ -277,6 +291,8 @@ bool Autoplay::TapChoice() {
 
 bool Autoplay::TapSomething() {
     if (UIThreeButtonMessage* review = review_.Get()) return TapButton(review->Button_03.Get());
+    if (TapDetour()) return true;
+    if (detour_ && detour_->Step > DetourStep::Tab && detour_->Step < DetourStep::Done) return false;
     if (auto* loading = engine_.FindComponent<LoadingSceneUIController>()) {
         if (TapButton(loading->UIElement_Button.Get())) return true;
     }
@@ -290,6 +306,168 @@ bool Autoplay::TapSomething() {
     if (DeathViewUIController* death = death_.Get()) return TapButton(death->Button_Continue.Get());
     if (DreamViewUIController* dream = dream_.Get()) return dream->OnClick && Tap(dream->GetGameObject());
     return TapChoice();
+}
+
+void Autoplay::SetRestartCheckpoint(std::int32_t checkpoint) {
+    detour_ = Detour{};
+    detour_->Restart = true;
+    detour_->Checkpoint = checkpoint;
+}
+
+void Autoplay::SetReadLog(std::int32_t route) {
+    detour_ = Detour{};
+    detour_->Route = route;
+}
+
+void Autoplay::Reached(const std::string& why) {
+    if (!detour_ || detour_->Step == DetourStep::Done) {
+        Finish(true, why);
+        return;
+    }
+    if (detour_->Step != DetourStep::Waiting) return;
+    if (detour_->Restart) {
+        detour_->Route = 0;
+        for (const Route& route : Table::Route) {
+            const auto& ids = route.Arr_Checkpoint;
+            if (std::find(ids.begin(), ids.end(), detour_->Checkpoint) == ids.end()) continue;
+            detour_->Route = route.Num;
+            if (GameData::GetRoute(route.Num)) break;
+        }
+        if (detour_->Route == 0) {
+            Finish(false, "no route has checkpoint " + std::to_string(detour_->Checkpoint));
+            return;
+        }
+    }
+    // Seen again after a restart, the same screen is the awaited event, not a loop.
+    screens_.clear();
+    detour_->Step = DetourStep::Tab;
+}
+
+bool Autoplay::TapDetour() {
+    if (!detour_) return false;
+    GameSceneUIController* scene = GameSceneUIController::Instance.Get();
+    switch (detour_->Step) {
+        case DetourStep::Waiting:
+        case DetourStep::Done: return false;
+        case DetourStep::Tab: {
+            if (!scene || !scene->OnESCActionStack) return false;
+            auto* tabs = scene->GetGameObject().GetComponentInChildren<UITabBarView>();
+            if (!tabs || !TapButton(tabs->Button_ShowTimelineView.Get())) return false;
+            report_("> timeline");
+            detour_->Step = DetourStep::Map;
+            return true;
+        }
+        case DetourStep::Map: return TapDetourMap();
+        case DetourStep::Content: {
+            TimelineContentViewUIController* content = TimelineContentViewUIController::Instance.Get();
+            if (!content || !content->GetGameObject().ActiveInHierarchy()) return false;
+            if (!detour_->Restart) {
+                if (!content->Button_ShowLog || !content->Button_ShowLog->IsInteractable()) {
+                    Finish(false, "route " + std::to_string(detour_->Route) + " has no chat log");
+                    return false;
+                }
+                if (!TapButton(content->Button_ShowLog.Get())) return false;
+                report_("> chat log");
+                detour_->Step = DetourStep::Log;
+                return true;
+            }
+            const std::vector<std::int32_t> ids = TimelineContentViewUIController::CheckpointsOf(detour_->Route);
+            const auto at = std::find(ids.begin(), ids.end(), detour_->Checkpoint);
+            const auto index = static_cast<std::size_t>(at - ids.begin());
+            if (at == ids.end() || index >= content->Button_Checkpoints.size()) {
+                Finish(false, "the content view shows no button for checkpoint " + std::to_string(detour_->Checkpoint));
+                return false;
+            }
+            if (!TapButton(content->Button_Checkpoints[index].Get())) return false;
+            report_("> checkpoint " + std::to_string(detour_->Checkpoint) + ": " + LabelText(content->Text_Checkpoints[index]));
+            detour_->Step = DetourStep::Confirm;
+            return true;
+        }
+        case DetourStep::Confirm: {
+            auto* popup = engine_.FindComponent<UITwoButtonMessage>();
+            if (!popup || !TapButton(popup->Button_01.Get())) return false;
+            report_("> confirm: " + LabelText(popup->Text_01));
+            restartedFrom_ = scene;
+            detour_->Step = DetourStep::Restarting;
+            return true;
+        }
+        case DetourStep::Restarting: {
+            if (!scene || scene == restartedFrom_ || !scene->OnESCActionStack) return false;
+            report_("== restarted at " + std::to_string(GameData::Data_ID()) + ": " + OneLine(StoryText(8002)) + " " +
+                    std::to_string(GameData::GetReliability(2)) + ", " + OneLine(StoryText(8003)) + " " +
+                    std::to_string(GameData::GetReliability(3)) + ", " + OneLine(StoryText(8004)) + " " +
+                    std::to_string(GameData::GetReliability(4)) + ", " + OneLine(StoryText(8005)) + " " +
+                    std::to_string(GameData::GetReliability(5)));
+            detour_->Step = DetourStep::Done;
+            Progress();
+            return false;
+        }
+        case DetourStep::Log: {
+            ChatLogViewUIController* log = ChatLogViewUIController::Instance.Get();
+            if (!log || !log->GetGameObject().ActiveInHierarchy() || !log->Delegate()) return false;
+            ReportLog();
+            detour_->Step = DetourStep::Done;
+            Finish(true, "read the chat log of route " + std::to_string(detour_->Route));
+            return false;
+        }
+    }
+    return false;
+}
+
+bool Autoplay::TapDetourMap() {
+    GameSceneUIController* scene = GameSceneUIController::Instance.Get();
+    TimelineViewUIController* map = TimelineViewUIController::Instance.Get();
+    if (!scene || scene->TweenSequence_OnSwitchUIController.IsActive()) return false;
+    if (!map || !map->GetGameObject().ActiveInHierarchy() || !map->ScrollRect) return false;
+    TimelineViewCell* cell = nullptr;
+    for (const auto& made : map->TimelineViewCells) {
+        if (made && made->ID == detour_->Route) cell = made.Get();
+    }
+    if (!cell) {
+        Finish(false, "the timeline has no cell for route " + std::to_string(detour_->Route));
+        return false;
+    }
+    if (!cell->IsInteractable()) {
+        Finish(false, "route " + std::to_string(detour_->Route) + " is locked on the timeline");
+        return false;
+    }
+    // Brings the cell to the middle of the view, where a drag would leave it.
+    engine::ScrollRect& scroll = *map->ScrollRect;
+    const engine::Rect view = scroll.ViewBounds();
+    const engine::Rect content = scroll.ContentBounds();
+    engine::RectTransform* cellRect = cell->rectTransform();
+    engine::RectTransform* contentRect = scroll.Content.Get();
+    if (!cellRect || !contentRect) return false;
+    const engine::Rect world = cellRect->WorldRect();
+    const engine::Rect contentWorld = contentRect->WorldRect();
+    auto axis = [](float cellAt, float contentStart, float contentSize, float viewSize) {
+        const float range = contentSize - viewSize;
+        if (range <= 0) return 0.f;
+        return std::clamp((cellAt - contentStart - viewSize / 2) / range, 0.f, 1.f);
+    };
+    const float scaleX = content.Width > 0 ? contentWorld.Width / content.Width : 1;
+    const float scaleY = content.Height > 0 ? contentWorld.Height / content.Height : 1;
+    scroll.StopMovement();
+    scroll.SetNormalizedPosition({axis(world.Center().X, contentWorld.X, contentWorld.Width, view.Width * scaleX),
+                                  axis(world.Center().Y, contentWorld.Y, contentWorld.Height, view.Height * scaleY)});
+    if (!Tap(cell->GetGameObject())) return false;
+    report_("> route " + std::to_string(detour_->Route) + ": " + OneLine(StoryText(detour_->Route)));
+    detour_->Step = DetourStep::Content;
+    return true;
+}
+
+void Autoplay::ReportLog() {
+    ChatLogViewUIController* log = ChatLogViewUIController::Instance.Get();
+    report_("== chat log: " + LabelText(log->Text_Title));
+    if (auto* saved = dynamic_cast<ChatLogViewUIController::ScrollerDelegate_ChatData*>(log->Delegate())) {
+        for (const GameChatData::Data& line : saved->chatData) {
+            if (!line.ISNAMENODE) report_(LineReport(line.ID));
+        }
+    } else if (auto* legacy = dynamic_cast<ChatLogViewUIController::ScrollerDelegate_OldChatData*>(log->Delegate())) {
+        for (const GameChatData::OldData::Data& line : legacy->chatData) {
+            if (line.Type != 8 && line.Type != 9 && line.Type != 1) report_(LineReport(line.Index));
+        }
+    }
 }
 
 void Autoplay::Finish(bool reached, const std::string& why) {

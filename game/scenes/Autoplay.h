@@ -15,6 +15,18 @@
 //   > answer 1: Open the door                      the answer tapped
 //   == prologue: Day 1 / The first night           a screen with its title
 //   -- reached ending                               the last line: how it finished
+//
+// A timeline detour can follow the awaited event: the run gets back to the game
+// scene's chat (tapping through the screens as ever), taps the timeline tab, scrolls
+// the map to the route's cell as a drag would and taps it, and then either restarts
+// from a checkpoint through its button and the confirmation (and waits for the event
+// once more), or opens the route's chat log and reports its lines as the chat's:
+//   > timeline
+//   > route 1010: The Causeway
+//   > checkpoint 1181: Chapter 1: on the causeway
+//   > confirm: Yes
+//   == restarted at 20000109: Ostrin 0, Mirel 20, Tobin 0, Veyla 20
+//   == chat log: The Knocking Night
 
 #include <cstdint>
 #include <functional>
@@ -66,8 +78,30 @@ public:
     // the ending or the story's stop).
     bool Reached() const { return reached_; }
     void SetLimitSeconds(double seconds) { limitSeconds_ = seconds; }
+    // Once the awaited event is reached: restart from the checkpoint, on the first
+    // route that lists it, through the timeline; the run then waits for the event again.
+    void SetRestartCheckpoint(std::int32_t checkpoint);
+    // Once the awaited event is reached: read the route's chat log from the timeline;
+    // the run ends when its lines are reported.
+    void SetReadLog(std::int32_t route);
 
 private:
+    enum class DetourStep { Waiting, Tab, Map, Content, Confirm, Restarting, Log, Done };
+    struct Detour {
+        bool Restart = false;
+        std::int32_t Route = 0;
+        std::int32_t Checkpoint = 0;
+        DetourStep Step = DetourStep::Waiting;
+    };
+
+    // The awaited event happened: finishes, or starts the detour.
+    void Reached(const std::string& why);
+    // Taps the detour's next control; false when there is none to tap yet.
+    bool TapDetour();
+    bool TapDetourMap();
+    void ReportLog();
+    // The report line of a story node ("10000101 left Mirel: ...").
+    static std::string LineReport(std::int32_t node);
     void Watch();
     void WatchChat();
     void WatchScreens();
@@ -118,6 +152,9 @@ private:
         bool operator==(const ScreenKey&) const = default;
     };
     std::vector<ScreenKey> screens_;
+    std::optional<Detour> detour_;
+    // The game scene that was running when the restart was confirmed.
+    const void* restartedFrom_ = nullptr;
 };
 
 }  // namespace quorvel

@@ -7,7 +7,6 @@
 #include "game/scenes/MenuViewUIController.h"
 #include "game/scenes/PrologueViewUIController.h"
 #include "game/scenes/SettingViewUIController.h"
-#include "game/scenes/TimelineViewUIController.h"
 #include "game/scenes/UITabBarView.h"
 #include "game/scenes/UITitleStackView.h"
 #include "game/scenes/UITopPanelView.h"
@@ -29,7 +28,6 @@ void RegisterGameSceneComponents() {
         .Field("RectTransform_UICanvas", &GameSceneUIController::RectTransform_UICanvas)
         .Field("ChatViewport", &GameSceneUIController::ChatViewport);
     r.Register<UITabViewUIController>("UITabViewUIController");
-    r.Register<TimelineViewUIController>("TimelineViewUIController").Base<UITabViewUIController>();
     r.Register<FollowerViewUIController>("FollowerViewUIController").Base<UITabViewUIController>();
     r.Register<SettingViewUIController>("SettingViewUIController").Base<UITabViewUIController>();
     r.Register<UITabBarView>("UITabBarView")

@@ -8,14 +8,17 @@
 #include "game/core/SoundController.h"
 #include "game/core/SuperManager.h"
 #include "game/localisation/LanguageManager.h"
+#include "game/progress_views/ChatLogViewUIController.h"
 #include "game/progress_views/ContentViewerUIController.h"
+#include "game/progress_views/TimelineContentViewUIController.h"
+#include "game/progress_views/TimelineViewUIController.h"
 #include "game/scenes/CreditViewUIController.h"
 #include "game/scenes/GameSceneChatWiring.h"
 #include "game/scenes/FollowerViewUIController.h"
 #include "game/scenes/MenuViewUIController.h"
 #include "game/scenes/PrologueViewUIController.h"
+#include "game/scenes/SceneViews.h"
 #include "game/scenes/SettingViewUIController.h"
-#include "game/scenes/TimelineViewUIController.h"
 #include "game/scenes/UITabBarView.h"
 #include "game/scenes/UITopPanelView.h"
 #include "game/state/GameData.h"
@@ -32,20 +35,6 @@ std::string Text(std::int32_t id) { return LanguageManager::Instance ? LanguageM
 
 int Value(eSelectedViewportType type) { return static_cast<int>(type); }
 bool IsTab(eSelectedViewportType type) { return Value(type) >= 1 && Value(type) <= 4; }
-
-// Creates a view from its template under parent and returns its controller T, or
-// nullptr (logged) when the template or the controller is missing.
-template <class T>
-T* CreateView(engine::Engine& engine, const char* path, engine::GameObject* parent) {
-    engine::GameObject* made = engine::Instantiate(engine, path, parent);
-    if (!made) return nullptr;
-    T* view = made->GetComponent<T>();
-    if (!view) {
-        engine::Debug::LogError(engine::Str(path, " has no view controller"));
-        engine.Destroy(*made);
-    }
-    return view;
-}
 
 }  // namespace
 
@@ -76,6 +65,13 @@ void GameSceneUIController::Setup() {
     if (!canvas) engine::Debug::LogError("GameSceneUIController: no canvas for full-screen views", this);
     if (canvas) {
         // The full-screen views in their stacking order; the menu lies over the others.
+        using Content = TimelineContentViewUIController;
+        if (auto* content = CreateView<Content>(GetEngine(), Content::TemplatePath, canvas)) {
+            content->Setup();
+        }
+        if (auto* log = CreateView<ChatLogViewUIController>(GetEngine(), ChatLogViewUIController::TemplatePath, canvas)) {
+            log->Setup();
+        }
         if (auto* credits = CreateView<CreditViewUIController>(GetEngine(), CreditViewUIController::TemplatePath, canvas)) {
             credits->Setup();
         }
@@ -143,6 +139,7 @@ engine::Routine GameSceneUIController::OnCompleteShowingPrologue() {
 }
 
 void GameSceneUIController::ShowSelectedView(eSelectedViewportType selectedViewport) {
+    if (held_) return;
     if (SoundController* sound = SoundController::Instance.Get()) sound->Play_ButtonClick();
     // A switch made in this very frame has not started yet: its start is applied now,
     // so that the shown viewport is the one it went to.
@@ -208,7 +205,7 @@ void GameSceneUIController::LateUpdate() {
 }
 
 void GameSceneUIController::OnComponentFocus(bool focus) {
-    if (focus == bIsFocusedOn) return;
+    if (focus == bIsFocusedOn || (focus && held_)) return;
     bIsFocusedOn = focus;
     UITabViewUIController* shown = ViewportOf(CurrentSelectedViewport);
     if (!shown) return;
@@ -250,6 +247,12 @@ void GameSceneUIController::SaveRunningGame() const {
         engine::Debug::LogWarning("GameSceneUIController: no chat engine; the saved conversation is kept", this);
     }
     batch.Commit("the running game");
+}
+
+void GameSceneUIController::HoldForSceneChange() {
+    held_ = true;
+    bSaveGameData = false;
+    HandleStackHasNoElement = nullptr;
 }
 
 void GameSceneUIController::OnApplicationPause(bool paused) {

@@ -75,6 +75,12 @@ public:
     static std::string DayTitle();
     // Saves the game state and the running conversation (slot 0) when bSaveGameData.
     void SaveRunningGame() const;
+    // The scene is about to be replaced (a restart from a checkpoint rewound the
+    // progress under it): saving stops, the focus is not given back, the tabs no longer
+    // switch and the back key with nothing open does nothing, so the old conversation
+    // cannot move on or reach the save before the scene goes.
+    void HoldForSceneChange();
+    bool IsHeldForSceneChange() const { return held_; }
 
     // Parks every tab that is neither shown nor in the running slide one scene width
     // beside the shown tab (left for lower tab numbers, right for higher: where a slide
@@ -85,6 +91,7 @@ public:
     void OnApplicationQuit() override;
 
 private:
+    bool held_ = false;
     // The start actions of the switch made last, until its sequence starts.
     std::function<void()> switchStart_;
     std::array<engine::Ref<UITabViewUIController>, 5> viewports_;

@@ -9,12 +9,20 @@
 #include "game/core/AppPlatform.h"
 #include "game/core/SoundController.h"
 #include "game/localisation/LanguageManager.h"
+#include "game/progress_views/ChatLogViewUIController.h"
+#include "game/progress_views/ContentViewerUIController.h"
+#include "game/progress_views/TimelineContentViewUIController.h"
+#include "game/progress_views/TimelineViewUIController.h"
+#include "game/progress_views/UICheckpointView.h"
+#include "game/scenes/SceneViews.h"
 #include "game/scenes/UITitleStackView.h"
 #include "game/widgets/PopupOpener.h"
 #include "game/widgets/UITwoButtonMessage.h"
 
 namespace quorvel {
 namespace {
+
+constexpr double kPanelDelay = 0.8;
 
 std::string Text(std::int32_t id) { return LanguageManager::Instance ? LanguageManager::Instance->GetContent(id) : ""; }
 
@@ -32,10 +40,38 @@ void LobbySceneUIController::Setup() {
     } else {
         engine::Debug::LogError("LobbySceneUIController: no title piece", this);
     }
+    UICheckpointView* checkpoints = nullptr;
+    if (auto* found = GetGameObject().GetComponentInChildren<UICheckpointView>(engine::IncludeInactive::Yes)) {
+        checkpoints = found->Setup();
+    }
+    CreateWindows();
     if (SoundController* sound = SoundController::Instance.Get()) sound->PlayBGM("bgm_05.rest", false, false);
     engine::Sequence movein = GetEngine().Tweens().CreateSequence();
     movein.SetTarget(this);
     if (title) movein.Append(title->ANIM_MOVEIN);
+    // Joined at the start of the title's move, 0.8 s later.
+    if (checkpoints && checkpoints->ANIM_MOVEIN.IsActive()) movein.Insert(kPanelDelay, checkpoints->ANIM_MOVEIN);
+}
+
+void LobbySceneUIController::CreateWindows() {
+    engine::GameObject* canvas = Transform_UICanvas ? &Transform_UICanvas->GetGameObject() : nullptr;
+    if (!canvas) {
+        engine::Debug::LogError("LobbySceneUIController: no canvas for the windows", this);
+        return;
+    }
+    if (auto* timeline = CreateView<TimelineViewUIController>(GetEngine(), TimelineViewUIController::TemplatePath, canvas)) {
+        timeline->Setup();
+    }
+    using Content = TimelineContentViewUIController;
+    if (auto* content = CreateView<Content>(GetEngine(), Content::TemplatePath, canvas)) {
+        content->Setup();
+    }
+    if (auto* log = CreateView<ChatLogViewUIController>(GetEngine(), ChatLogViewUIController::TemplatePath, canvas)) {
+        log->Setup();
+    }
+    if (auto* viewer = CreateView<ContentViewerUIController>(GetEngine(), ContentViewerUIController::TemplatePath, canvas)) {
+        viewer->Setup();
+    }
 }
 
 void LobbySceneUIController::ShowQuitConfirmation() {

@@ -1,7 +1,8 @@
 #pragma once
 // The lobby's scene root (build index 1): the title screen between chapters. It sets up
-// the title piece with its start button, plays the lobby's music, slides the title in,
-// and answers the back key with nothing open by a quit confirmation.
+// the title piece with its start button and the checkpoint panel, makes the windows
+// that open over it, plays the lobby's music, slides the title and the panel in, and
+// answers the back key with nothing open by a quit confirmation.
 
 #include "engine/core/Object.h"
 #include "engine/ui/RectTransform.h"
@@ -18,11 +19,14 @@ public:
 
     // Becomes Instance.
     void Awake() override;
-    // The base steps, the quit confirmation for the back key, the title piece's Setup,
-    // the music "bgm_05.rest" (looping, not saved) and the move-in sequence.
+    // The base steps, the quit confirmation for the back key, the title piece's and the
+    // checkpoint panel's Setup, the windows, the music "bgm_05.rest" (looping, not saved) and the move-in sequence.
     void Setup() override;
 
 private:
+    // The windows that open over the lobby, in their stacking order: the timeline map,
+    // the route content view, the chat log and the picture viewer.
+    void CreateWindows();
     // Opens the two-button quit confirmation (texts 31, 32, 33) and pushes its closer.
     void ShowQuitConfirmation();
 };

@@ -9,7 +9,7 @@
 
 #include "game/core/NotificationController.h"
 #include "game/core/SoundController.h"
-#include "game/progress_views/ContentViewerUIController.h"
+#include "game/progress_views/ProgressViewComponents.h"
 #include "game/scenes/StoryScreenComponents.h"
 #include "game/story/StoryComponents.h"
 

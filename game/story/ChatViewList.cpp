@@ -69,22 +69,25 @@ void ChatViewUIController::TakeDeadEndChoice() {
     chatData.pop_back();
 }
 
-void ChatViewUIController::LoadCellTemplates() {
-    Prefabs.clear();
+std::vector<engine::Ref<ChatCellView>> ChatViewUIController::LoadChatCellTemplates(engine::Engine& engine) {
+    std::vector<engine::Ref<ChatCellView>> cells;
     for (const auto& found : engine::Template::LoadAll(CellTemplateFolder)) {
         if (!IsChatCellTemplate(*found)) continue;
-        auto* cell = engine::TemplateObject(GetEngine(), *found).GetComponent<ChatCellView>();
+        auto* cell = engine::TemplateObject(engine, *found).GetComponent<ChatCellView>();
         if (!cell) {
             engine::Debug::LogError(engine::Str("Chat cell template without its cell: ", found->Path()));
             continue;
         }
         cell->Setup();
-        Prefabs.emplace_back(cell);
+        cells.emplace_back(cell);
     }
-    if (Prefabs.size() != CellTemplateCount) {
-        engine::Debug::LogError(engine::Str("Expected ", CellTemplateCount, " chat cell templates, found ", Prefabs.size()));
+    if (cells.size() != CellTemplateCount) {
+        engine::Debug::LogError(engine::Str("Expected ", CellTemplateCount, " chat cell templates, found ", cells.size()));
     }
+    return cells;
 }
+
+void ChatViewUIController::LoadCellTemplates() { Prefabs = LoadChatCellTemplates(GetEngine()); }
 
 void ChatViewUIController::OnDestroy() {
     if (Scroller && Scroller->Delegate == this) Scroller->Delegate = nullptr;

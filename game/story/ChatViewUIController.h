@@ -120,6 +120,9 @@ public:
     // 11 choice, 12 system line. A name line before a monologue is blank. An index
     // outside lines gives CellTemplateCount (logged).
     static std::size_t CellTemplateFor(const std::vector<GameChatData::Data>& lines, std::size_t dataIndex);
+    // The chat cell templates of CellTemplateFolder in the order the engine lists them,
+    // each made once as a live inactive tree and set up (the chat log uses them too).
+    static std::vector<engine::Ref<ChatCellView>> LoadChatCellTemplates(engine::Engine& engine);
 
     int GetNumberOfCells(engine::ListView& scroller) override;
     float GetCellViewSize(engine::ListView& scroller, int dataIndex) override;

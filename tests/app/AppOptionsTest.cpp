@@ -40,6 +40,11 @@ TEST(AppOptionsTest, UsageErrorsAreReported) {
         {"--autoplay", "first", "--until", "victory"},
         {"--until", "death"},
         {"--autoplay", "first", "--dev-show", "death"},
+        {"--autoplay", "first", "--restart-checkpoint", "1181"},
+        {"--autoplay", "first", "--until", "dream", "--restart-checkpoint", "11x"},
+        {"--autoplay", "first", "--until", "dream", "--read-log", "99999999999"},
+        {"--autoplay", "first", "--until", "dream", "--read-log", "1000", "--restart-checkpoint", "1181"},
+        {"--read-log", "1000"},
     };
     for (const auto& arguments : bad) {
         SCOPED_TRACE(arguments.front() + (arguments.size() > 1 ? " " + arguments[1] : ""));
@@ -75,6 +80,16 @@ TEST(AppOptionsTest, AutoplayTakesAPolicyAndAnEvent) {
         EXPECT_EQ(parsed.Options.Autoplay->Sequence, c.Sequence);
         EXPECT_EQ(parsed.Options.Until, c.Until);
     }
+}
+
+TEST(AppOptionsTest, ATimelineDetourFollowsTheAwaitedEvent) {
+    ParseResult restart = ParseAppOptions({"--autoplay", "first", "--until", "death", "--restart-checkpoint", "1181"});
+    ASSERT_EQ(restart.Error, "");
+    EXPECT_EQ(restart.Options.RestartCheckpoint, 1181);
+    EXPECT_EQ(restart.Options.ReadLog, std::nullopt);
+    ParseResult log = ParseAppOptions({"--read-log=1000", "--until", "dream", "--autoplay", "first"});
+    ASSERT_EQ(log.Error, "");
+    EXPECT_EQ(log.Options.ReadLog, 1000);
 }
 
 }  // namespace

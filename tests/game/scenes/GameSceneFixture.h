@@ -12,7 +12,7 @@
 #include "game/scenes/FollowerViewUIController.h"
 #include "game/scenes/GameSceneUIController.h"
 #include "game/scenes/SettingViewUIController.h"
-#include "game/scenes/TimelineViewUIController.h"
+#include "game/progress_views/TimelineViewUIController.h"
 #include "tests/game/scenes/ShellFixture.h"
 
 namespace quorvel::testing {
