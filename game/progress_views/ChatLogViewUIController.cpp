@@ -1,8 +1,12 @@
 #include "game/progress_views/ChatLogViewUIController.h"
 
+#include <map>
+#include <typeinfo>
+
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/scene/Clone.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/RootUIController.h"
@@ -44,6 +48,41 @@ bool InRange(int dataIndex, std::size_t size) {
     if (dataIndex >= 0 && static_cast<std::size_t>(dataIndex) < size) return true;
     engine::Debug::LogError(engine::Str("ChatLogView: the list asks for line ", dataIndex, " of ", size));
     return false;
+}
+
+std::int32_t NodeOf(const GameChatData::Data& line) { return line.ID; }
+std::int32_t NodeOf(const GameChatData::OldData::Data& line) { return line.Index; }
+float& HeightOf(GameChatData::Data& line) { return line.HEIGHT; }
+float& HeightOf(GameChatData::OldData::Data& line) { return line.Height; }
+
+// Binds every line of a delegate to a cell of its template, which writes the line's
+// height. One cell per template is made for it under the list's container and destroyed
+// after, so the list itself only ever makes the cells it shows. A line without its
+// template is left as it is (the list logs it when the line comes into view).
+template <typename Delegate>
+void MeasureLines(engine::ListView& list, Delegate& delegate) {
+    std::map<const ChatCellView*, ChatCellView*> cells;
+    std::vector<engine::GameObject*> made;
+    engine::GameObject& parent = list.Container().GetGameObject();
+    for (auto& line : delegate.chatData) {
+        const std::size_t position = Delegate::TemplateFor(line);
+        const ChatCellView* cellTemplate = position < delegate.Prefabs.size() ? delegate.Prefabs[position].Get() : nullptr;
+        if (!cellTemplate) continue;
+        auto [at, added] = cells.try_emplace(cellTemplate, nullptr);
+        if (added) {
+            engine::GameObject* copy = engine::CloneTree(cellTemplate->GetGameObject(), &parent);
+            if (copy) made.push_back(copy);
+            for (std::size_t i = 0; copy && i < copy->ComponentCount() && !at->second; ++i) {
+                auto* candidate = dynamic_cast<ChatCellView*>(&copy->GetComponentAt(i));
+                if (candidate && typeid(*candidate) == typeid(*cellTemplate)) at->second = candidate;
+            }
+        }
+        if (at->second) at->second->SetData(NodeOf(line), HeightOf(line));
+    }
+    for (engine::GameObject* copy : made) {
+        copy->SetActive(false);
+        list.GetEngine().Destroy(*copy);
+    }
 }
 
 }  // namespace
@@ -167,12 +206,9 @@ void ChatLogViewUIController::ShowContent(std::int32_t ID) {
 
 void ChatLogViewUIController::ResizeScroller() {
     engine::ListView* list = Scroller.Get();
-    engine::RectTransform* rect = list ? engine::RectTransform::Of(list->GetGameObject()) : nullptr;
-    if (!rect) return;
-    const engine::Vector2 kept = rect->SizeDelta();
-    rect->SetSizeDelta({0, 999999});
-    list->ReloadData(0);
-    rect->SetSizeDelta(kept);
+    if (!list) return;
+    if (auto* saved = dynamic_cast<ScrollerDelegate_ChatData*>(delegate_.get())) MeasureLines(*list, *saved);
+    if (auto* legacy = dynamic_cast<ScrollerDelegate_OldChatData*>(delegate_.get())) MeasureLines(*list, *legacy);
     list->ReloadData(0);
 }
 

@@ -80,8 +80,8 @@ public:
     void OnDestroy() override;
 
 private:
-    // Measures every line in a list tall enough to show them all, then lays the list
-    // out at its own size from the start.
+    // Measures every line (with one cell per template, made for it and destroyed after),
+    // then lays the list out at its own size from the start.
     void ResizeScroller();
 
     std::unique_ptr<engine::IListViewDelegate> delegate_;

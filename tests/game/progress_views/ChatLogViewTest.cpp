@@ -107,6 +107,57 @@ TEST_F(ChatLogViewTest, LegacyLinesTakeTheirCellByTheirType) {
                                              "ChatCell07_NameLeft", "ChatCell03_Blank", "ChatCell03_Blank"}));
 }
 
+// Every line of a long archive gets its height before the list is laid out, yet the list
+// makes only the cells it shows and nothing else stays under it: each made cell is
+// walked by every frame, so a cell per line would make a long log slow to scroll.
+TEST_F(ChatLogViewTest, ALongArchiveIsMeasuredWholeWithOnlyTheCellsInViewMade) {
+    constexpr int kLines = 400;
+    std::vector<GameChatData::Data> saved;
+    std::string legacy = R"({"datas":[)";
+    for (int i = 0; i < kLines / 4; ++i) {
+        saved.insert(saved.end(), {{206, false}, {209, true}, {209, false}, {204, false}});
+        legacy += std::string(i ? "," : "") + R"({"Index":206,"Type":5,"Position":0,"Height":0},)" +
+                  R"({"Index":209,"Type":9,"Position":0,"Height":0},{"Index":209,"Type":5,"Position":0,"Height":0},)" +
+                  R"({"Index":204,"Type":2,"Position":0,"Height":0})";
+    }
+    ASSERT_TRUE(GameData::SaveData_ChatData(1010, saved));
+    WriteLegacy(1011, legacy + "]}");
+    auto heights = [this]() {
+        std::vector<float> all;
+        if (auto* d = dynamic_cast<ChatLogViewUIController::ScrollerDelegate_ChatData*>(log->Delegate())) {
+            for (const auto& line : d->chatData) all.push_back(line.HEIGHT);
+        } else if (auto* old = dynamic_cast<ChatLogViewUIController::ScrollerDelegate_OldChatData*>(log->Delegate())) {
+            for (const auto& line : old->chatData) all.push_back(line.Height);
+        }
+        return all;
+    };
+    for (const std::int32_t route : {1010, 1011}) {
+        SCOPED_TRACE(route);
+        log->ShowContent(route);
+        ui.Step();
+        engine::ListView& list = *log->Scroller;
+        ASSERT_EQ(list.NumberOfCells(), kLines);
+        const std::vector<float> measured = heights();
+        ASSERT_EQ(measured.size(), static_cast<std::size_t>(kLines));
+        float total = 0;
+        for (float height : measured) {
+            EXPECT_GT(height, 0);
+            total += height;
+        }
+        EXPECT_GE(list.Container().Size().Y, total) << "laid out with the measured heights";
+        EXPECT_LT(list.MadeCellCount(), 40);
+        EXPECT_EQ(list.Container().GetGameObject().ChildCount(), static_cast<std::size_t>(list.MadeCellCount()))
+            << "no measuring cell is left behind";
+        // A line bound again when it comes into view measures what it was given.
+        list.JumpToDataIndex(kLines / 2);
+        ui.Step();
+        EXPECT_NE(list.VisibleCell(kLines / 2), nullptr);
+        EXPECT_EQ(heights(), measured);
+        EXPECT_LT(list.MadeCellCount(), 40);
+        EXPECT_TRUE(log->CloseUI());
+    }
+}
+
 TEST_F(ChatLogViewTest, TheSaveIsPreferredAndARouteWithoutAnArchiveShowsNothing) {
     WriteLegacy(1010, R"({"datas":[{"Index":204,"Type":2,"Position":0,"Height":0}]})");
     ASSERT_TRUE(GameData::SaveData_ChatData(1010, {{206, false}, {209, true}, {209, false}}));
