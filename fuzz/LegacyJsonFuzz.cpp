@@ -59,13 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const char* file : kLegacyFiles) folder.Write(std::string("StandardAssets/SaveDatas/") + file, text);
 
     GameData::InitializeData();
-    quorvel::OldDataConverter converter;
-    converter.ConvertOldGameState();
-    converter.ConvertOldChatData();
-    converter.ConvertOldCharacterData();
-    converter.ConvertOldRouteData();
-    converter.ConvertOldHistoryData();
-    converter.ConvertOldAchievementData();
+    quorvel::OldDataConverter().ConvertAll();
     (void)GameData::LoadData_OldChatData(3);
     (void)quorvel::GameChatData::OldData::FromJson(text, "fuzz input");
     return 0;

@@ -82,13 +82,7 @@ engine::Routine SuperManager::InitializeData() {
     co_await engine::WaitUntil{idle};
 
     GameData::InitializeData();
-    OldDataConverter converter;
-    converter.ConvertOldGameState();
-    converter.ConvertOldChatData();
-    converter.ConvertOldCharacterData();
-    converter.ConvertOldRouteData();
-    converter.ConvertOldHistoryData();
-    converter.ConvertOldAchievementData();
+    OldDataConverter().ConvertAll();
 
     AppPlatform& platform = AppPlatform::Current();
     platform.TargetFrameRate = 60;

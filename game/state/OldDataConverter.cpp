@@ -213,4 +213,13 @@ void OldDataConverter::ConvertOldAchievementData() {
                  AchievementIds);
 }
 
+void OldDataConverter::ConvertAll() {
+    ConvertOldGameState();
+    ConvertOldChatData();
+    ConvertOldCharacterData();
+    ConvertOldRouteData();
+    ConvertOldHistoryData();
+    ConvertOldAchievementData();
+}
+
 }  // namespace quorvel

@@ -123,6 +123,8 @@ public:
     void ConvertOldHistoryData();
     // Every position of "Achievement.json" becomes its achievement flag, without notifications.
     void ConvertOldAchievementData();
+    // Every conversion above, in that order (the start-up's pass).
+    void ConvertAll();
 
 private:
     // Characters 1 to 7 from the entries at positions 0 to 6; a missing position gives a

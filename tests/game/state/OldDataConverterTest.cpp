@@ -54,14 +54,7 @@ protected:
         return std::filesystem::exists(std::filesystem::path(GameData::DataPath()) / name);
     }
 
-    void ConvertAll() {
-        converter.ConvertOldGameState();
-        converter.ConvertOldChatData();
-        converter.ConvertOldCharacterData();
-        converter.ConvertOldRouteData();
-        converter.ConvertOldHistoryData();
-        converter.ConvertOldAchievementData();
-    }
+    void ConvertAll() { converter.ConvertAll(); }
 
     std::map<std::int32_t, Character> Characters(std::string_view file) {
         return GameData::Store().Load<std::map<std::int32_t, Character>>(SaveLayout::Tagged(file, "Character")).Value();
