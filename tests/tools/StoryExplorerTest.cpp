@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "game/tables/Table.h"
+#include "tests/support/NodeTriples.h"
 #include "tests/tools/StoryFixture.h"
 #include "tools/tables/Build.h"
 #include "tools/tables/Commands.h"
@@ -26,11 +27,7 @@ using NodeType = TagManager::Table::Tag::NodeType;
 using P = TagManager::Table::Tag::Parameter;
 using C = TagManager::Table::Tag::Command;
 
-struct Triple {
-    P Parameter;
-    C Command;
-    std::string Value;
-};
+using Triple = testing_support::TripleSpec;
 
 // Puts a node straight into the registry.
 void AddNode(std::int32_t num, NodeType type, std::int32_t next1, std::int32_t fail1, std::int32_t next2 = 0,
@@ -42,16 +39,7 @@ void AddNode(std::int32_t num, NodeType type, std::int32_t next1, std::int32_t f
     node.Sel01_NextIndex_Fail = fail1;
     node.Sel02_NextIndex_Suc = next2;
     node.Sel02_NextIndex_Fail = fail2;
-    triples.resize(4, {P::None, C::None, ""});
-    auto set = [&](std::int32_t& p, std::int32_t& c, std::string& v, const Triple& t) {
-        p = static_cast<std::int32_t>(t.Parameter);
-        c = static_cast<std::int32_t>(t.Command);
-        v = t.Value;
-    };
-    set(node.Parameter01, node.Command01, node.Value01, triples[0]);
-    set(node.Parameter02, node.Command02, node.Value02, triples[1]);
-    set(node.Parameter03, node.Command03, node.Value03, triples[2]);
-    set(node.Parameter04, node.Command04, node.Value04, triples[3]);
+    testing_support::SetTriples(node, std::move(triples));
     node.Regist();
 }
 

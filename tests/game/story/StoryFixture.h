@@ -31,6 +31,7 @@
 #include "game/story/StoryComponents.h"
 #include "game/tables/Table.h"
 #include "tests/support/FreshProgressStore.h"
+#include "tests/support/NodeTriples.h"
 #include "tests/support/TempFolder.h"
 
 namespace quorvel::testing {
@@ -40,12 +41,7 @@ using NodePos = TagManager::Table::Tag::NodePos;
 using Par = TagManager::Table::Tag::Parameter;
 using Cmd = TagManager::Table::Tag::Command;
 
-// One (parameter, command, value) triple of a story node.
-struct TripleSpec {
-    Par Parameter = Par::None;
-    Cmd Command = Cmd::None;
-    std::string Value;
-};
+using testing_support::TripleSpec;
 
 class StoryTest : public ::testing::Test {
 protected:
@@ -121,16 +117,7 @@ protected:
         return *Table::ChatData.Find(num);
     }
     static void Triples(ChatData& node, std::vector<TripleSpec> triples) {
-        triples.resize(4);
-        auto set = [](std::int32_t& p, std::int32_t& c, std::string& v, const TripleSpec& t) {
-            p = static_cast<std::int32_t>(t.Parameter);
-            c = static_cast<std::int32_t>(t.Command);
-            v = t.Value;
-        };
-        set(node.Parameter01, node.Command01, node.Value01, triples[0]);
-        set(node.Parameter02, node.Command02, node.Value02, triples[1]);
-        set(node.Parameter03, node.Command03, node.Value03, triples[2]);
-        set(node.Parameter04, node.Command04, node.Value04, triples[3]);
+        testing_support::SetTriples(node, std::move(triples));
     }
 
     // Makes and sets up the chat tab under the canvas, at the current node.
