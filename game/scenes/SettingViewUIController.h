@@ -14,6 +14,11 @@ public:
 
     // Becomes Instance.
     void Setup() override { Instance = this; }
+    // The lobby's window form: opens the window. Nothing yet: the window comes with the
+    // settings view itself.
+    void ShowWindow() {}
+    // Closes the window; false when it was not open.
+    bool CloseUI() { return false; }
 };
 
 }  // namespace quorvel

@@ -2,12 +2,16 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/widgets/UIElement_Button.h"
 #include "game/widgets/UIThreeButtonMessage.h"
 
 namespace quorvel {
 
 void RegisterPopupComponents() {
     auto& registry = engine::ComponentRegistry::Global();
+    registry.Register<UIElement_Button>("UIElement_Button")
+        .Base<engine::Button>()
+        .Field("Text", &UIElement_Button::Text);
     registry.Register<UIPopupMessage>("UIPopupMessage")
         .Field("RectTransform_Background", &UIPopupMessage::RectTransform_Background)
         .Field("Text_Main", &UIPopupMessage::Text_Main);
