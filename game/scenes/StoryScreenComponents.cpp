@@ -1,6 +1,7 @@
 #include "game/scenes/StoryScreenComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "game/cloud/UISaveButtonView.h"
 #include "game/scenes/CreditViewUIController.h"
 #include "game/scenes/DeathViewUIController.h"
 #include "game/scenes/EndViewUIController.h"
@@ -12,6 +13,7 @@ namespace quorvel {
 
 void RegisterStoryScreenComponents() {
     RegisterPopupComponents();
+    RegisterCloudComponents();
     engine::ComponentRegistry& r = engine::ComponentRegistry::Global();
     r.Register<DeathViewUIController>("DeathViewUIController")
         .Field("Text_Title", &DeathViewUIController::Text_Title)
