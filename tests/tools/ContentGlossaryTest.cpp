@@ -1,6 +1,6 @@
-// The names and places of content/Glossary.md against the texts: a text whose English
-// names someone must name them in every language the way the glossary writes it, so a
-// name spelt two ways is caught.
+// content/Glossary.md against the texts. A text whose English names someone must name
+// them in every language the way the glossary writes it, so a name spelt two ways is
+// caught; a text that is exactly an interface term must read as the glossary has it.
 
 #include <gtest/gtest.h>
 
@@ -46,18 +46,19 @@ std::vector<std::string> TableCells(std::string_view line) {
     return Split(line, "|");
 }
 
-// The table under the heading "## Names and places".
-std::vector<GlossaryTerm> ReadNames(std::string_view markdown) {
+// The first table under the heading ("## Names and places").
+std::vector<GlossaryTerm> ReadTable(std::string_view markdown, const std::string& heading) {
     std::vector<GlossaryTerm> terms;
-    std::size_t at = markdown.find("\n## Names and places\n");
+    std::size_t at = markdown.starts_with(heading + "\n") ? 0 : markdown.find("\n" + heading + "\n");
     if (at == std::string_view::npos) return terms;
+    if (at != 0) ++at;
     std::vector<std::string> header;
     bool inTable = false;
-    for (std::string_view rest = markdown.substr(at + 1); !rest.empty();) {
+    for (std::string_view rest = markdown.substr(at); !rest.empty();) {
         std::size_t end = rest.find('\n');
         std::string_view line = rest.substr(0, end);
         rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
-        if (line.starts_with("## ") && line != "## Names and places") break;
+        if (line.starts_with("## ") && line != heading) break;
         if (!line.starts_with("|")) {
             if (inTable) break;
             continue;
@@ -145,6 +146,32 @@ std::vector<std::string> CheckNames(const std::vector<GlossaryTerm>& terms, cons
     return problems;
 }
 
+// "text 7 in Ger reads Zuverlässigkeit, not Vertrauen": one line per text and language
+// whose English is exactly an interface term but whose translation is not the glossary's.
+std::vector<std::string> CheckTerms(const std::vector<GlossaryTerm>& terms, const CsvDocument& texts) {
+    std::vector<std::string> problems;
+    if (texts.Rows.empty()) return {"the texts have no header"};
+    const std::vector<std::string>& header = texts.Rows[0].Cells;
+    for (const GlossaryTerm& term : terms) {
+        if (term.Forms.empty() || term.Forms.size() != term.Languages.size()) {
+            problems.push_back("a glossary row does not have one cell per language");
+            continue;
+        }
+        for (std::size_t r = 1; r < texts.Rows.size(); ++r) {
+            const std::vector<std::string>& cells = texts.Rows[r].Cells;
+            if (cells.size() < 2 || cells[1] != term.Forms[0][0]) continue;
+            for (std::size_t l = 1; l < term.Languages.size(); ++l) {
+                std::size_t column = 0;
+                while (column < header.size() && header[column] != term.Languages[l]) ++column;
+                if (column >= cells.size() || cells[column] == term.Forms[l][0]) continue;
+                problems.push_back("text " + cells[0] + " in " + term.Languages[l] + " reads " + cells[column] +
+                                   ", not " + term.Forms[l][0]);
+            }
+        }
+    }
+    return problems;
+}
+
 std::string ReadText(const std::filesystem::path& path) {
     std::vector<std::uint8_t> bytes = testing::ReadBytes(path);
     return std::string(bytes.begin(), bytes.end());
@@ -159,12 +186,16 @@ std::string Joined(const std::vector<std::string>& lines) {
 TEST(ContentGlossaryTest, BundledTextsNameEveryoneAsTheGlossaryDoes) {
     const std::filesystem::path content(QUORVEL_TEST_CONTENT_DIR);
     const std::string glossary = ReadText(content / "Glossary.md");
-    std::vector<GlossaryTerm> terms = ReadNames(glossary);
-    ASSERT_FALSE(terms.empty()) << "no table under \"## Names and places\" in Glossary.md";
+    std::vector<GlossaryTerm> names = ReadTable(glossary, "## Names and places");
+    std::vector<GlossaryTerm> terms = ReadTable(glossary, "## Interface terms");
+    ASSERT_FALSE(names.empty()) << "no table under \"## Names and places\" in Glossary.md";
+    ASSERT_FALSE(terms.empty()) << "no table under \"## Interface terms\" in Glossary.md";
+    EXPECT_EQ(names[0].Languages.size(), 12u);
     EXPECT_EQ(terms[0].Languages.size(), 12u);
     CsvDocument texts = ParseCsv(ReadText(content / "Multilingual.csv"));
     ASSERT_FALSE(texts.Error);
-    EXPECT_EQ(Joined(CheckNames(terms, texts)), "");
+    EXPECT_EQ(Joined(CheckNames(names, texts)), "");
+    EXPECT_EQ(Joined(CheckTerms(terms, texts)), "");
 }
 
 TEST(ContentGlossaryTest, ReportsANameWrittenAnotherWay) {
@@ -174,7 +205,7 @@ TEST(ContentGlossaryTest, ReportsANameWrittenAnotherWay) {
         "| Mirel | ミレル / 姉ちゃん | Мирел |\n"
         "| Ostrin | オストリン | Острин |\n\n"
         "## Recurring terms\n\n| Eng | Jpn | Rus |\n|---|---|---|\n| the fog | 霧 | туман |\n";
-    std::vector<GlossaryTerm> terms = ReadNames(glossary);
+    std::vector<GlossaryTerm> terms = ReadTable(glossary, "## Names and places");
     ASSERT_EQ(terms.size(), 2u);
     struct Case {
         const char* What;
@@ -197,6 +228,18 @@ TEST(ContentGlossaryTest, ReportsANameWrittenAnotherWay) {
         ASSERT_FALSE(texts.Error);
         EXPECT_EQ(Joined(CheckNames(terms, texts)), c.Problem);
     }
+}
+
+TEST(ContentGlossaryTest, ReportsAnInterfaceTermTranslatedAnotherWay) {
+    std::vector<GlossaryTerm> terms = ReadTable(
+        "## Interface terms\n\n| Eng | Ger |\n|---|---|\n| Reliability | Vertrauen |\n| Chapter {0} | Kapitel {0} |\n",
+        "## Interface terms");
+    ASSERT_EQ(terms.size(), 2u);
+    CsvDocument texts = ParseCsv(
+        "id,Eng,Ger\n7,Reliability,Vertrauen\n11001,Reliability,Zuverlässigkeit\n3,Chapter {0},Kapitel {0}\n"
+        "12,Reliability is low,Wenig Vertrauen\n");
+    ASSERT_FALSE(texts.Error);
+    EXPECT_EQ(Joined(CheckTerms(terms, texts)), "text 11001 in Ger reads Zuverlässigkeit, not Vertrauen\n");
 }
 
 }  // namespace
