@@ -34,6 +34,10 @@ declare -A folder=(
     [end_bell_tower]=History
     [dream_bell_under_sea]=Dream
     [prologue_low_tide]=Prologue [prologue_causeway]=Prologue
+    [tower_night]=Images [lighthouse_log]=Images
+    [ach_the_eighth]=Achievement [ach_below_the_lamp]=Achievement [ach_roll_call]=Achievement
+    [hist_renno_count]=History [hist_lighthouse_log]=History [hist_three_oclock]=History
+    [end_eighth_voice]=History [dream_tally]=Dream [prologue_count]=Prologue
 )
 
 need() {
