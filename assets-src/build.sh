@@ -38,6 +38,8 @@ declare -A folder=(
     [ach_the_eighth]=Achievement [ach_below_the_lamp]=Achievement [ach_roll_call]=Achievement
     [hist_renno_count]=History [hist_lighthouse_log]=History [hist_three_oclock]=History
     [end_eighth_voice]=History [dream_tally]=Dream [prologue_count]=Prologue
+    [clinic_register]=Images [ach_headcount]=Achievement [hist_register]=History [hist_back_door]=History
+    [dream_register]=Dream [prologue_clinic]=Prologue
 )
 
 need() {
