@@ -40,6 +40,8 @@ declare -A folder=(
     [end_eighth_voice]=History [dream_tally]=Dream [prologue_count]=Prologue
     [clinic_register]=Images [ach_headcount]=Achievement [hist_register]=History [hist_back_door]=History
     [dream_register]=Dream [prologue_clinic]=Prologue
+    [tower_face]=Images [ach_never_look_back]=Achievement [hist_face_in_fog]=History [hist_rennos_key]=History
+    [dream_key_tide]=Dream [prologue_tide_early]=Prologue
 )
 
 need() {
