@@ -42,6 +42,8 @@ declare -A folder=(
     [dream_register]=Dream [prologue_clinic]=Prologue
     [tower_face]=Images [ach_never_look_back]=Achievement [hist_face_in_fog]=History [hist_rennos_key]=History
     [dream_key_tide]=Dream [prologue_tide_early]=Prologue
+    [stair_photo]=Images [ach_stay_where_you_are]=Achievement [hist_night_photo]=History
+    [dream_darkroom]=Dream [prologue_roof_night]=Prologue
 )
 
 need() {
