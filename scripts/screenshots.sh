@@ -32,6 +32,13 @@ shots=(
   "timeline-checkpoints.png|900|--dev-show checkpoints"
   "checkpoint-confirmation.png|900|--dev-show checkpoint-popup"
   "chat-log.png|900|--dev-show chat-log"
+  # a scene from each chapter, along the first answers
+  "story-day0.png|5000|--autoplay answers:1,1,1,1,1,1,1,1,1,1,1,1,1,1"
+  "story-day1.png|10000|--autoplay answers:1,1,1,1,1,1,1,1,1,1,1,1,1,1"
+  "story-day2.png|13000|--autoplay answers:1,1,1,1,1,1,1,1,1,1,1,1,1,1"
+  "story-day3.png|18500|--autoplay answers:1,1,1,1,1,1,1,1,1,1,1,1,1,1"
+  "story-day4.png|21500|--autoplay answers:1,1,1,1,1,1,1,1,1,1,1,1,1,1"
+  "story-day5.png|23500|--autoplay answers:1,1,1,1,1,1,1,1,1,1,1,1,1,1"
 )
 
 for shot in "${shots[@]}"; do
