@@ -12,6 +12,7 @@ ParseResult ParseAppOptions(const std::vector<std::string>& arguments) {
     std::string until;
     std::string restart;
     std::string readLog;
+    std::string open;
     struct Valued {
         std::string_view Flag;
         std::string* Target;
@@ -19,7 +20,7 @@ ParseResult ParseAppOptions(const std::vector<std::string>& arguments) {
     const Valued valued[] = {{"--data-dir", &o.DataDir}, {"--save-dir", &o.SaveDir}, {"--config-dir", &o.ConfigDir},
                              {"--state-dir", &o.StateDir}, {"--lang", &o.Lang}, {"--screenshot", &o.Screenshot},
                              {"--dev-show", &o.DevShow}, {"--autoplay", &autoplay}, {"--until", &until},
-                             {"--restart-checkpoint", &restart}, {"--read-log", &readLog}};
+                             {"--restart-checkpoint", &restart}, {"--read-log", &readLog}, {"--open", &open}};
     std::string frames;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         std::string_view arg = arguments[i];
@@ -112,6 +113,16 @@ ParseResult ParseAppOptions(const std::vector<std::string>& arguments) {
     id(restart, "--restart-checkpoint", o.RestartCheckpoint);
     id(readLog, "--read-log", o.ReadLog);
     if (o.RestartCheckpoint && o.ReadLog) result.Error = "--restart-checkpoint and --read-log do not go together";
+    if (!open.empty()) {
+        o.Open = AutoplayView::Parse(open);
+        if (!o.Open) {
+            result.Error = "--open takes history, achievements, followers, lobby or profile:ID, not \"" + open + "\"";
+        } else if (!o.Autoplay || !o.Until) {
+            result.Error = "--open needs --autoplay POLICY and --until EVENT";
+        } else if (o.RestartCheckpoint || o.ReadLog) {
+            result.Error = "--open goes with neither --restart-checkpoint nor --read-log";
+        }
+    }
     if (o.Autoplay && !o.DevShow.empty()) result.Error = "--autoplay cannot be combined with --dev-show";
     return result;
 }
@@ -159,6 +170,10 @@ std::string AppUsage() {
            "                      checkpoint ID; the run then waits for the event again\n"
            "  --read-log ROUTE    with --until: once the event is reached, open the chat\n"
            "                      log of ROUTE from the timeline and print its lines\n"
+           "  --open VIEW         with --until: once the event is reached, open VIEW\n"
+           "                      (history, achievements or lobby in the lobby,\n"
+           "                      followers or profile:ID in the game scene) through\n"
+           "                      its buttons and print what it shows\n"
            "  --help              show this help\n"
            "  --version           show the version\n";
 }

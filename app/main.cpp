@@ -111,6 +111,7 @@ bool UseScratchFolders(engine::StandardFolders& folders, const AppOptions& optio
 void ConfigureDetour(Autoplay& autoplay, const AppOptions& options) {
     if (options.RestartCheckpoint) autoplay.SetRestartCheckpoint(*options.RestartCheckpoint);
     if (options.ReadLog) autoplay.SetReadLog(*options.ReadLog);
+    if (options.Open) autoplay.SetOpenView(*options.Open);
 }
 
 // Steps frames until the autoplay run finishes (or the game quits); 0 when it reached
