@@ -84,10 +84,13 @@ ParseResult ParseAppOptions(const std::vector<std::string>& arguments) {
     const bool storyScreen =
         o.DevShow == "death" || o.DevShow == "dream" || o.DevShow == "credits" || o.DevShow == "chat" || o.DevShow == "prologue" ||
                              o.DevShow == "timeline" || o.DevShow == "checkpoints" || o.DevShow == "checkpoint-popup" ||
-                             o.DevShow == "chat-log";
+                             o.DevShow == "chat-log" || o.DevShow == "lobby" || o.DevShow == "history" ||
+                             o.DevShow == "achievements" || o.DevShow == "history-picture" || o.DevShow == "followers" ||
+                             o.DevShow == "profile";
     if (!o.DevShow.empty() && o.DevShow != "banner" && o.DevShow != "popup" && !storyScreen) {
         result.Error = "--dev-show takes banner, popup, death, dream, credits, chat, prologue, timeline, checkpoints, "
-                       "checkpoint-popup or chat-log, not \"" + o.DevShow + "\"";
+                       "checkpoint-popup, chat-log, lobby, history, achievements, history-picture, followers or profile, not \"" +
+                       o.DevShow + "\"";
     }
     if (!autoplay.empty()) {
         o.Autoplay = AutoplayPolicy::Parse(autoplay);
@@ -153,7 +156,10 @@ std::string AppUsage() {
            "                      timeline tab (timeline), a route's checkpoints\n"
            "                      (checkpoints), a checkpoint's confirmation\n"
            "                      (checkpoint-popup) or a finished route's chat log\n"
-           "                      (chat-log) in chapter 1\n"
+           "                      (chat-log) in chapter 1, or the lobby (lobby) with its\n"
+           "                      history or achievements (history, achievements), a\n"
+           "                      history picture's text (history-picture), the\n"
+           "                      follower tab (followers) or a profile (profile)\n"
            "  --autoplay POLICY   play through the game's own screens, answering every\n"
            "                      choice by POLICY: first, second, random:SEED or\n"
            "                      answers:1,2,2,... (one answer per choice met); print\n"

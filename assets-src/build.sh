@@ -32,8 +32,9 @@ declare -A folder=(
     [veyla_wall]=Profile [quill_wall]=Profile [renno_wall]=Profile
     [fog_window]=Images [roof_fog]=Images [Knock01]=Images [BellRing01]=Images
     [ach_wrong_number]=Achievement [ach_left_hand_rail]=Achievement [ach_bell_ringer]=Achievement
+    [ach_crack_in_the_door]=Achievement
     [hist_knocking_night]=History [hist_tobins_window]=History [hist_signal_tower]=History
-    [end_bell_tower]=History
+    [end_bell_tower]=History [hist_harbour_log]=History
     [dream_bell_under_sea]=Dream
     [prologue_low_tide]=Prologue [prologue_causeway]=Prologue
 )
