@@ -22,7 +22,8 @@ void FollowerViewUIController::Setup() {
     } else {
         engine::Debug::LogError("FollowerViewUIController: no follower cell template", this);
     }
-    OnComponentDisable();
+    // This tab's own hiding, whatever a derived tab adds to it.
+    FollowerViewUIController::OnComponentDisable();
 }
 
 void FollowerViewUIController::OnComponentEnable() {
