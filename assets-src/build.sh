@@ -26,7 +26,7 @@ declare -A folder=(
     [ico_close]=UI [ico_play]=UI [ico_route_bell]=UI [timeline_map]=UI
     [Logo]=Splash
     [ico_tab_chat]=UI [ico_tab_timeline]=UI [ico_tab_followers]=UI [ico_tab_settings]=UI
-    [ico_lobby_history]=UI [ico_lobby_achievement]=UI
+    [ico_lobby_history]=UI [ico_lobby_achievement]=UI [bubble_dark]=UI
     [info_node]=UI [info_node_empty]=UI [info_node_key]=UI
     [saffa_wall]=Profile [ostrin_wall]=Profile [mirel_wall]=Profile [tobin_wall]=Profile
     [veyla_wall]=Profile [quill_wall]=Profile [renno_wall]=Profile

@@ -81,7 +81,7 @@ private:
     }
     void Second() {
         if (Show == CollectionShowcase::Profile) {
-            if (ProfileViewUIController* profile = ProfileViewUIController::Instance.Get()) profile->ShowContent(3);
+            if (ProfileViewUIController* profile = ProfileViewUIController::Instance.Get()) profile->ShowContent(4);
             return Done();
         }
         ContentViewerUIController* viewer = ContentViewerUIController::Instance.Get();
@@ -102,8 +102,8 @@ private:
         for (std::int32_t character : {1, 2, 3, 4, 5, 6}) GameData::SetCharacterUnlocked(character, true);
         const std::pair<std::int32_t, std::int32_t> reliabilities[] = {{2, 35}, {3, 62}, {4, 18}, {5, 47}};
         for (const auto& [character, value] : reliabilities) GameData::SetReliability(character, value);
-        const std::pair<std::int32_t, std::int32_t> known[] = {{3, 9001}, {3, 9009}, {3, 9010}, {3, 9011}, {4, 9004},
-                                                               {2, 9002}, {5, 9005}, {6, 9007}};
+        const std::pair<std::int32_t, std::int32_t> known[] = {{1, 9009}, {2, 9002}, {2, 9011}, {3, 9001}, {3, 9012},
+                                                               {4, 9004}, {4, 9014}, {4, 9015}, {5, 9005}, {6, 9007}};
         for (const auto& [character, info] : known) GameData::AddCharacterInformation(character, info);
         GameData::SaveData_GameData();
         loading->OnScreenTouch();

@@ -5,7 +5,7 @@
 // others not), then shows the lobby with its panels ("lobby"), its history or
 // achievement grid ("history", "achievements"), a history picture turned to its text
 // in the picture viewer ("history-picture"), or, in chapter 1 of the game scene, the
-// follower tab ("followers") or Mirel's profile ("profile"). Not part of the game's
+// follower tab ("followers") or Tobin's profile ("profile"). Not part of the game's
 // own flow.
 
 #include <optional>
