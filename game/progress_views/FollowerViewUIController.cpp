@@ -50,7 +50,10 @@ engine::ListCell* FollowerViewUIController::GetCellView(engine::ListView& list, 
     auto* cell = static_cast<FollowerCellView*>(list.GetCellView(*Prefab));
     if (!cell) return nullptr;
     cellView = cell;
-    cell->SetData(dataIndex + 1);
+    // The character at that place of the table: the same as dataIndex + 1 while the ids
+    // run from 1 without gaps, and still the right one where they do not.
+    const std::size_t position = static_cast<std::size_t>(dataIndex);
+    cell->SetData(position < Table::Characters.Count() ? Table::Characters.At(position).Num : dataIndex + 1);
     return cell;
 }
 

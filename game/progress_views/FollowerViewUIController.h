@@ -35,7 +35,8 @@ public:
     int GetNumberOfCells(engine::ListView& list) override;
     // 460 for the first, 350 for every other.
     float GetCellViewSize(engine::ListView& list, int dataIndex) override;
-    // The cell of character dataIndex + 1.
+    // The cell of the character at position dataIndex of the table (character
+    // dataIndex + 1 when the ids have no gaps).
     engine::ListCell* GetCellView(engine::ListView& list, int dataIndex, int cellIndex) override;
 
     void OnDestroy() override;

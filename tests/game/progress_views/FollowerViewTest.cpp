@@ -83,6 +83,20 @@ TEST_F(FollowerViewTest, AnUnlockedCellOpensItsProfileAndALockedOneNothingEvenWh
     EXPECT_FALSE(profile.GetGameObject().ActiveSelf());
 }
 
+TEST_F(FollowerViewTest, ATableWithAGapInItsIdsShowsEachCharacterAtItsOwnPlace) {
+    Table::Characters.Clear();
+    for (std::int32_t id : {1, 2, 4}) {
+        Characters record;
+        record.Num = id;
+        record.Name = 8000 + id;
+        Table::Characters.TryAdd(id, std::move(record));
+        GameData::SetCharacterUnlocked(id, true);
+    }
+    Show();
+    ASSERT_EQ(tab->Scroller->NumberOfCells(), 3);
+    EXPECT_EQ(Cell(2).Text_Name->GetText(), "Tobin");
+}
+
 TEST_F(FollowerViewTest, AReliabilityChangeShowsAtTheTabsNextShowing) {
     GameData::SetCharacterUnlocked(4, true);
     GameData::SetReliability(4, 10);
