@@ -12,6 +12,7 @@ ParseResult ParseAppOptions(const std::vector<std::string>& arguments) {
     std::string until;
     std::string restart;
     std::string readLog;
+    std::string open;
     struct Valued {
         std::string_view Flag;
         std::string* Target;
@@ -19,7 +20,7 @@ ParseResult ParseAppOptions(const std::vector<std::string>& arguments) {
     const Valued valued[] = {{"--data-dir", &o.DataDir}, {"--save-dir", &o.SaveDir}, {"--config-dir", &o.ConfigDir},
                              {"--state-dir", &o.StateDir}, {"--lang", &o.Lang}, {"--screenshot", &o.Screenshot},
                              {"--dev-show", &o.DevShow}, {"--autoplay", &autoplay}, {"--until", &until},
-                             {"--restart-checkpoint", &restart}, {"--read-log", &readLog}};
+                             {"--restart-checkpoint", &restart}, {"--read-log", &readLog}, {"--open", &open}};
     std::string frames;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         std::string_view arg = arguments[i];
@@ -83,10 +84,13 @@ ParseResult ParseAppOptions(const std::vector<std::string>& arguments) {
     const bool storyScreen =
         o.DevShow == "death" || o.DevShow == "dream" || o.DevShow == "credits" || o.DevShow == "chat" || o.DevShow == "prologue" ||
                              o.DevShow == "timeline" || o.DevShow == "checkpoints" || o.DevShow == "checkpoint-popup" ||
-                             o.DevShow == "chat-log";
+                             o.DevShow == "chat-log" || o.DevShow == "lobby" || o.DevShow == "history" ||
+                             o.DevShow == "achievements" || o.DevShow == "history-picture" || o.DevShow == "followers" ||
+                             o.DevShow == "profile";
     if (!o.DevShow.empty() && o.DevShow != "banner" && o.DevShow != "popup" && !storyScreen) {
         result.Error = "--dev-show takes banner, popup, death, dream, credits, chat, prologue, timeline, checkpoints, "
-                       "checkpoint-popup or chat-log, not \"" + o.DevShow + "\"";
+                       "checkpoint-popup, chat-log, lobby, history, achievements, history-picture, followers or profile, not \"" +
+                       o.DevShow + "\"";
     }
     if (!autoplay.empty()) {
         o.Autoplay = AutoplayPolicy::Parse(autoplay);
@@ -112,6 +116,16 @@ ParseResult ParseAppOptions(const std::vector<std::string>& arguments) {
     id(restart, "--restart-checkpoint", o.RestartCheckpoint);
     id(readLog, "--read-log", o.ReadLog);
     if (o.RestartCheckpoint && o.ReadLog) result.Error = "--restart-checkpoint and --read-log do not go together";
+    if (!open.empty()) {
+        o.Open = AutoplayView::Parse(open);
+        if (!o.Open) {
+            result.Error = "--open takes history, achievements, followers, lobby or profile:ID, not \"" + open + "\"";
+        } else if (!o.Autoplay || !o.Until) {
+            result.Error = "--open needs --autoplay POLICY and --until EVENT";
+        } else if (o.RestartCheckpoint || o.ReadLog) {
+            result.Error = "--open goes with neither --restart-checkpoint nor --read-log";
+        }
+    }
     if (o.Autoplay && !o.DevShow.empty()) result.Error = "--autoplay cannot be combined with --dev-show";
     return result;
 }
@@ -142,7 +156,10 @@ std::string AppUsage() {
            "                      timeline tab (timeline), a route's checkpoints\n"
            "                      (checkpoints), a checkpoint's confirmation\n"
            "                      (checkpoint-popup) or a finished route's chat log\n"
-           "                      (chat-log) in chapter 1\n"
+           "                      (chat-log) in chapter 1, or the lobby (lobby) with its\n"
+           "                      history or achievements (history, achievements), a\n"
+           "                      history picture's text (history-picture), the\n"
+           "                      follower tab (followers) or a profile (profile)\n"
            "  --autoplay POLICY   play through the game's own screens, answering every\n"
            "                      choice by POLICY: first, second, random:SEED or\n"
            "                      answers:1,2,2,... (one answer per choice met); print\n"
@@ -159,6 +176,10 @@ std::string AppUsage() {
            "                      checkpoint ID; the run then waits for the event again\n"
            "  --read-log ROUTE    with --until: once the event is reached, open the chat\n"
            "                      log of ROUTE from the timeline and print its lines\n"
+           "  --open VIEW         with --until: once the event is reached, open VIEW\n"
+           "                      (history, achievements or lobby in the lobby,\n"
+           "                      followers or profile:ID in the game scene) through\n"
+           "                      its buttons and print what it shows\n"
            "  --help              show this help\n"
            "  --version           show the version\n";
 }

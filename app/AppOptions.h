@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/scenes/AutoplayPolicy.h"
+#include "game/scenes/AutoplayView.h"
 
 namespace quorvel {
 
@@ -43,6 +44,9 @@ struct AppOptions {
     // chat log from the timeline (--read-log ROUTE). Neither when nothing.
     std::optional<std::int32_t> RestartCheckpoint;
     std::optional<std::int32_t> ReadLog;
+    // With --autoplay and --until: once the event is reached, open this view and print
+    // what it shows (--open VIEW); nothing: no view.
+    std::optional<AutoplayView> Open;
 };
 
 // Parses the arguments after the program name; an error text on a usage error.

@@ -32,6 +32,7 @@
 #include "game/localisation/DeviceLanguage.h"
 #include "game/scenes/Autoplay.h"
 #include "game/scenes/ShellComponents.h"
+#include "game/progress_views/CollectionShowcase.h"
 #include "game/progress_views/TimelineShowcase.h"
 #include "game/scenes/ChatShowcase.h"
 #include "game/scenes/StoryScreenShowcase.h"
@@ -111,6 +112,7 @@ bool UseScratchFolders(engine::StandardFolders& folders, const AppOptions& optio
 void ConfigureDetour(Autoplay& autoplay, const AppOptions& options) {
     if (options.RestartCheckpoint) autoplay.SetRestartCheckpoint(*options.RestartCheckpoint);
     if (options.ReadLog) autoplay.SetReadLog(*options.ReadLog);
+    if (options.Open) autoplay.SetOpenView(*options.Open);
 }
 
 // Steps frames until the autoplay run finishes (or the game quits); 0 when it reached
@@ -245,6 +247,7 @@ int Run(const AppOptions& options) {
     if (auto screen = ParseStoryScreenShowcase(options.DevShow)) StartStoryScreenShowcase(engine, *screen);
     if (auto node = ParseChatShowcase(options.DevShow)) StartChatShowcase(engine, *node);
     if (auto timeline = ParseTimelineShowcase(options.DevShow)) StartTimelineShowcase(engine, *timeline);
+    if (auto collection = ParseCollectionShowcase(options.DevShow)) StartCollectionShowcase(engine, *collection);
     engine::SceneManager& scenes = engine::SceneManager::Of(engine);
     scenes.SetScenes({"Scenes/Loading", "Scenes/Lobby", "Scenes/Game"});
 

@@ -32,6 +32,12 @@ shots=(
   "timeline-checkpoints.png|900|--dev-show checkpoints"
   "checkpoint-confirmation.png|900|--dev-show checkpoint-popup"
   "chat-log.png|900|--dev-show chat-log"
+  "lobby.png|900|--dev-show lobby"
+  "history-grid.png|900|--dev-show history"
+  "achievement-grid.png|900|--dev-show achievements"
+  "history-picture-text.png|900|--dev-show history-picture"
+  "followers.png|900|--dev-show followers"
+  "profile.png|900|--dev-show profile"
 )
 
 for shot in "${shots[@]}"; do

@@ -1,7 +1,6 @@
 #include "game/scenes/GameSceneComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
-#include "game/scenes/FollowerViewUIController.h"
 #include "game/scenes/GameSceneUIController.h"
 #include "game/scenes/LobbySceneUIController.h"
 #include "game/scenes/MenuViewUIController.h"
@@ -28,7 +27,6 @@ void RegisterGameSceneComponents() {
         .Field("RectTransform_UICanvas", &GameSceneUIController::RectTransform_UICanvas)
         .Field("ChatViewport", &GameSceneUIController::ChatViewport);
     r.Register<UITabViewUIController>("UITabViewUIController");
-    r.Register<FollowerViewUIController>("FollowerViewUIController").Base<UITabViewUIController>();
     r.Register<SettingViewUIController>("SettingViewUIController").Base<UITabViewUIController>();
     r.Register<UITabBarView>("UITabBarView")
         .Field("Button_ShowChatView", &UITabBarView::Button_ShowChatView)

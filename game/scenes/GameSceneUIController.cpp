@@ -10,11 +10,12 @@
 #include "game/localisation/LanguageManager.h"
 #include "game/progress_views/ChatLogViewUIController.h"
 #include "game/progress_views/ContentViewerUIController.h"
+#include "game/progress_views/FollowerViewUIController.h"
+#include "game/progress_views/ProfileViewUIController.h"
 #include "game/progress_views/TimelineContentViewUIController.h"
 #include "game/progress_views/TimelineViewUIController.h"
 #include "game/scenes/CreditViewUIController.h"
 #include "game/scenes/GameSceneChatWiring.h"
-#include "game/scenes/FollowerViewUIController.h"
 #include "game/scenes/MenuViewUIController.h"
 #include "game/scenes/PrologueViewUIController.h"
 #include "game/scenes/SceneViews.h"
@@ -65,6 +66,9 @@ void GameSceneUIController::Setup() {
     if (!canvas) engine::Debug::LogError("GameSceneUIController: no canvas for full-screen views", this);
     if (canvas) {
         // The full-screen views in their stacking order; the menu lies over the others.
+        if (auto* profile = CreateView<ProfileViewUIController>(GetEngine(), ProfileViewUIController::TemplatePath, canvas)) {
+            profile->Setup();
+        }
         using Content = TimelineContentViewUIController;
         if (auto* content = CreateView<Content>(GetEngine(), Content::TemplatePath, canvas)) {
             content->Setup();

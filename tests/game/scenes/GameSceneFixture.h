@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/scene/ComponentRegistry.h"
-#include "game/scenes/FollowerViewUIController.h"
+#include "game/progress_views/FollowerViewUIController.h"
 #include "game/scenes/GameSceneUIController.h"
 #include "game/scenes/SettingViewUIController.h"
 #include "game/progress_views/TimelineViewUIController.h"
