@@ -83,10 +83,10 @@ ParseResult ParseAppOptions(const std::vector<std::string>& arguments) {
     const bool storyScreen =
         o.DevShow == "death" || o.DevShow == "dream" || o.DevShow == "credits" || o.DevShow == "chat" || o.DevShow == "prologue" ||
                              o.DevShow == "timeline" || o.DevShow == "checkpoints" || o.DevShow == "checkpoint-popup" ||
-                             o.DevShow == "chat-log";
+                             o.DevShow == "chat-log" || o.DevShow == "settings" || o.DevShow == "settings-languages";
     if (!o.DevShow.empty() && o.DevShow != "banner" && o.DevShow != "popup" && !storyScreen) {
         result.Error = "--dev-show takes banner, popup, death, dream, credits, chat, prologue, timeline, checkpoints, "
-                       "checkpoint-popup or chat-log, not \"" + o.DevShow + "\"";
+                       "checkpoint-popup, chat-log, settings or settings-languages, not \"" + o.DevShow + "\"";
     }
     if (!autoplay.empty()) {
         o.Autoplay = AutoplayPolicy::Parse(autoplay);
@@ -142,7 +142,8 @@ std::string AppUsage() {
            "                      timeline tab (timeline), a route's checkpoints\n"
            "                      (checkpoints), a checkpoint's confirmation\n"
            "                      (checkpoint-popup) or a finished route's chat log\n"
-           "                      (chat-log) in chapter 1\n"
+           "                      (chat-log) in chapter 1, or the settings tab (settings)\n"
+           "                      with its language list open (settings-languages)\n"
            "  --autoplay POLICY   play through the game's own screens, answering every\n"
            "                      choice by POLICY: first, second, random:SEED or\n"
            "                      answers:1,2,2,... (one answer per choice met); print\n"

@@ -38,6 +38,7 @@
 #include "game/state/GameData.h"
 #include "game/state/UserData.h"
 #include "game/widgets/DevShowcase.h"
+#include "game/widgets/SettingShowcase.h"
 
 #ifndef QUORVEL_VERSION
 #define QUORVEL_VERSION "0.0.0"
@@ -245,6 +246,7 @@ int Run(const AppOptions& options) {
     if (auto screen = ParseStoryScreenShowcase(options.DevShow)) StartStoryScreenShowcase(engine, *screen);
     if (auto node = ParseChatShowcase(options.DevShow)) StartChatShowcase(engine, *node);
     if (auto timeline = ParseTimelineShowcase(options.DevShow)) StartTimelineShowcase(engine, *timeline);
+    if (auto setting = ParseSettingShowcase(options.DevShow)) StartSettingShowcase(engine, *setting);
     engine::SceneManager& scenes = engine::SceneManager::Of(engine);
     scenes.SetScenes({"Scenes/Loading", "Scenes/Lobby", "Scenes/Game"});
 

@@ -18,7 +18,7 @@
 #include "game/scenes/MenuViewUIController.h"
 #include "game/scenes/PrologueViewUIController.h"
 #include "game/scenes/SceneViews.h"
-#include "game/scenes/SettingViewUIController.h"
+#include "game/widgets/SettingViewUIController.h"
 #include "game/scenes/UITabBarView.h"
 #include "game/scenes/UITopPanelView.h"
 #include "game/state/GameData.h"

@@ -17,6 +17,7 @@
 #include "game/scenes/SceneViews.h"
 #include "game/scenes/UITitleStackView.h"
 #include "game/widgets/PopupOpener.h"
+#include "game/widgets/SettingViewUIController.h"
 #include "game/widgets/UITwoButtonMessage.h"
 
 namespace quorvel {
@@ -71,6 +72,9 @@ void LobbySceneUIController::CreateWindows() {
     }
     if (auto* viewer = CreateView<ContentViewerUIController>(GetEngine(), ContentViewerUIController::TemplatePath, canvas)) {
         viewer->Setup();
+    }
+    if (auto* setting = CreateView<SettingViewUIController>(GetEngine(), SettingViewUIController::TemplatePath, canvas)) {
+        setting->Setup();
     }
 }
 
