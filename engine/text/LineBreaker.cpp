@@ -18,7 +18,10 @@ icu::Locale LocaleOf(std::string_view tag) {
     if (tag.empty()) return icu::Locale::getRoot();
     UErrorCode status = U_ZERO_ERROR;
     icu::Locale locale = icu::Locale::forLanguageTag(std::string(tag), status);
-    return U_FAILURE(status) ? icu::Locale::getRoot() : locale;
+    if (U_FAILURE(status)) return icu::Locale::getRoot();
+    // Japanese lines never begin with small kana or the prolonged sound mark.
+    if (std::string_view(locale.getLanguage()) == "ja") locale.setKeywordValue("lb", "strict", status);
+    return locale;
 }
 
 // Letters, digits and marks: what a keep-all locale never breaks between.

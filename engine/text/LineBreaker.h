@@ -3,7 +3,8 @@
 // Unicode rules (ICU's break iterators), so that Thai words and CJK characters wrap
 // correctly. Offsets are bytes into the UTF-8 text.
 //
-// Line breaking follows the reader's locale: Japanese and Chinese by their own rules,
+// Line breaking follows the reader's locale: Japanese by its strict rules (no line
+// begins with a small kana or a closing mark), Chinese by its own,
 // Thai at dictionary word boundaries, and Korean between words only (as Korean
 // messengers wrap: never inside a run of letters, which the Unicode rules would allow
 // between any two Hangul syllables).

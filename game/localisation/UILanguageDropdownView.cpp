@@ -64,6 +64,7 @@ void UILanguageDropdownView::Setup(const std::string& title, const std::vector<s
         return;
     }
     ApplyFont(dropdown->CaptionText.Get(), font);
+    ApplyFont(dropdown->ItemText.Get(), font);
     dropdown->ClearOptions();
     dropdown->AddOptions(values);
     dropdown->SetValueWithoutNotify(index);

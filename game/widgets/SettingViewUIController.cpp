@@ -60,7 +60,8 @@ void SettingViewUIController::Setup() {
     SetupCloudButtons();
     SetLabel(Text_Credit.Get(), StoryText(CreditText));
     SetLabel(Text_VersionCode.Get(), "v" + AppPlatform::Current().Device.AppVersion);
-    OnComponentDisable();
+    // Hidden as OnComponentDisable hides it; the scene root shows the tab when chosen.
+    GetGameObject().SetActive(false);
 }
 
 void SettingViewUIController::SetupRows() {
