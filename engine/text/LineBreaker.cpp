@@ -53,9 +53,9 @@ void KeepWordsWhole(std::string_view utf8, std::vector<std::size_t>& breaks) {
     std::vector<std::size_t> kept;
     kept.reserve(breaks.size());
     for (std::size_t at : breaks) {
-        if (at == 0 || at >= utf8.size() || !IsWordPart(CodePointBefore(utf8, at)) || !IsWordPart(CodePointAt(utf8, at))) {
-            kept.push_back(at);
-        }
+        const bool inside = at > 0 && at < utf8.size() && IsWordPart(CodePointBefore(utf8, at)) &&
+                            IsWordPart(CodePointAt(utf8, at));
+        if (!inside) kept.push_back(at);
     }
     breaks = std::move(kept);
 }

@@ -14,6 +14,7 @@
 #include "game/progress_views/TimelineContentViewUIController.h"
 #include "game/progress_views/TimelineViewUIController.h"
 #include "game/progress_views/UICheckpointView.h"
+#include "game/scenes/CreditViewUIController.h"
 #include "game/scenes/SceneViews.h"
 #include "game/scenes/UITitleStackView.h"
 #include "game/widgets/PopupOpener.h"
@@ -75,6 +76,9 @@ void LobbySceneUIController::CreateWindows() {
     }
     if (auto* setting = CreateView<SettingViewUIController>(GetEngine(), SettingViewUIController::TemplatePath, canvas)) {
         setting->Setup();
+    }
+    if (auto* credits = CreateView<CreditViewUIController>(GetEngine(), CreditViewUIController::TemplatePath, canvas)) {
+        credits->Setup();
     }
 }
 

@@ -25,7 +25,7 @@ public:
 
 private:
     // The windows that open over the lobby, in their stacking order: the timeline map,
-    // the route content view, the chat log, the picture viewer and the settings.
+    // the route content view, the chat log, the picture viewer, the settings and the credits its button opens.
     void CreateWindows();
     // Opens the two-button quit confirmation (texts 31, 32, 33) and pushes its closer.
     void ShowQuitConfirmation();

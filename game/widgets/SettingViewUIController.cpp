@@ -138,8 +138,4 @@ void SettingViewUIController::OnComponentEnable() { GetGameObject().SetActive(tr
 
 void SettingViewUIController::OnComponentDisable() { GetGameObject().SetActive(false); }
 
-engine::Tween SettingViewUIController::ShowViewWithTweening(float FromX, float ToX, float Delay) {
-    return UITabViewUIController::ShowViewWithTweening(FromX, ToX, Delay);
-}
-
 }  // namespace quorvel

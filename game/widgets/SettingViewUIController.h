@@ -63,7 +63,6 @@ public:
     // Shown and hidden as a tab.
     void OnComponentEnable() override;
     void OnComponentDisable() override;
-    engine::Tween ShowViewWithTweening(float FromX, float ToX, float Delay) override;
 
 private:
     void SetupRows();

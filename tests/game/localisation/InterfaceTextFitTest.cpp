@@ -227,10 +227,11 @@ TEST_F(InterfaceTextFitTest, EveryInterfaceTextFitsItsLabelWithGlyphsInEveryLang
                 label->SetText(text);
                 const engine::Vector2 box = engine::RectTransform::Of(label->GetGameObject())->Size();
                 const engine::TextLayout& layout = label->Layout();
-                const bool fits = layout.Width <= box.X + 0.5f && (control.Kind == Fit::Grows || layout.Height <= box.Y + 0.5f);
-                EXPECT_TRUE(fits) << "text " << id << " in " << name << " (\"" << text << "\") overflows " << control.Template
-                                  << " " << control.Label << ": " << layout.Width << " x " << layout.Height << " at size "
-                                  << label->DrawnFontSize() << " in " << box.X << " x " << box.Y;
+                const bool tallEnough = control.Kind == Fit::Grows || layout.Height <= box.Y + 0.5f;
+                EXPECT_TRUE(layout.Width <= box.X + 0.5f && tallEnough)
+                    << "text " << id << " in " << name << " (\"" << text << "\") overflows " << control.Template << " "
+                    << control.Label << ": " << layout.Width << " x " << layout.Height << " at size "
+                    << label->DrawnFontSize() << " in " << box.X << " x " << box.Y;
             }
         }
     }

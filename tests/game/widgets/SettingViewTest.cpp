@@ -17,6 +17,7 @@
 #include "game/core/SoundController.h"
 #include "game/localisation/LanguageFont.h"
 #include "game/localisation/UILanguageDropdownView.h"
+#include "game/scenes/CreditViewUIController.h"
 #include "game/story/ChatViewUIController.h"
 #include "game/widgets/UISliderView.h"
 #include "tests/game/scenes/GameSceneFixture.h"
@@ -41,7 +42,8 @@ protected:
             {14, {"Sound effects", "효과음"}}, {15, {"Language", "언어"}}, {16, {"Credits", "크레딧"}},
             {85, {"Save to cloud", "클라우드에 저장"}}, {86, {"Load from cloud", "클라우드에서 불러오기"}},
             {8003, {"Mirel", "미렐"}}, {10000105, {"Are you awake?", "깨어 있어?"}},
-            {10000106, {"The bell rang again.", "종이 또 울렸어."}}, {10000107, {"I'm here/Who is this?", "여기 있어/누구세요?"}}};
+            {10000106, {"The bell rang again.", "종이 또 울렸어."}},
+            {10000107, {"I'm here/Who is this?", "여기 있어/누구세요?"}}};
         testing_support::TableBytes english, korean;
         for (const auto& [id, text] : Texts()) {
             english.TextRecord(id, text);
@@ -111,7 +113,9 @@ TEST_F(SettingViewTest, TheTabShowsTheStoredSettingsItsCaptionsTheCloudButtonsAn
     EXPECT_FLOAT_EQ(SliderOf(View().UIBGMSliderView.Get()).Value(), 0.3f);
     EXPECT_FLOAT_EQ(SliderOf(View().UIEFMSliderView.Get()).Value(), 0.7f);
     EXPECT_FLOAT_EQ(SliderOf(View().UIGSSliderView.Get()).Value(), 1.2f);
-    auto text = [this](const std::string& path) { return harness.Find(kTab + path)->GetComponent<engine::Text>()->GetText(); };
+    auto text = [this](const std::string& path) {
+        return harness.Find(kTab + path)->GetComponent<engine::Text>()->GetText();
+    };
     EXPECT_EQ(text(std::string(kRows) + "Music/Title"), "BGM");
     EXPECT_EQ(text(std::string(kRows) + "Effects/Title"), "Sound effects");
     EXPECT_EQ(text(std::string(kRows) + "TextSpeed/Title"), "Text Speed");
@@ -322,6 +326,26 @@ TEST_F(SettingViewTest, TheLobbyWindowOpensClosesByItsButtonOrTheBackKeyAndLeave
     harness.PressBack();
     harness.Step();
     EXPECT_NE(harness.Find("LobbyScene/UICanvas/UIPopupMessage_TwoButton"), nullptr);
+}
+
+TEST_F(SettingViewTest, TheCreditsButtonOpensTheScenesCreditsOverTheSettings) {
+    ServeTexts();
+    Start();
+    RunUntilTouchable();
+    DayTables();
+    EnterLobby();
+    View().ShowWindow();
+    harness.StepSeconds(0.5);
+    ASSERT_NE(CreditViewUIController::Instance, nullptr);
+    EXPECT_FALSE(CreditViewUIController::Instance->GetGameObject().ActiveSelf());
+    ASSERT_TRUE(harness.Click("LobbyScene/UICanvas/UICanvas_Setting/Window/Panel/Viewport/Content/Credit"));
+    harness.StepSeconds(0.5);
+    EXPECT_TRUE(CreditViewUIController::Instance->GetGameObject().ActiveSelf());
+    // The back key closes the credits first, then the settings.
+    harness.PressBack();
+    harness.StepSeconds(0.5);
+    EXPECT_FALSE(CreditViewUIController::Instance->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(View().GetGameObject().ActiveSelf());
 }
 
 }  // namespace
