@@ -86,11 +86,11 @@ ParseResult ParseAppOptions(const std::vector<std::string>& arguments) {
                              o.DevShow == "timeline" || o.DevShow == "checkpoints" || o.DevShow == "checkpoint-popup" ||
                              o.DevShow == "chat-log" || o.DevShow == "lobby" || o.DevShow == "history" ||
                              o.DevShow == "achievements" || o.DevShow == "history-picture" || o.DevShow == "followers" ||
-                             o.DevShow == "profile";
+                             o.DevShow == "profile" || o.DevShow == "settings" || o.DevShow == "settings-languages";
     if (!o.DevShow.empty() && o.DevShow != "banner" && o.DevShow != "popup" && !storyScreen) {
         result.Error = "--dev-show takes banner, popup, death, dream, credits, chat, prologue, timeline, checkpoints, "
-                       "checkpoint-popup, chat-log, lobby, history, achievements, history-picture, followers or profile, not \"" +
-                       o.DevShow + "\"";
+                       "checkpoint-popup, chat-log, lobby, history, achievements, history-picture, followers, profile, "
+                       "settings or settings-languages, not \"" + o.DevShow + "\"";
     }
     if (!autoplay.empty()) {
         o.Autoplay = AutoplayPolicy::Parse(autoplay);
@@ -159,7 +159,9 @@ std::string AppUsage() {
            "                      (chat-log) in chapter 1, or the lobby (lobby) with its\n"
            "                      history or achievements (history, achievements), a\n"
            "                      history picture's text (history-picture), the\n"
-           "                      follower tab (followers) or a profile (profile)\n"
+           "                      follower tab (followers), a profile (profile), or the\n"
+           "                      settings tab (settings) with its language list open\n"
+           "                      (settings-languages)\n"
            "  --autoplay POLICY   play through the game's own screens, answering every\n"
            "                      choice by POLICY: first, second, random:SEED or\n"
            "                      answers:1,2,2,... (one answer per choice met); print\n"

@@ -39,6 +39,7 @@
 #include "game/state/GameData.h"
 #include "game/state/UserData.h"
 #include "game/widgets/DevShowcase.h"
+#include "game/widgets/SettingShowcase.h"
 
 #ifndef QUORVEL_VERSION
 #define QUORVEL_VERSION "0.0.0"
@@ -248,6 +249,7 @@ int Run(const AppOptions& options) {
     if (auto node = ParseChatShowcase(options.DevShow)) StartChatShowcase(engine, *node);
     if (auto timeline = ParseTimelineShowcase(options.DevShow)) StartTimelineShowcase(engine, *timeline);
     if (auto collection = ParseCollectionShowcase(options.DevShow)) StartCollectionShowcase(engine, *collection);
+    if (auto setting = ParseSettingShowcase(options.DevShow)) StartSettingShowcase(engine, *setting);
     engine::SceneManager& scenes = engine::SceneManager::Of(engine);
     scenes.SetScenes({"Scenes/Loading", "Scenes/Lobby", "Scenes/Game"});
 

@@ -38,6 +38,8 @@ shots=(
   "history-picture-text.png|900|--dev-show history-picture"
   "followers.png|900|--dev-show followers"
   "profile.png|900|--dev-show profile"
+  "settings-tab.png|900|--dev-show settings"
+  "settings-languages.png|900|--dev-show settings-languages"
 )
 
 for shot in "${shots[@]}"; do
@@ -49,3 +51,24 @@ for shot in "${shots[@]}"; do
   rm -rf "$work"
   echo "wrote $out/$name"
 done
+
+# One contact sheet: the same chat screen (over) and the same popup (under) in each of
+# the twelve languages, left to right in the language list's order.
+languages=(en ja ko zh-Hans zh-Hant pt-BR de fr ru es id th)
+sheet="$(mktemp -d)"
+tiles=()
+for view in "chat|2400|--dev-show chat" "popup|400|--dev-show popup"; do
+  IFS='|' read -r kind frames options <<<"$view"
+  for lang in "${languages[@]}"; do
+    work="$(mktemp -d)"
+    # shellcheck disable=SC2086  # the options are split on purpose
+    "$game" --headless --lang "$lang" --save-dir "$work/save" --config-dir "$work/config" \
+      --state-dir "$work/state" --frames "$frames" --screenshot "$sheet/$kind-$lang.png" $options
+    rm -rf "$work"
+    tiles+=(-label "$lang" "$sheet/$kind-$lang.png")
+  done
+done
+montage -font "$(fc-match -f '%{file}' 'Noto Sans:bold')" -pointsize 28 -background '#f4f6f9' \
+  "${tiles[@]}" -tile 12x2 -geometry 360x653+8+8 "$out/languages.png"
+rm -rf "$sheet"
+echo "wrote $out/languages.png"

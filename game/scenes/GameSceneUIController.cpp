@@ -8,6 +8,7 @@
 #include "game/core/SoundController.h"
 #include "game/core/SuperManager.h"
 #include "game/localisation/LanguageManager.h"
+#include "game/localisation/LocalNumber.h"
 #include "game/progress_views/ChatLogViewUIController.h"
 #include "game/progress_views/ContentViewerUIController.h"
 #include "game/progress_views/FollowerViewUIController.h"
@@ -19,7 +20,7 @@
 #include "game/scenes/MenuViewUIController.h"
 #include "game/scenes/PrologueViewUIController.h"
 #include "game/scenes/SceneViews.h"
-#include "game/scenes/SettingViewUIController.h"
+#include "game/widgets/SettingViewUIController.h"
 #include "game/scenes/UITabBarView.h"
 #include "game/scenes/UITopPanelView.h"
 #include "game/state/GameData.h"
@@ -235,9 +236,7 @@ std::string GameSceneUIController::TopPanelTextOf(eSelectedViewportType type) {
 }
 
 std::string GameSceneUIController::DayTitle() {
-    std::string text = Text(2);
-    if (auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(GameData::Data_Date()));
-    return text;
+    return WithLocalNumber(Text(2), GameData::Data_Date());
 }
 
 void GameSceneUIController::SaveRunningGame() const {

@@ -20,6 +20,7 @@
 #include "game/scenes/UITitleStackView.h"
 #include "game/widgets/PopupOpener.h"
 #include "game/widgets/UIButtonView.h"
+#include "game/widgets/SettingViewUIController.h"
 #include "game/widgets/UITwoButtonMessage.h"
 
 namespace quorvel {
@@ -74,6 +75,9 @@ void LobbySceneUIController::CreateWindows() {
     }
     if (auto* timeline = CreateView<TimelineViewUIController>(GetEngine(), TimelineViewUIController::TemplatePath, canvas)) {
         timeline->Setup();
+    }
+    if (auto* setting = CreateView<SettingViewUIController>(GetEngine(), SettingViewUIController::TemplatePath, canvas)) {
+        setting->Setup();
     }
     using Content = TimelineContentViewUIController;
     if (auto* content = CreateView<Content>(GetEngine(), Content::TemplatePath, canvas)) {

@@ -27,8 +27,8 @@ public:
 
 private:
     // The windows that open over the lobby, in their stacking order: the collections,
-    // the timeline map, the route content view, the credits, the chat log and the
-    // picture viewer.
+    // the timeline map, the settings, the route content view, the credits, the chat log
+    // and the picture viewer.
     void CreateWindows();
     // Opens the two-button quit confirmation (texts 31, 32, 33) and pushes its closer.
     void ShowQuitConfirmation();

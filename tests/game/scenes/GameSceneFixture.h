@@ -11,7 +11,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "game/progress_views/FollowerViewUIController.h"
 #include "game/scenes/GameSceneUIController.h"
-#include "game/scenes/SettingViewUIController.h"
+#include "game/widgets/SettingViewUIController.h"
 #include "game/progress_views/TimelineViewUIController.h"
 #include "tests/game/scenes/ShellFixture.h"
 
