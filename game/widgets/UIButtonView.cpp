@@ -13,7 +13,7 @@
 #include "game/core/SoundController.h"
 #include "game/progress_views/HistoryViewUIController.h"
 #include "game/progress_views/TimelineViewUIController.h"
-#include "game/scenes/SettingViewUIController.h"
+#include "game/widgets/SettingViewUIController.h"
 #include "game/story/StoryText.h"
 #include "game/widgets/UIElement_Button.h"
 

@@ -47,6 +47,9 @@ constexpr const char* kTwo = "Prefabs/UIViewController/UIPopupMessage_TwoButton"
 constexpr const char* kOne = "Prefabs/UIViewController/UIPopupMessage_SingleButton";
 constexpr const char* kThree = "Prefabs/UIViewController/UIPopupMessage_ThreeButton";
 constexpr const char* kContent = "Prefabs/UIViewController/UICanvas_TimelineContent";
+constexpr const char* kHistory = "Prefabs/UIViewController/UICanvas_History";
+constexpr const char* kFollower = "Prefabs/FollowerCellView";
+constexpr const char* kLobby = "Scenes/Lobby";
 
 // Where each interface text is shown; a text shown in several places is checked in each.
 const std::multimap<std::int32_t, Control>& Controls() {
@@ -91,13 +94,19 @@ const std::multimap<std::int32_t, Control>& Controls() {
         {90, {kOne, "Background/Message", Fit::Grows}},
         {91, {kOne, "Background/Message", Fit::Grows}},
         {92, {kOne, "Background/Message", Fit::Grows}},
+        {7, {kFollower, "Card/Likability/Label"}},
+        {8, {kFollower, "Caption"}},
+        {11, {kHistory, "Panel/TopPanel/Title"}},
+        {12, {kHistory, "Panel/TopPanel/Title"}},
+        {11, {kLobby, "SafeArea/ButtonPanel/Button_History/Label"}},
+        {12, {kLobby, "SafeArea/ButtonPanel/Button_Achievement/Label"}},
+        {5, {kLobby, "SafeArea/ButtonPanel/Button_Timeline/Label"}},
+        {13, {kLobby, "SafeArea/ButtonPanel/Button_Setting/Label"}},
+        {37, {"Prefabs/InformationCell", "Text", Fit::Grows}},
     };
     return controls;
 }
 
-// Interface texts whose views are not in this build yet (the followers' and the
-// collections' screens): only their glyphs are checked.
-const std::set<std::int32_t> kNotShownYet{7, 8, 11, 12, 37};
 // Below this id every text is an interface text; story and content texts lie above.
 constexpr std::int32_t kFirstContentText = 100;
 
@@ -202,7 +211,7 @@ TEST_F(InterfaceTextFitTest, EveryInterfaceTextFitsItsLabelWithGlyphsInEveryLang
     const std::vector<std::int32_t> ids = InterfaceTextIds();
     ASSERT_FALSE(ids.empty());
     for (std::int32_t id : ids) {
-        EXPECT_TRUE(Controls().count(id) > 0 || kNotShownYet.count(id) > 0)
+        EXPECT_TRUE(Controls().count(id) > 0)
             << "text " << id << " is an interface text without a label in this check";
     }
     for (int value = 1; value <= kLanguageCount; ++value) {
