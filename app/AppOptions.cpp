@@ -1,5 +1,9 @@
 #include "app/AppOptions.h"
 
+#ifndef QUORVEL_SOURCE_CONTENT_DIR
+#define QUORVEL_SOURCE_CONTENT_DIR "content"
+#endif
+
 #include <charconv>
 #include <string_view>
 
@@ -19,7 +23,8 @@ ParseResult ParseAppOptions(const std::vector<std::string>& arguments) {
     const Valued valued[] = {{"--data-dir", &o.DataDir}, {"--save-dir", &o.SaveDir}, {"--config-dir", &o.ConfigDir},
                              {"--state-dir", &o.StateDir}, {"--lang", &o.Lang}, {"--screenshot", &o.Screenshot},
                              {"--dev-show", &o.DevShow}, {"--autoplay", &autoplay}, {"--until", &until},
-                             {"--restart-checkpoint", &restart}, {"--read-log", &readLog}};
+                             {"--restart-checkpoint", &restart}, {"--read-log", &readLog},
+                             {"--content", &o.Content}, {"--assets", &o.Assets}};
     std::string frames;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         std::string_view arg = arguments[i];
@@ -37,6 +42,10 @@ ParseResult ParseAppOptions(const std::vector<std::string>& arguments) {
         }
         if (arg == "--log") {
             o.Log = true;
+            continue;
+        }
+        if (arg == "--watch") {
+            o.Watch = true;
             continue;
         }
         bool matched = false;
@@ -113,8 +122,12 @@ ParseResult ParseAppOptions(const std::vector<std::string>& arguments) {
     id(readLog, "--read-log", o.ReadLog);
     if (o.RestartCheckpoint && o.ReadLog) result.Error = "--restart-checkpoint and --read-log do not go together";
     if (o.Autoplay && !o.DevShow.empty()) result.Error = "--autoplay cannot be combined with --dev-show";
+    if (!o.Watch && (!o.Content.empty() || !o.Assets.empty())) result.Error = "--content and --assets need --watch";
+    if (o.Watch && !o.DataDir.empty()) result.Error = "--watch builds its own tables; it does not take --data-dir";
     return result;
 }
+
+std::string DefaultContentFolder() { return QUORVEL_SOURCE_CONTENT_DIR; }
 
 std::string AppUsage() {
     return "Usage: quorvel [options]\n"
@@ -159,6 +172,17 @@ std::string AppUsage() {
            "                      checkpoint ID; the run then waits for the event again\n"
            "  --read-log ROUTE    with --until: once the event is reached, open the chat\n"
            "                      log of ROUTE from the timeline and print its lines\n"
+           "  --watch             live preview for writers: build the tables from the content\n"
+           "                      sources and, whenever a file there or in the assets\n"
+           "                      changes, check them again, put the new tables in place\n"
+           "                      and show the running conversation again at its node;\n"
+           "                      the checker's errors show in a banner while the game\n"
+           "                      runs on the last good tables. Headless, frames follow\n"
+           "                      the real clock\n"
+           "  --content DIR       with --watch: the content sources (default: this source\n"
+           "                      tree's content folder, " QUORVEL_SOURCE_CONTENT_DIR ")\n"
+           "  --assets DIR        with --watch: the assets the game reads and the watch\n"
+           "                      follows (default: this source tree's assets folder)\n"
            "  --help              show this help\n"
            "  --version           show the version\n";
 }

@@ -43,6 +43,13 @@ struct AppOptions {
     // chat log from the timeline (--read-log ROUTE). Neither when nothing.
     std::optional<std::int32_t> RestartCheckpoint;
     std::optional<std::int32_t> ReadLog;
+    // Live preview for writers (--watch): the tables are built from the content
+    // sources, rebuilt when a file under Content or Assets changes and put in place
+    // while the game runs. Empty folders: the source tree's content/ and the
+    // resources folder.
+    bool Watch = false;
+    std::string Content;
+    std::string Assets;
 };
 
 // Parses the arguments after the program name; an error text on a usage error.
@@ -54,5 +61,8 @@ ParseResult ParseAppOptions(const std::vector<std::string>& arguments);
 
 // The --help text.
 std::string AppUsage();
+
+// The content sources --watch follows without --content: this build's source tree's.
+std::string DefaultContentFolder();
 
 }  // namespace quorvel

@@ -5,21 +5,28 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/AppOptions.h"
 #include "app/DeviceInformation.h"
+#include "app/preview/LivePreview.h"
 #include "app/UrlOpener.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/LogFile.h"
 #include "engine/io/DataSource.h"
+#include "engine/io/Resources.h"
 #include "engine/io/StandardFolders.h"
 #include "engine/platform/HeadlessBackend.h"
 #include "engine/platform/SdlWindow.h"
@@ -107,6 +114,37 @@ bool UseScratchFolders(engine::StandardFolders& folders, const AppOptions& optio
     return true;
 }
 
+// Set by SIGINT and SIGTERM during a headless live preview, which otherwise runs until
+// it is stopped: the loop then quits as the game does, and the scratch folder goes.
+volatile std::sig_atomic_t stopSignal = 0;
+
+extern "C" void OnStopSignal(int) { stopSignal = 1; }
+
+// Keeps headless frames on the real clock (a live preview is watched, and files change
+// in real time): each frame waits until a frame's time has passed and steps the engine
+// by the real time since the last one. Without it frames run as fast as they can, each
+// a fixed 1/60 s.
+class FramePacer {
+public:
+    explicit FramePacer(bool realTime) : realTime_(realTime) {}
+    // The time to step the next frame by, once it is due; nothing once a stop was asked.
+    std::optional<double> Next() {
+        if (stopSignal != 0) return std::nullopt;
+        if (!realTime_) return kFrame;
+        std::this_thread::sleep_until(last_ + std::chrono::duration<double>(kFrame));
+        const auto now = std::chrono::steady_clock::now();
+        const double passed = std::chrono::duration<double>(now - last_).count();
+        last_ = now;
+        // A long stall (a debugger, a suspended terminal) is not played as game time.
+        return std::min(passed, kLongestFrame);
+    }
+
+private:
+    static constexpr double kLongestFrame = 0.25;
+    bool realTime_;
+    std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+};
+
 // The timeline detour the options ask of an autoplay run.
 void ConfigureDetour(Autoplay& autoplay, const AppOptions& options) {
     if (options.RestartCheckpoint) autoplay.SetRestartCheckpoint(*options.RestartCheckpoint);
@@ -118,8 +156,11 @@ void ConfigureDetour(Autoplay& autoplay, const AppOptions& options) {
 int RunAutoplay(engine::Engine& engine, const AppOptions& options) {
     Autoplay autoplay(engine, *options.Autoplay, options.Until, [](const std::string& line) { std::cout << line << '\n'; });
     ConfigureDetour(autoplay, options);
+    FramePacer pacer(options.Watch);
     for (long long frame = 1; !autoplay.Finished() && !engine.QuitRequested(); ++frame) {
-        engine.Step(kFrame);
+        const std::optional<double> step = pacer.Next();
+        if (!step) break;
+        engine.Step(*step);
         autoplay.AfterFrame();
         if (options.Frames > 0 && frame == options.Frames) {
             const bool saved = SaveFrame(engine, options.Screenshot);
@@ -137,8 +178,14 @@ int RunAutoplay(engine::Engine& engine, const AppOptions& options) {
 // Steps frames until the game quits or, with --frames, frame N was saved. The result
 // is the exit code.
 int RunHeadless(engine::Engine& engine, const AppOptions& options) {
+    FramePacer pacer(options.Watch);
     for (long long frame = 1; !engine.QuitRequested(); ++frame) {
-        engine.Step(kFrame);
+        const std::optional<double> step = pacer.Next();
+        if (!step) {
+            AppPlatform::Current().Quit();
+            break;
+        }
+        engine.Step(*step);
         if (options.Frames > 0 && frame == options.Frames) {
             bool saved = SaveFrame(engine, options.Screenshot);
             AppPlatform::Current().Quit();
@@ -163,7 +210,7 @@ int PauseBeforeWindowQuit(void* data, SDL_Event* event) {
     return 0;
 }
 
-int RunWindow(engine::Engine& engine, const AppOptions& options) {
+int RunWindow(engine::Engine& engine, const AppOptions& options, const std::function<void()>& beforeFirstScene) {
     engine::WindowSettings settings;
     settings.Title = "Quorvel";
     settings.SizeFolder = engine.Folders().Config;
@@ -174,6 +221,7 @@ int RunWindow(engine::Engine& engine, const AppOptions& options) {
     }
     SDL_AddEventWatch(PauseBeforeWindowQuit, &engine);
     // The window has set the screen, so the first scene lays itself out on it.
+    beforeFirstScene();
     engine::SceneManager::Of(engine).LoadScene(0);
     if (options.Autoplay) {
         // Played in the window at the speed of the clock, for watching.
@@ -219,7 +267,28 @@ int Run(const AppOptions& options) {
 
     // Made before the engine, so it is removed only after the engine is gone.
     std::optional<ScratchFolder> scratch;
-    if (options.Autoplay) scratch.emplace();
+    if (options.Autoplay || options.Watch) scratch.emplace();
+    std::optional<preview::LivePreviewSettings> watch;
+    std::optional<preview::ContentCheck> firstCheck;
+    if (options.Watch) {
+        if (scratch->Path().empty()) {
+            std::cerr << "quorvel: cannot make a temporary folder for the live preview\n";
+            return 1;
+        }
+        if (!options.Assets.empty()) engine::Resources::SetFolder(options.Assets);
+        watch.emplace();
+        watch->Content = options.Content.empty() ? DefaultContentFolder() : options.Content;
+        watch->Assets = engine::Resources::Folder();
+        watch->Data = scratch->Path() / "data";
+        watch->Report = [](const std::string& line) { std::cout << line << std::endl; };
+        firstCheck = preview::PrepareLivePreview(*watch);
+        // On content with errors the game starts on the build's tables; the banner says why.
+        if (firstCheck->Ok()) engine::DataFolder::SetLocation(watch->Data.string());
+        if (options.Headless) {
+            std::signal(SIGINT, OnStopSignal);
+            std::signal(SIGTERM, OnStopSignal);
+        }
+    }
     engine::Engine engine;
     // Headless frames run far faster than real time, so a file read on a worker thread
     // would finish after an arbitrary amount of game time; read at once instead, which
@@ -228,7 +297,7 @@ int Run(const AppOptions& options) {
         engine.SetDataSource(std::make_unique<engine::FileDataSource>(engine::FileDataSource::Mode::Immediate));
     }
     engine.Folders() = engine::StandardFolders::FromEnvironment("quorvel");
-    if (scratch && !UseScratchFolders(engine.Folders(), options, *scratch)) {
+    if (options.Autoplay && !UseScratchFolders(engine.Folders(), options, *scratch)) {
         std::cerr << "quorvel: cannot make a temporary folder for the autoplay run\n";
         return 1;
     }
@@ -248,12 +317,17 @@ int Run(const AppOptions& options) {
     engine::SceneManager& scenes = engine::SceneManager::Of(engine);
     scenes.SetScenes({"Scenes/Loading", "Scenes/Lobby", "Scenes/Game"});
 
+    // Once the screen is set, so that the banner's canvas lays itself out on it.
+    auto startPreview = [&] {
+        if (watch) preview::StartLivePreview(engine, std::move(*watch), std::move(*firstCheck));
+    };
     if (options.Headless) {
         engine::HeadlessBackend backend(engine, kHeadlessWidth, kHeadlessHeight);
+        startPreview();
         scenes.LoadScene(0);
         return options.Autoplay ? RunAutoplay(engine, options) : RunHeadless(engine, options);
     }
-    return RunWindow(engine, options);
+    return RunWindow(engine, options, startPreview);
 }
 
 }  // namespace

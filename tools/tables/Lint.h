@@ -4,14 +4,18 @@
 
 #include <filesystem>
 #include <ostream>
+#include <vector>
 
+#include "tools/tables/Build.h"
 #include "tools/tables/LintReport.h"
 
 namespace quorvel::tabletools {
 
 // The content folder's findings: the build's errors, then each rule family's. The
-// assets folder holds the resources (Resources' folder during the run).
-LintReport LintContent(const std::filesystem::path& content, const std::filesystem::path& assets);
+// assets folder holds the resources (Resources' folder during the run). With tables,
+// the built table files are moved there (none when the build failed).
+LintReport LintContent(const std::filesystem::path& content, const std::filesystem::path& assets,
+                       std::vector<OutputFile>* tables = nullptr);
 
 // Prints every finding on out and a summary line on err; kExitFailed when there is an
 // error, else kExitOk.
