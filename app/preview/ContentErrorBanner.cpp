@@ -21,11 +21,8 @@ void ContentErrorBanner::Show(const std::vector<std::string>& lines) {
         banner->GetGameObject().SetActive(false);
         return;
     }
-    std::string text;
-    for (std::size_t i = 0; i < lines.size() && i < MaxLines; ++i) {
-        if (i > 0) text += '\n';
-        text += lines[i];
-    }
+    std::string text = Heading;
+    for (std::size_t i = 0; i < lines.size() && i < MaxLines; ++i) text += "\n" + lines[i];
     if (lines.size() > MaxLines) text += engine::Str("\n... and ", lines.size() - MaxLines, " more");
     banner->GetGameObject().SetActive(true);
     label->SetText(std::move(text));

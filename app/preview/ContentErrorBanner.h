@@ -19,11 +19,13 @@ public:
     static constexpr const char* TemplatePath = "Prefabs/UIViewController/UICanvas_ContentErrors";
     // Lines shown at most; a last line tells how many more there are.
     static constexpr std::size_t MaxLines = 6;
+    // The banner's first line. The writers' tools speak English, as the checker does.
+    static constexpr const char* Heading = "The content has errors; the game runs on the last good tables:";
 
     engine::Ref<engine::RectTransform> RectTransform_Banner;
     engine::Ref<engine::Text> Text_Content;
 
-    // Shows the lines (at most MaxLines of them); none hides the banner.
+    // Shows the heading and the lines (at most MaxLines of them); none hides the banner.
     void Show(const std::vector<std::string>& lines);
     // Whether the banner is shown, and the text it shows.
     bool IsShown() const;

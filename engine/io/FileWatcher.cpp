@@ -23,7 +23,13 @@ constexpr std::uint32_t kFolderEvents = IN_CLOSE_WRITE | IN_MODIFY | IN_ATTRIB |
 
 FileWatcher::FileWatcher(std::vector<fs::path> folders, Mode mode) : folders_(std::move(folders)), mode_(mode) {
     if (mode_ == Mode::Notify && !StartNotify()) mode_ = Mode::Polling;
-    if (mode_ == Mode::Polling) listing_ = List();
+    if (mode_ == Mode::Polling) {
+        for (const fs::path& folder : folders_) {
+            std::error_code code;
+            if (error_.empty() && !fs::is_directory(folder, code)) error_ = folder.string() + " is not a folder";
+        }
+        listing_ = List();
+    }
 }
 
 FileWatcher::~FileWatcher() {

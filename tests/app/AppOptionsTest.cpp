@@ -45,6 +45,10 @@ TEST(AppOptionsTest, UsageErrorsAreReported) {
         {"--autoplay", "first", "--until", "dream", "--read-log", "99999999999"},
         {"--autoplay", "first", "--until", "dream", "--read-log", "1000", "--restart-checkpoint", "1181"},
         {"--read-log", "1000"},
+        {"--content", "stories/draft"},
+        {"--assets", "art"},
+        {"--watch", "--content"},
+        {"--watch", "--data-dir", "build/data"},
     };
     for (const auto& arguments : bad) {
         SCOPED_TRACE(arguments.front() + (arguments.size() > 1 ? " " + arguments[1] : ""));
@@ -90,6 +94,18 @@ TEST(AppOptionsTest, ATimelineDetourFollowsTheAwaitedEvent) {
     ParseResult log = ParseAppOptions({"--read-log=1000", "--until", "dream", "--autoplay", "first"});
     ASSERT_EQ(log.Error, "");
     EXPECT_EQ(log.Options.ReadLog, 1000);
+}
+
+TEST(AppOptionsTest, TheLivePreviewTakesItsFolders) {
+    ParseResult plain = ParseAppOptions({"--watch", "--headless"});
+    ASSERT_EQ(plain.Error, "");
+    EXPECT_TRUE(plain.Options.Watch);
+    EXPECT_EQ(plain.Options.Content, "");
+    ParseResult folders = ParseAppOptions({"--watch", "--content", "drafts/content", "--assets=drafts/assets", "--autoplay", "first"});
+    ASSERT_EQ(folders.Error, "");
+    EXPECT_EQ(folders.Options.Content, "drafts/content");
+    EXPECT_EQ(folders.Options.Assets, "drafts/assets");
+    EXPECT_NE(AppUsage().find(DefaultContentFolder()), std::string::npos);
 }
 
 }  // namespace
