@@ -42,27 +42,40 @@ bool FileWatcher::StartNotify() {
         error_ = std::string("change notices unavailable (") + std::strerror(errno) + "); polling instead";
         return false;
     }
-    for (const fs::path& folder : folders_) WatchTree(folder, nullptr);
-    if (!error_.empty() && watched_.empty()) {
-        ::close(notify_);
-        notify_ = -1;
-        error_ += "; polling instead";
+    bool all = true;
+    for (const fs::path& folder : folders_) all = WatchTree(folder, nullptr) && all;
+    if (!all) {
+        // Part of a tree unwatched would miss its changes silently; listing sees them all.
+        StopNotify();
         return false;
     }
     return true;
 }
 
-void FileWatcher::WatchTree(const fs::path& folder, std::vector<fs::path>* found) {
+void FileWatcher::StopNotify() {
+    ::close(notify_);
+    notify_ = -1;
+    watched_.clear();
+    error_ += "; polling instead";
+    mode_ = Mode::Polling;
+}
+
+bool FileWatcher::WatchTree(const fs::path& folder, std::vector<fs::path>* found) {
     std::error_code code;
     if (!fs::is_directory(folder, code)) {
+        // A folder made and removed again before it was seen lost nothing; a watched
+        // root that is not there is an error (polling sees it once it is made).
+        if (found) return true;
         if (error_.empty()) error_ = folder.string() + " is not a folder";
-        return;
+        return false;
     }
+    bool all = true;
     auto add = [&](const fs::path& path) {
         const int descriptor = ::inotify_add_watch(notify_, path.c_str(), kFolderEvents);
         if (descriptor < 0) {
             // Most often the user's limit of watches (fs.inotify.max_user_watches).
             if (error_.empty()) error_ = path.string() + " cannot be watched: " + std::strerror(errno);
+            all = false;
             return;
         }
         watched_[descriptor] = path;
@@ -76,6 +89,7 @@ void FileWatcher::WatchTree(const fs::path& folder, std::vector<fs::path>* found
             found->push_back(it->path());
         }
     }
+    return all;
 }
 
 void FileWatcher::ReadNotices(std::vector<fs::path>& changed) {
@@ -101,7 +115,13 @@ void FileWatcher::ReadNotices(std::vector<fs::path>& changed) {
             const fs::path path = folder->second / event->name;
             if (event->mask & IN_ISDIR) {
                 // A folder made or moved in: watch it and everything already in it.
-                if (event->mask & (IN_CREATE | IN_MOVED_TO)) WatchTree(path, &changed);
+                if ((event->mask & (IN_CREATE | IN_MOVED_TO)) && !WatchTree(path, &changed)) {
+                    // Out of watches: list the trees from now on, and look at everything once.
+                    StopNotify();
+                    listing_ = List();
+                    changed.insert(changed.end(), folders_.begin(), folders_.end());
+                    return;
+                }
                 continue;
             }
             changed.push_back(path);

@@ -47,7 +47,12 @@ private:
     using Listing = std::map<std::filesystem::path, Stamp>;
 
     bool StartNotify();
-    void WatchTree(const std::filesystem::path& folder, std::vector<std::filesystem::path>* found);
+    // Closes the notices and turns to polling.
+    void StopNotify();
+    // Watches the folder and every folder below it; found (given for a folder made
+    // while watching) receives the files already there. False when some folder could
+    // not be watched.
+    bool WatchTree(const std::filesystem::path& folder, std::vector<std::filesystem::path>* found);
     void ReadNotices(std::vector<std::filesystem::path>& changed);
     Listing List() const;
     void Compare(std::vector<std::filesystem::path>& changed);
