@@ -85,12 +85,12 @@ void SetUpPlatform(engine::Engine& engine, const AppOptions& options) {
     };
 }
 
-// A fresh folder for an autoplay run's saves, preferences and logs, removed at the
-// end, so that a run never touches the player's own progress.
+// A fresh folder for an autoplay run's saves, preferences and logs (so that a run never
+// touches the player's own progress) and a live preview's tables, removed at the end.
 class ScratchFolder {
 public:
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quorvel-autoplay-XXXXXX").string();
+    explicit ScratchFolder(const std::string& kind) {
+        std::string pattern = (std::filesystem::temp_directory_path() / ("quorvel-" + kind + "-XXXXXX")).string();
         if (mkdtemp(pattern.data())) path_ = pattern;
     }
     ~ScratchFolder() {
@@ -144,6 +144,31 @@ private:
     bool realTime_;
     std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
 };
+
+// The live preview's settings and the check of the sources it starts with. The good
+// tables of that check become the game's data folder; the assets folder given becomes
+// the resources folder.
+struct WatchStart {
+    preview::LivePreviewSettings Settings;
+    preview::ContentCheck First;
+};
+
+WatchStart PrepareWatch(const AppOptions& options, const ScratchFolder& scratch) {
+    if (!options.Assets.empty()) engine::Resources::SetFolder(options.Assets);
+    WatchStart start;
+    start.Settings.Content = options.Content.empty() ? DefaultContentFolder() : options.Content;
+    start.Settings.Assets = engine::Resources::Folder();
+    start.Settings.Data = scratch.Path() / "data";
+    start.Settings.Report = [](const std::string& line) { std::cout << line << std::endl; };
+    start.First = preview::PrepareLivePreview(start.Settings);
+    // On sources with errors the game starts on the build's tables; the banner says why.
+    if (start.First.Ok()) engine::DataFolder::SetLocation(start.Settings.Data.string());
+    if (options.Headless) {
+        std::signal(SIGINT, OnStopSignal);
+        std::signal(SIGTERM, OnStopSignal);
+    }
+    return start;
+}
 
 // The timeline detour the options ask of an autoplay run.
 void ConfigureDetour(Autoplay& autoplay, const AppOptions& options) {
@@ -267,27 +292,14 @@ int Run(const AppOptions& options) {
 
     // Made before the engine, so it is removed only after the engine is gone.
     std::optional<ScratchFolder> scratch;
-    if (options.Autoplay || options.Watch) scratch.emplace();
-    std::optional<preview::LivePreviewSettings> watch;
-    std::optional<preview::ContentCheck> firstCheck;
+    if (options.Autoplay || options.Watch) scratch.emplace(options.Watch ? "watch" : "autoplay");
+    std::optional<WatchStart> watch;
     if (options.Watch) {
         if (scratch->Path().empty()) {
             std::cerr << "quorvel: cannot make a temporary folder for the live preview\n";
             return 1;
         }
-        if (!options.Assets.empty()) engine::Resources::SetFolder(options.Assets);
-        watch.emplace();
-        watch->Content = options.Content.empty() ? DefaultContentFolder() : options.Content;
-        watch->Assets = engine::Resources::Folder();
-        watch->Data = scratch->Path() / "data";
-        watch->Report = [](const std::string& line) { std::cout << line << std::endl; };
-        firstCheck = preview::PrepareLivePreview(*watch);
-        // On content with errors the game starts on the build's tables; the banner says why.
-        if (firstCheck->Ok()) engine::DataFolder::SetLocation(watch->Data.string());
-        if (options.Headless) {
-            std::signal(SIGINT, OnStopSignal);
-            std::signal(SIGTERM, OnStopSignal);
-        }
+        watch = PrepareWatch(options, *scratch);
     }
     engine::Engine engine;
     // Headless frames run far faster than real time, so a file read on a worker thread
@@ -319,7 +331,7 @@ int Run(const AppOptions& options) {
 
     // Once the screen is set, so that the banner's canvas lays itself out on it.
     auto startPreview = [&] {
-        if (watch) preview::StartLivePreview(engine, std::move(*watch), std::move(*firstCheck));
+        if (watch) preview::StartLivePreview(engine, std::move(watch->Settings), std::move(watch->First));
     };
     if (options.Headless) {
         engine::HeadlessBackend backend(engine, kHeadlessWidth, kHeadlessHeight);
