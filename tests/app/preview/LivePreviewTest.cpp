@@ -201,6 +201,27 @@ TEST_F(LivePreviewTest, ABrokenEditShowsTheCheckersMessageAndKeepsTheLastGoodTab
     EXPECT_TRUE(StepUntil([] { return GameData::Data_ID() == 10000106; }, 10));
 }
 
+TEST_F(LivePreviewTest, SourcesWithErrorsAtTheStartShowAtOnceAndTheFixLoads) {
+    const std::string good = ReadText(content / "ChatData.csv");
+    Edit("ChatData.csv", 10000106,
+         "10000106,Left,NormalDialogue,mirel,8003,99999999,10000108,0,0,1.5,None,None,,None,None,,None,None,,None,None,");
+    preview::LivePreviewSettings settings{content, engine::Resources::Folder(), sources.Path() / "data",
+                                         engine::FileWatcher::Mode::Notify, {}};
+    preview::ContentCheck broken = preview::PrepareLivePreview(settings);
+    ASSERT_FALSE(broken.Ok());
+    EXPECT_FALSE(fs::exists(sources.Path() / "data"));
+    // The game starts on the tables it was built with.
+    preview::ReplaceTables(preview::CheckContent(QUORVEL_TEST_CONTENT, engine::Resources::Folder()).Tables);
+    preview = &preview::StartLivePreview(engine, std::move(settings), std::move(broken));
+    EXPECT_EQ(preview->Errors().size(), 1u);
+    EXPECT_TRUE(preview->Banner()->IsShown());
+
+    testing_support::WriteText(content / "ChatData.csv", good);
+    ASSERT_TRUE(StepUntilReloads(1));
+    EXPECT_FALSE(preview->Banner()->IsShown());
+    EXPECT_TRUE(fs::exists(sources.Path() / "data" / "ChatData.bytes"));
+}
+
 TEST_P(LivePreviewWatcherTest, ASourceRenamedOverTheOldOneIsSeen) {
     StartPreview(GetParam());
     const fs::path temporary = content / ".Multilingual.csv.tmp";
