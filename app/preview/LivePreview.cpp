@@ -84,6 +84,9 @@ void LivePreview::Update() {
 }
 
 void LivePreview::Check(const std::vector<fs::path>& changes) {
+    // Whatever the checker says: a picture changed now must not be shown from the cache
+    // once a later edit fixes the content.
+    ForgetAssets(changes);
     const std::int64_t start = SteadyMs();
     ContentCheck check = CheckContent(settings_.Content, settings_.Assets);
     checkMs_ = SteadyMs() - start;
@@ -104,7 +107,6 @@ void LivePreview::Check(const std::vector<fs::path>& changes) {
     if (!errors_.empty()) Say("watch: the content has no errors now");
     errors_.clear();
     if (ContentErrorBanner* banner = Banner()) banner->Show({});
-    ForgetAssets(changes);
     pending_ = std::move(check.Tables);
 }
 
