@@ -3,6 +3,9 @@
 #ifndef QUORVEL_SOURCE_CONTENT_DIR
 #define QUORVEL_SOURCE_CONTENT_DIR "content"
 #endif
+#ifndef QUORVEL_SOURCE_ASSETS_DIR
+#define QUORVEL_SOURCE_ASSETS_DIR "assets"
+#endif
 
 #include <charconv>
 #include <string_view>
@@ -182,7 +185,8 @@ std::string AppUsage() {
            "  --content DIR       with --watch: the content sources (default: this source\n"
            "                      tree's content folder, " QUORVEL_SOURCE_CONTENT_DIR ")\n"
            "  --assets DIR        with --watch: the assets the game reads and the watch\n"
-           "                      follows (default: this source tree's assets folder)\n"
+           "                      follows (default: this source tree's assets folder,\n"
+           "                      " QUORVEL_SOURCE_ASSETS_DIR ")\n"
            "  --help              show this help\n"
            "  --version           show the version\n";
 }
