@@ -11,7 +11,8 @@ set -euo pipefail
 game="${1:-build/release/app/quorvel}" content="${2:-content}" rounds="${3:-5}"
 work="$(mktemp -d)"
 pid=""
-trap '[[ -n "$pid" ]] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+# The game is waited for, so that it is gone before its folders are removed.
+trap 'if [[ -n "$pid" ]]; then kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; fi; rm -rf "$work"' EXIT
 cp -r "$content" "$work/content"
 texts="$work/content/Multilingual.csv" out="$work/out"
 

@@ -9,7 +9,8 @@ set -euo pipefail
 game="$1" content="$2"
 work="$(mktemp -d)"
 pid=""
-trap '[[ -n "$pid" ]] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+# The game is waited for, so that it is gone before its folders are removed.
+trap 'if [[ -n "$pid" ]]; then kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; fi; rm -rf "$work"' EXIT
 mkdir -p "$work/tmp"
 cp -r "$content" "$work/content"
 out="$work/out"
