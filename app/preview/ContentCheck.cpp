@@ -6,7 +6,7 @@ namespace quorvel::preview {
 
 ContentCheck CheckContent(const std::filesystem::path& content, const std::filesystem::path& assets) {
     ContentCheck check;
-    const tabletools::LintReport report = tabletools::LintContent(content, assets, &check.Tables);
+    const tabletools::LintReport report = tabletools::LintContent(content, assets, {}, &check.Tables);
     for (const tabletools::LintFinding& finding : report.Findings()) {
         if (finding.Level == tabletools::Severity::Error) check.Errors.push_back(tabletools::FormatFinding(finding));
     }

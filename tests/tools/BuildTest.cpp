@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -155,6 +156,92 @@ TEST_F(BuildTest, EveryTextTableHasEveryIdAndEmptyCellsTakeTheEnglishText) {
         EXPECT_EQ(Dump(output / (std::string("Multilingual_") + language + ".bytes")).Out, english) << language;
     }
 }
+
+// The fixture's texts written in all twelve languages, but for the cells a case empties
+// ("101:Tha" leaves text 101 without Thai).
+std::string TextsInEveryLanguage(const std::set<std::string>& empty = {}) {
+    static const char* const kLanguages[] = {"Eng", "Jpn", "Kor", "CNS", "CNT", "PRT",
+                                             "Ger", "Fre", "Rus", "Esp", "Idn", "Tha"};
+    std::string text = "id,Eng,Jpn,Kor,CNS,CNT,PRT,Ger,Fre,Rus,Esp,Idn,Tha\n";
+    for (const char* id : {"100", "101", "103", "200", "201", "300", "301", "400", "401", "500", "501", "600", "601",
+                           "700", "800", "801", "900", "901", "902", "910", "911", "920", "921", "930", "931", "932"}) {
+        text += id;
+        for (const char* language : kLanguages) {
+            text += ",";
+            if (!empty.contains(std::string(id) + ":" + language)) text += std::string(language) + " " + id;
+        }
+        text += "\n";
+    }
+    return text;
+}
+
+// How the build treats a text missing in a language: an error for the bundled content
+// (--strict-texts), a warning and the English text for modders' content.
+struct MissingTextCase {
+    const char* Name;
+    std::string Texts;
+    bool Strict;
+    int Code;
+    std::vector<std::string> Expected;  // on standard error
+};
+
+void PrintTo(const MissingTextCase& c, std::ostream* out) { *out << c.Name; }
+
+class MissingTextTest : public BuildTest, public ::testing::WithParamInterface<MissingTextCase> {};
+
+TEST_P(MissingTextTest, IsAnErrorOnlyWhenStrict) {
+    const MissingTextCase& c = GetParam();
+    ContentFiles files = ValidContent();
+    files["Multilingual.csv"] = c.Texts;
+    WriteContent(source, files);
+    std::vector<std::string> args{"build", source.string(), output.string()};
+    if (c.Strict) args.insert(args.begin() + 1, "--strict-texts");
+    std::ostringstream out, err;
+    EXPECT_EQ(RunTool(args, out, err), c.Code) << err.str();
+    for (const std::string& expected : c.Expected) EXPECT_THAT(err.str(), HasSubstr(expected));
+    if (c.Expected.empty()) {
+        EXPECT_EQ(err.str(), "");
+    } else if (c.Code == kExitOk) {
+        EXPECT_THAT(err.str(), ::testing::StartsWith("warning: "));
+    }
+    EXPECT_EQ(fs::exists(output / "Multilingual_Tha.bytes"), c.Code == kExitOk);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, MissingTextTest,
+    ::testing::Values(
+        MissingTextCase{"CompleteStrict", TextsInEveryLanguage(), true, kExitOk, {}},
+        MissingTextCase{"CompleteLenient", TextsInEveryLanguage(), false, kExitOk, {}},
+        MissingTextCase{"EmptyCellStrict",
+                        TextsInEveryLanguage({"101:Tha", "101:Ger", "932:Kor"}),
+                        true,
+                        kExitFailed,
+                        {"Multilingual.csv:3: text 101 is not written in Ger, Tha; every language must be written",
+                         "Multilingual.csv:27: text 932 is not written in Kor;", "2 errors; nothing written"}},
+        MissingTextCase{"EmptyCellLenient",
+                        TextsInEveryLanguage({"101:Tha", "101:Ger"}),
+                        false,
+                        kExitOk,
+                        {"Multilingual.csv:3: text 101 falls back to English in Ger, Tha\n"}},
+        MissingTextCase{"EmptyEnglishStrict",
+                        TextsInEveryLanguage({"103:Eng"}),
+                        true,
+                        kExitFailed,
+                        {"Multilingual.csv:4: text 103 is not written in Eng;"}},
+        MissingTextCase{"MissingColumnsStrict",
+                        ValidContent().at("Multilingual.csv"),
+                        true,
+                        kExitFailed,
+                        {"Multilingual.csv:1: no column for Kor, CNS, CNT, PRT, Ger, Fre, Rus, Esp, Idn, Tha;",
+                         "Multilingual.csv:3: text 101 is not written in Jpn;"}},
+        MissingTextCase{"MissingColumnsLenient",
+                        ValidContent().at("Multilingual.csv"),
+                        false,
+                        kExitOk,
+                        {"Multilingual.csv:1: no column for Kor, CNS, CNT, PRT, Ger, Fre, Rus, Esp, Idn, Tha; every "
+                         "text falls back to English there",
+                         "Multilingual.csv:3: text 101 falls back to English in Jpn\n"}}),
+    [](const ::testing::TestParamInfo<MissingTextCase>& param) { return std::string(param.param.Name); });
 
 // One broken source: the file, the text to replace in it (or nothing to delete the
 // file) and what the report must say.

@@ -191,7 +191,7 @@ TEST_P(CommandLineTest, AnswersUsageProblemsWithExitCode2) {
 INSTANTIATE_TEST_SUITE_P(
     Arguments, CommandLineTest,
     ::testing::Values(
-        UsageCase{"Help", {"--help"}, kExitOk, "build SRC OUT", ""},
+        UsageCase{"Help", {"--help"}, kExitOk, "build [--strict-texts] SRC OUT", ""},
         UsageCase{"HelpAfterACommand", {"dump", "--help"}, kExitOk, "check FILE...", ""},
         UsageCase{"Version", {"--version"}, kExitOk, std::string("quorvel-tables ") + QUORVEL_TEST_PROJECT_VERSION + "\n",
                   ""},

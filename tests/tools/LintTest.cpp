@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "tests/tools/StoryFixture.h"
+#include "tools/tables/Commands.h"
 #include "tools/tables/ExitCode.h"
 
 namespace quorvel::tabletools {
@@ -266,6 +267,33 @@ TEST(LintTest, CommandPrintsFindingsAndFailsOnErrors) {
     EXPECT_NE(out.str().find(dir + "/ChatData.csv:6:6: error: the story stops at node 10000104"), std::string::npos)
         << out.str();
     EXPECT_NE(err.str().find("1 error, 0 warnings"), std::string::npos) << err.str();
+}
+
+// A text left without two languages: a warning for modders' content, an error with
+// --strict-texts, which the bundled content is checked with.
+TEST(LintTest, StrictTextsMakeAFallbackAnError) {
+    TempFolder folder;
+    StoryFiles content = StoryContent();
+    content["Multilingual.csv"] += "10000109,Spare,,Spare,Spare,Spare,Spare,Spare,Spare,Spare,Spare,Spare,\n";
+    testing::WriteStory(folder.Path(), content, StoryAssets(), kProjectAssets);
+    const std::string dir = (folder.Path() / "content").string();
+    const std::string assets = (folder.Path() / "assets").string();
+    const std::string finding = "/Multilingual.csv:28: %s: text 10000109 falls back to English in Jpn, Tha";
+    struct Run {
+        std::vector<std::string> Args;
+        int Code;
+        const char* Level;
+    };
+    for (const Run& run : {Run{{"lint", dir, "--assets", assets}, kExitOk, "warning"},
+                           Run{{"lint", dir, "--strict-texts", "--assets", assets}, kExitFailed, "error"}}) {
+        SCOPED_TRACE(run.Level);
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(RunTool(run.Args, out, err), run.Code) << err.str();
+        std::string expected = finding;
+        expected.replace(expected.find("%s"), 2, run.Level);
+        EXPECT_NE(out.str().find(dir + expected), std::string::npos) << out.str();
+    }
 }
 
 }  // namespace

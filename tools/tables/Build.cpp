@@ -39,7 +39,7 @@ bool ReadSource(const fs::path& path, const std::string& shown, std::string_view
 
 class Builder {
 public:
-    explicit Builder(const fs::path& source) : source_(source) {}
+    Builder(const fs::path& source, const BuildOptions& options) : source_(source), options_(options) {}
 
     BuildResult Run() {
         std::error_code code;
@@ -95,10 +95,39 @@ private:
             return;
         }
         if (CompileTexts(document, table, texts_, result_.Errors)) Keep(std::move(table));
+        ReportMissingTexts(Shown(name));
         ForEachRecordType([&](auto type) {
             using T = typename decltype(type)::type;
             if constexpr (IsTextRecord<T>) WriteTextTable<T>();
         });
+    }
+
+    // A text no language may lack in strict mode; elsewhere, where the English text is
+    // shown instead.
+    void ReportMissingTexts(const std::string& file) {
+        if (!texts_.MissingColumns.empty()) {
+            const std::string columns = LanguageList(texts_.MissingColumns);
+            if (options_.StrictTexts) {
+                result_.Errors.Add(file, 1, 0, "",
+                                   Str("no column for ", columns, "; every language must be written (--strict-texts)"));
+            } else {
+                result_.Warnings.push_back(Str(file, ":1: no column for ", columns, "; every text falls back to English there"));
+            }
+        }
+        for (const MissingText& missing : texts_.Missing) {
+            if (options_.StrictTexts) {
+                result_.Errors.Add(file, missing.Line, 0, "",
+                                   Str("text ", missing.Id, " is not written in ", LanguageList(missing.Languages),
+                                       "; every language must be written (--strict-texts)"));
+                continue;
+            }
+            // An empty English cell is left as it always was: the text is empty.
+            std::vector<Language> fallbacks = missing.Languages;
+            std::erase(fallbacks, Language::Eng);
+            if (fallbacks.empty()) continue;
+            result_.Warnings.push_back(Str(file, ":", missing.Line, ": text ", missing.Id, " falls back to English in ",
+                                           LanguageList(fallbacks)));
+        }
     }
 
     template <class T>
@@ -137,6 +166,7 @@ private:
     }
 
     fs::path source_;
+    BuildOptions options_;
     BuildResult result_;
     SourceSet tables_;
     TextTable texts_;
@@ -145,6 +175,8 @@ private:
 
 }  // namespace
 
-BuildResult BuildContent(const fs::path& source) { return Builder(source).Run(); }
+BuildResult BuildContent(const fs::path& source, const BuildOptions& options) {
+    return Builder(source, options).Run();
+}
 
 }  // namespace quorvel::tabletools

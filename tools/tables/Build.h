@@ -19,12 +19,20 @@ struct OutputFile {
     std::vector<std::uint8_t> Bytes;
 };
 
+struct BuildOptions {
+    // Every text must be written in every language: an empty cell or a missing
+    // language column is an error. Without it (modders' content) such a text takes the
+    // English text and the build warns.
+    bool StrictTexts = false;
+};
+
 struct BuildResult {
     // The sixteen content tables in the registry's order, then the twelve text
     // tables; empty when there is any error.
     std::vector<OutputFile> Outputs;
     Diagnostics Errors;
-    // Notes that do not fail the build, such as CSVs no table is built from.
+    // Notes that do not fail the build, such as CSVs no table is built from and texts
+    // that fall back to English.
     std::vector<std::string> Warnings;
     // Lines for the user: the texts' fallback counts.
     std::vector<std::string> Summary;
@@ -36,6 +44,6 @@ struct BuildResult {
 // Reads and checks every source in the folder, then the references between tables.
 // Files are named in errors as source / name, so a relative source gives relative
 // names. Never throws for bad or missing data; reports it in Errors.
-BuildResult BuildContent(const std::filesystem::path& source);
+BuildResult BuildContent(const std::filesystem::path& source, const BuildOptions& options = {});
 
 }  // namespace quorvel::tabletools

@@ -20,14 +20,15 @@ std::string UsageText() {
     return "usage: quorvel-tables <command> [arguments]\n"
            "\n"
            "commands:\n"
-           "  build SRC OUT            compile the content CSVs in folder SRC into table files\n"
+           "  build [--strict-texts] SRC OUT\n"
+           "                           compile the content CSVs in folder SRC into table files\n"
            "                           in folder OUT (created if missing); nothing is written\n"
            "                           when any source has an error\n"
            "  dump FILE [--type NAME]  print every record the game would load from a table file,\n"
            "                           one JSON object a line; the type defaults to the file name\n"
            "  check FILE...            load table files as the game does and print the loader's\n"
            "                           completion line for each\n"
-           "  lint [CONTENT] [--assets DIR]\n"
+           "  lint [CONTENT] [--assets DIR] [--strict-texts]\n"
            "                           report every problem of the content sources (default\n"
            "                           content) and the resources they name (default the\n"
            "                           folder assets next to CONTENT) as FILE:LINE: error|warning\n"
@@ -37,8 +38,10 @@ std::string UsageText() {
            "                           be reached; write the story graph for Graphviz\n"
            "\n"
            "options:\n"
-           "  --help     print this text\n"
-           "  --version  print the version\n"
+           "  --help          print this text\n"
+           "  --version       print the version\n"
+           "  --strict-texts  (build, lint) a text missing in any language is an error; without\n"
+           "                  it the English text is used there, with a warning\n"
            "\n"
            "exit codes: 0 success, 1 bad content or a malformed, missing or unwritable file,\n"
            "2 bad usage or an unknown table type\n";
@@ -46,8 +49,9 @@ std::string UsageText() {
 
 std::string VersionText() { return std::string("quorvel-tables ") + QUORVEL_VERSION; }
 
-int RunBuild(const std::string& source, const std::string& output, std::ostream& out, std::ostream& err) {
-    BuildResult result = BuildContent(source);
+int RunBuild(const std::string& source, const std::string& output, std::ostream& out, std::ostream& err,
+             const BuildOptions& options) {
+    BuildResult result = BuildContent(source, options);
     for (const std::string& warning : result.Warnings) err << "warning: " << warning << "\n";
     if (!result.Errors.Empty()) {
         err << result.Errors.Format();
@@ -74,6 +78,24 @@ int Usage(std::ostream& err, const std::string& problem) {
 }
 
 bool IsOption(const std::string& arg) { return arg.size() > 1 && arg[0] == '-'; }
+
+constexpr std::string_view kStrictTexts = "--strict-texts";
+
+// Removes the --strict-texts switch from the arguments after the command; true when it
+// was given.
+bool TakeStrictTexts(std::vector<std::string>& args) {
+    auto from = std::remove(args.begin() + 1, args.end(), kStrictTexts);
+    bool given = from != args.end();
+    args.erase(from, args.end());
+    return given;
+}
+
+int Build(std::vector<std::string> args, std::ostream& out, std::ostream& err) {
+    BuildOptions options;
+    options.StrictTexts = TakeStrictTexts(args);
+    if (args.size() != 3 || IsOption(args[1]) || IsOption(args[2])) return Usage(err, "build needs SRC and OUT");
+    return RunBuild(args[1], args[2], out, err, options);
+}
 
 int Dump(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     std::string file;
@@ -119,14 +141,16 @@ bool FolderAndOptions(const std::vector<std::string>& args, std::string& folder,
     return true;
 }
 
-int Lint(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int Lint(std::vector<std::string> args, std::ostream& out, std::ostream& err) {
+    LintOptions options;
+    options.StrictTexts = TakeStrictTexts(args);
     std::string content;
     std::string assets;
     std::string problem;
     if (!FolderAndOptions(args, content, {{"--assets", &assets}}, problem)) return Usage(err, problem);
     if (content.empty()) content = "content";
     if (assets.empty()) assets = (std::filesystem::path(content) / ".." / "assets").lexically_normal().string();
-    return RunLint(content, assets, out, err);
+    return RunLint(content, assets, out, err, options);
 }
 
 int Explore(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -157,10 +181,7 @@ int RunTool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         out << VersionText() << "\n";
         return kExitOk;
     }
-    if (command == "build") {
-        if (args.size() != 3 || IsOption(args[1]) || IsOption(args[2])) return Usage(err, "build needs SRC and OUT");
-        return RunBuild(args[1], args[2], out, err);
-    }
+    if (command == "build") return Build(args, out, err);
     if (command == "dump") return Dump(args, out, err);
     if (command == "lint") return Lint(args, out, err);
     if (command == "explore") return Explore(args, out, err);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/tables/Build.h"
+
 namespace quorvel::tabletools {
 
 // The usage text --help prints.
@@ -16,8 +18,10 @@ std::string VersionText();
 // Builds the content folder source into the table folder output: reports every error
 // on err and writes nothing when there is one (kExitFailed); otherwise writes the
 // changed tables atomically and prints the text fallbacks and what was written on
-// out. An IO failure while writing gives kExitFailed.
-int RunBuild(const std::string& source, const std::string& output, std::ostream& out, std::ostream& err);
+// out. An IO failure while writing gives kExitFailed. With options.StrictTexts a text
+// missing in a language is an error; otherwise it is a warning on err.
+int RunBuild(const std::string& source, const std::string& output, std::ostream& out, std::ostream& err,
+             const BuildOptions& options = {});
 
 // Runs one command: args are the arguments after the program name. Prints results on
 // out and diagnostics on err; returns the exit code (see ExitCode.h). --help anywhere

@@ -10,7 +10,7 @@ namespace quorvel::tabletools {
 using engine::Str;
 
 LintReport LintContent(const std::filesystem::path& content, const std::filesystem::path& assets,
-                       std::vector<OutputFile>* tables) {
+                       const LintOptions& options, std::vector<OutputFile>* tables) {
     const std::string previous = engine::Resources::Folder();
     engine::Resources::SetFolder(assets.string());
     // The rules ask the engine's own code (fonts, resources), which logs what it
@@ -26,7 +26,7 @@ LintReport LintContent(const std::filesystem::path& content, const std::filesyst
     }
     LintStoryFlow(data, report);
     LintTriples(data, report);
-    LintTexts(data, report);
+    LintTexts(data, options.StrictTexts ? Severity::Error : kFallbackSeverity, report);
     LintAssets(data, report);
     LintIds(data, report);
     engine::Resources::SetFolder(previous);
@@ -35,8 +35,8 @@ LintReport LintContent(const std::filesystem::path& content, const std::filesyst
 }
 
 int RunLint(const std::filesystem::path& content, const std::filesystem::path& assets, std::ostream& out,
-            std::ostream& err) {
-    LintReport report = LintContent(content, assets);
+            std::ostream& err, const LintOptions& options) {
+    LintReport report = LintContent(content, assets, options);
     for (const LintFinding& finding : report.Findings()) out << FormatFinding(finding) << "\n";
     const std::size_t errors = report.Count(Severity::Error);
     const std::size_t warnings = report.Count(Severity::Warning);

@@ -11,15 +11,21 @@
 
 namespace quorvel::tabletools {
 
+struct LintOptions {
+    // A text missing in a language is an error instead of kFallbackSeverity: the
+    // bundled content must be written in every language.
+    bool StrictTexts = false;
+};
+
 // The content folder's findings: the build's errors, then each rule family's. The
 // assets folder holds the resources (Resources' folder during the run). With tables,
 // the built table files are moved there (none when the build failed).
 LintReport LintContent(const std::filesystem::path& content, const std::filesystem::path& assets,
-                       std::vector<OutputFile>* tables = nullptr);
+                       const LintOptions& options = {}, std::vector<OutputFile>* tables = nullptr);
 
 // Prints every finding on out and a summary line on err; kExitFailed when there is an
 // error, else kExitOk.
 int RunLint(const std::filesystem::path& content, const std::filesystem::path& assets, std::ostream& out,
-            std::ostream& err);
+            std::ostream& err, const LintOptions& options = {});
 
 }  // namespace quorvel::tabletools

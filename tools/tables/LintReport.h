@@ -12,8 +12,8 @@ namespace quorvel::tabletools {
 enum class Severity { Error, Warning, Note };
 
 // A text cell left empty in a language other than English: the game shows the English
-// text there. A warning while the bundled content still lacks whole languages; make it
-// an error once every language is written.
+// text there. A warning for modders' content, which may cover only some languages; the
+// bundled content is checked with --strict-texts, which makes it an error.
 inline constexpr Severity kFallbackSeverity = Severity::Warning;
 
 std::string_view SeverityName(Severity severity);

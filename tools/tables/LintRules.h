@@ -13,8 +13,9 @@ void LintStoryFlow(const LintData& data, LintReport& report);
 // where the engine reads one, the sounds they play exist.
 void LintTriples(const LintData& data, LintReport& report);
 // Texts: fallbacks to English, choices with two answers in every language, prologue
-// texts, characters the language's font cannot draw.
-void LintTexts(const LintData& data, LintReport& report);
+// texts, characters the language's font cannot draw. A fallback is reported with
+// fallbackSeverity.
+void LintTexts(const LintData& data, Severity fallbackSeverity, LintReport& report);
 // Pictures, thumbnails, animations and sounds under assets/, the timeline layout.
 void LintAssets(const LintData& data, LintReport& report);
 // An id that two tables (or two rows) claim as their text.

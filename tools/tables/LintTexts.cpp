@@ -46,7 +46,7 @@ std::string CodePointName(char32_t point) {
 
 bool Drawn(char32_t point) { return point != '\n' && point != '\r' && point != '\t'; }
 
-void CheckFallbacks(const LintData& data, LintReport& report) {
+void CheckFallbacks(const LintData& data, Severity severity, LintReport& report) {
     for (const LintText& text : data.Texts.Rows) {
         std::string missing;
         for (int l = 2; l <= kLanguageCount; ++l) {
@@ -54,7 +54,7 @@ void CheckFallbacks(const LintData& data, LintReport& report) {
             missing += Str(missing.empty() ? "" : ", ", EnumName(static_cast<Language>(l)));
         }
         if (!missing.empty()) {
-            report.Add(kFallbackSeverity, data.Texts.File, text.Line, 0,
+            report.Add(severity, data.Texts.File, text.Line, 0,
                        Str("text ", text.Id, " falls back to English in ", missing));
         }
     }
@@ -123,9 +123,9 @@ void CheckFonts(const LintData& data, LintReport& report) {
 
 }  // namespace
 
-void LintTexts(const LintData& data, LintReport& report) {
+void LintTexts(const LintData& data, Severity fallbackSeverity, LintReport& report) {
     if (!data.Texts.Present) return;
-    CheckFallbacks(data, report);
+    CheckFallbacks(data, fallbackSeverity, report);
     CheckChoices(data, report);
     CheckPrologueTexts(data, report);
     CheckFonts(data, report);

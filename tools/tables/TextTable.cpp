@@ -1,5 +1,6 @@
 #include "tools/tables/TextTable.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/core/Debug.h"
@@ -78,6 +79,12 @@ bool CompileTexts(const CsvDocument& document, SourceTable& table, TextTable& te
     table.Name = std::string(kTextSourceName);
     auto languages = ReadHeader(document, table.File, diagnostics);
     if (!languages) return false;
+    for (int value = 2; value <= kLanguageCount; ++value) {
+        auto language = static_cast<Language>(value);
+        if (std::find(languages->begin(), languages->end(), language) == languages->end()) {
+            texts.MissingColumns.push_back(language);
+        }
+    }
     table.Fields = document.Rows[0].Cells;
     for (std::size_t r = 1; r < document.Rows.size(); ++r) {
         const CsvRow& row = document.Rows[r];
@@ -104,6 +111,7 @@ bool CompileTexts(const CsvDocument& document, SourceTable& table, TextTable& te
         }
         static const std::string kEmpty;
         const std::string& english = given[0] ? *given[0] : kEmpty;
+        MissingText missing{id, row.Line, {}};
         for (std::size_t l = 0; l < given.size(); ++l) {
             if (given[l]) {
                 texts.Texts[l].push_back(*given[l]);
@@ -112,10 +120,23 @@ bool CompileTexts(const CsvDocument& document, SourceTable& table, TextTable& te
                 if (l != 0) ++texts.Fallbacks[l];
             }
         }
+        for (std::size_t c = 0; c < languages->size(); ++c) {
+            if (row.Cells[c + 1].empty()) missing.Languages.push_back((*languages)[c]);
+        }
+        if (!missing.Languages.empty()) {
+            std::sort(missing.Languages.begin(), missing.Languages.end());
+            texts.Missing.push_back(std::move(missing));
+        }
         texts.Ids.push_back(id);
         table.Rows.push_back({row.Line, Json{{"id", id}}});
     }
     return true;
+}
+
+std::string LanguageList(const std::vector<Language>& languages) {
+    std::string list;
+    for (Language language : languages) list += Str(list.empty() ? "" : ", ", EnumName(language));
+    return list;
 }
 
 std::string FallbackSummary(const TextTable& texts) {
