@@ -1,5 +1,12 @@
 #include "app/AppOptions.h"
 
+#ifndef QUORVEL_SOURCE_CONTENT_DIR
+#define QUORVEL_SOURCE_CONTENT_DIR "content"
+#endif
+#ifndef QUORVEL_SOURCE_ASSETS_DIR
+#define QUORVEL_SOURCE_ASSETS_DIR "assets"
+#endif
+
 #include <charconv>
 #include <string_view>
 
@@ -20,7 +27,8 @@ ParseResult ParseAppOptions(const std::vector<std::string>& arguments) {
     const Valued valued[] = {{"--data-dir", &o.DataDir}, {"--save-dir", &o.SaveDir}, {"--config-dir", &o.ConfigDir},
                              {"--state-dir", &o.StateDir}, {"--lang", &o.Lang}, {"--screenshot", &o.Screenshot},
                              {"--dev-show", &o.DevShow}, {"--autoplay", &autoplay}, {"--until", &until},
-                             {"--restart-checkpoint", &restart}, {"--read-log", &readLog}, {"--open", &open}};
+                             {"--restart-checkpoint", &restart}, {"--read-log", &readLog}, {"--open", &open},
+                             {"--content", &o.Content}, {"--assets", &o.Assets}};
     std::string frames;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         std::string_view arg = arguments[i];
@@ -38,6 +46,10 @@ ParseResult ParseAppOptions(const std::vector<std::string>& arguments) {
         }
         if (arg == "--log") {
             o.Log = true;
+            continue;
+        }
+        if (arg == "--watch") {
+            o.Watch = true;
             continue;
         }
         bool matched = false;
@@ -127,8 +139,12 @@ ParseResult ParseAppOptions(const std::vector<std::string>& arguments) {
         }
     }
     if (o.Autoplay && !o.DevShow.empty()) result.Error = "--autoplay cannot be combined with --dev-show";
+    if (!o.Watch && (!o.Content.empty() || !o.Assets.empty())) result.Error = "--content and --assets need --watch";
+    if (o.Watch && !o.DataDir.empty()) result.Error = "--watch builds its own tables; it does not take --data-dir";
     return result;
 }
+
+std::string DefaultContentFolder() { return QUORVEL_SOURCE_CONTENT_DIR; }
 
 std::string AppUsage() {
     return "Usage: quorvel [options]\n"
@@ -182,6 +198,18 @@ std::string AppUsage() {
            "                      (history, achievements or lobby in the lobby,\n"
            "                      followers or profile:ID in the game scene) through\n"
            "                      its buttons and print what it shows\n"
+           "  --watch             live preview for writers: build the tables from the content\n"
+           "                      sources and, whenever a file there or in the assets\n"
+           "                      changes, check them again, put the new tables in place\n"
+           "                      and show the running conversation again at its node;\n"
+           "                      the checker's errors show in a banner while the game\n"
+           "                      runs on the last good tables. Headless, frames follow\n"
+           "                      the real clock\n"
+           "  --content DIR       with --watch: the content sources (default: this source\n"
+           "                      tree's content folder, " QUORVEL_SOURCE_CONTENT_DIR ")\n"
+           "  --assets DIR        with --watch: the assets the game reads and the watch\n"
+           "                      follows (default: this source tree's assets folder,\n"
+           "                      " QUORVEL_SOURCE_ASSETS_DIR ")\n"
            "  --help              show this help\n"
            "  --version           show the version\n";
 }

@@ -47,6 +47,13 @@ struct AppOptions {
     // With --autoplay and --until: once the event is reached, open this view and print
     // what it shows (--open VIEW); nothing: no view.
     std::optional<AutoplayView> Open;
+    // Live preview for writers (--watch): the tables are built from the content
+    // sources, rebuilt when a file under Content or Assets changes and put in place
+    // while the game runs. Empty folders: the source tree's content/ and the
+    // resources folder.
+    bool Watch = false;
+    std::string Content;
+    std::string Assets;
 };
 
 // Parses the arguments after the program name; an error text on a usage error.
@@ -58,5 +65,8 @@ ParseResult ParseAppOptions(const std::vector<std::string>& arguments);
 
 // The --help text.
 std::string AppUsage();
+
+// The content sources --watch follows without --content: this build's source tree's.
+std::string DefaultContentFolder();
 
 }  // namespace quorvel

@@ -5,21 +5,28 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/AppOptions.h"
 #include "app/DeviceInformation.h"
+#include "app/preview/LivePreview.h"
 #include "app/UrlOpener.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/LogFile.h"
 #include "engine/io/DataSource.h"
+#include "engine/io/Resources.h"
 #include "engine/io/StandardFolders.h"
 #include "engine/platform/HeadlessBackend.h"
 #include "engine/platform/SdlWindow.h"
@@ -80,12 +87,12 @@ void SetUpPlatform(engine::Engine& engine, const AppOptions& options) {
     };
 }
 
-// A fresh folder for an autoplay run's saves, preferences and logs, removed at the
-// end, so that a run never touches the player's own progress.
+// A fresh folder for an autoplay run's saves, preferences and logs (so that a run never
+// touches the player's own progress) and a live preview's tables, removed at the end.
 class ScratchFolder {
 public:
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quorvel-autoplay-XXXXXX").string();
+    explicit ScratchFolder(const std::string& kind) {
+        std::string pattern = (std::filesystem::temp_directory_path() / ("quorvel-" + kind + "-XXXXXX")).string();
         if (mkdtemp(pattern.data())) path_ = pattern;
     }
     ~ScratchFolder() {
@@ -109,6 +116,62 @@ bool UseScratchFolders(engine::StandardFolders& folders, const AppOptions& optio
     return true;
 }
 
+// Set by SIGINT and SIGTERM during a headless live preview, which otherwise runs until
+// it is stopped: the loop then quits as the game does, and the scratch folder goes.
+volatile std::sig_atomic_t stopSignal = 0;
+
+extern "C" void OnStopSignal(int) { stopSignal = 1; }
+
+// Keeps headless frames on the real clock (a live preview is watched, and files change
+// in real time): each frame waits until a frame's time has passed and steps the engine
+// by the real time since the last one. Without it frames run as fast as they can, each
+// a fixed 1/60 s.
+class FramePacer {
+public:
+    explicit FramePacer(bool realTime) : realTime_(realTime) {}
+    // The time to step the next frame by, once it is due; nothing once a stop was asked.
+    std::optional<double> Next() {
+        if (stopSignal != 0) return std::nullopt;
+        if (!realTime_) return kFrame;
+        std::this_thread::sleep_until(last_ + std::chrono::duration<double>(kFrame));
+        const auto now = std::chrono::steady_clock::now();
+        const double passed = std::chrono::duration<double>(now - last_).count();
+        last_ = now;
+        // A long stall (a debugger, a suspended terminal) is not played as game time.
+        return std::min(passed, kLongestFrame);
+    }
+
+private:
+    static constexpr double kLongestFrame = 0.25;
+    bool realTime_;
+    std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+};
+
+// The live preview's settings and the check of the sources it starts with. The good
+// tables of that check become the game's data folder; the assets folder given becomes
+// the resources folder.
+struct WatchStart {
+    preview::LivePreviewSettings Settings;
+    preview::ContentCheck First;
+};
+
+WatchStart PrepareWatch(const AppOptions& options, const ScratchFolder& scratch) {
+    if (!options.Assets.empty()) engine::Resources::SetFolder(options.Assets);
+    WatchStart start;
+    start.Settings.Content = options.Content.empty() ? DefaultContentFolder() : options.Content;
+    start.Settings.Assets = engine::Resources::Folder();
+    start.Settings.Data = scratch.Path() / "data";
+    start.Settings.Report = [](const std::string& line) { std::cout << line << std::endl; };
+    start.First = preview::PrepareLivePreview(start.Settings);
+    // On sources with errors the game starts on the build's tables; the banner says why.
+    if (start.First.Ok()) engine::DataFolder::SetLocation(start.Settings.Data.string());
+    if (options.Headless) {
+        std::signal(SIGINT, OnStopSignal);
+        std::signal(SIGTERM, OnStopSignal);
+    }
+    return start;
+}
+
 // The timeline detour the options ask of an autoplay run.
 void ConfigureDetour(Autoplay& autoplay, const AppOptions& options) {
     if (options.RestartCheckpoint) autoplay.SetRestartCheckpoint(*options.RestartCheckpoint);
@@ -121,8 +184,11 @@ void ConfigureDetour(Autoplay& autoplay, const AppOptions& options) {
 int RunAutoplay(engine::Engine& engine, const AppOptions& options) {
     Autoplay autoplay(engine, *options.Autoplay, options.Until, [](const std::string& line) { std::cout << line << '\n'; });
     ConfigureDetour(autoplay, options);
+    FramePacer pacer(options.Watch);
     for (long long frame = 1; !autoplay.Finished() && !engine.QuitRequested(); ++frame) {
-        engine.Step(kFrame);
+        const std::optional<double> step = pacer.Next();
+        if (!step) break;
+        engine.Step(*step);
         autoplay.AfterFrame();
         if (options.Frames > 0 && frame == options.Frames) {
             const bool saved = SaveFrame(engine, options.Screenshot);
@@ -140,8 +206,14 @@ int RunAutoplay(engine::Engine& engine, const AppOptions& options) {
 // Steps frames until the game quits or, with --frames, frame N was saved. The result
 // is the exit code.
 int RunHeadless(engine::Engine& engine, const AppOptions& options) {
+    FramePacer pacer(options.Watch);
     for (long long frame = 1; !engine.QuitRequested(); ++frame) {
-        engine.Step(kFrame);
+        const std::optional<double> step = pacer.Next();
+        if (!step) {
+            AppPlatform::Current().Quit();
+            break;
+        }
+        engine.Step(*step);
         if (options.Frames > 0 && frame == options.Frames) {
             bool saved = SaveFrame(engine, options.Screenshot);
             AppPlatform::Current().Quit();
@@ -166,7 +238,7 @@ int PauseBeforeWindowQuit(void* data, SDL_Event* event) {
     return 0;
 }
 
-int RunWindow(engine::Engine& engine, const AppOptions& options) {
+int RunWindow(engine::Engine& engine, const AppOptions& options, const std::function<void()>& beforeFirstScene) {
     engine::WindowSettings settings;
     settings.Title = "Quorvel";
     settings.SizeFolder = engine.Folders().Config;
@@ -177,6 +249,7 @@ int RunWindow(engine::Engine& engine, const AppOptions& options) {
     }
     SDL_AddEventWatch(PauseBeforeWindowQuit, &engine);
     // The window has set the screen, so the first scene lays itself out on it.
+    beforeFirstScene();
     engine::SceneManager::Of(engine).LoadScene(0);
     if (options.Autoplay) {
         // Played in the window at the speed of the clock, for watching.
@@ -222,7 +295,15 @@ int Run(const AppOptions& options) {
 
     // Made before the engine, so it is removed only after the engine is gone.
     std::optional<ScratchFolder> scratch;
-    if (options.Autoplay) scratch.emplace();
+    if (options.Autoplay || options.Watch) scratch.emplace(options.Watch ? "watch" : "autoplay");
+    std::optional<WatchStart> watch;
+    if (options.Watch) {
+        if (scratch->Path().empty()) {
+            std::cerr << "quorvel: cannot make a temporary folder for the live preview\n";
+            return 1;
+        }
+        watch = PrepareWatch(options, *scratch);
+    }
     engine::Engine engine;
     // Headless frames run far faster than real time, so a file read on a worker thread
     // would finish after an arbitrary amount of game time; read at once instead, which
@@ -231,7 +312,7 @@ int Run(const AppOptions& options) {
         engine.SetDataSource(std::make_unique<engine::FileDataSource>(engine::FileDataSource::Mode::Immediate));
     }
     engine.Folders() = engine::StandardFolders::FromEnvironment("quorvel");
-    if (scratch && !UseScratchFolders(engine.Folders(), options, *scratch)) {
+    if (options.Autoplay && !UseScratchFolders(engine.Folders(), options, *scratch)) {
         std::cerr << "quorvel: cannot make a temporary folder for the autoplay run\n";
         return 1;
     }
@@ -253,12 +334,17 @@ int Run(const AppOptions& options) {
     engine::SceneManager& scenes = engine::SceneManager::Of(engine);
     scenes.SetScenes({"Scenes/Loading", "Scenes/Lobby", "Scenes/Game"});
 
+    // Once the screen is set, so that the banner's canvas lays itself out on it.
+    auto startPreview = [&] {
+        if (watch) preview::StartLivePreview(engine, std::move(watch->Settings), std::move(watch->First));
+    };
     if (options.Headless) {
         engine::HeadlessBackend backend(engine, kHeadlessWidth, kHeadlessHeight);
+        startPreview();
         scenes.LoadScene(0);
         return options.Autoplay ? RunAutoplay(engine, options) : RunHeadless(engine, options);
     }
-    return RunWindow(engine, options);
+    return RunWindow(engine, options, startPreview);
 }
 
 }  // namespace

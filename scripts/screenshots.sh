@@ -72,3 +72,16 @@ montage -font "$(fc-match -f '%{file}' 'Noto Sans:bold')" -pointsize 28 -backgro
   "${tiles[@]}" -tile 12x2 -geometry 360x653+8+8 "$out/languages.png"
 rm -rf "$sheet"
 echo "wrote $out/languages.png"
+
+# The live preview's banner: a copy of the content with a successor that does not
+# exist. The preview's frames follow the real clock, so this one takes 15 seconds.
+work="$(mktemp -d)"
+cp -r content "$work/content"
+sed -i 's/^\(10000118,[^,]*,[^,]*,[^,]*,[^,]*,\)10000119,/\110000199,/' "$work/content/ChatData.csv"
+# Run from the copy's folder, so that the banner names the file as content/ChatData.csv.
+root="$PWD" game_path="$(realpath "$game")"
+(cd "$work" && "$game_path" --headless --lang en --save-dir save --config-dir config --state-dir state \
+  --watch --content content --assets "$root/assets" --dev-show chat --frames 900 \
+  --screenshot "$root/$out/watch-error-banner.png" > /dev/null)
+rm -rf "$work"
+echo "wrote $out/watch-error-banner.png"

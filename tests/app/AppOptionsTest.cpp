@@ -51,6 +51,10 @@ TEST(AppOptionsTest, UsageErrorsAreReported) {
         {"--autoplay", "first", "--until", "ending", "--open", "profile:3x"},
         {"--autoplay", "first", "--open", "history"},
         {"--autoplay", "first", "--until", "ending", "--open", "history", "--read-log", "1000"},
+        {"--content", "stories/draft"},
+        {"--assets", "art"},
+        {"--watch", "--content"},
+        {"--watch", "--data-dir", "build/data"},
     };
     for (const auto& arguments : bad) {
         SCOPED_TRACE(arguments.front() + (arguments.size() > 1 ? " " + arguments[1] : ""));
@@ -118,6 +122,18 @@ TEST(AppOptionsTest, AViewToOpenFollowsTheAwaitedEvent) {
         EXPECT_EQ(parsed.Options.Open->Character, c.Character);
         EXPECT_EQ(parsed.Options.Open->InLobby(), c.InLobby);
     }
+}
+
+TEST(AppOptionsTest, TheLivePreviewTakesItsFolders) {
+    ParseResult plain = ParseAppOptions({"--watch", "--headless"});
+    ASSERT_EQ(plain.Error, "");
+    EXPECT_TRUE(plain.Options.Watch);
+    EXPECT_EQ(plain.Options.Content, "");
+    ParseResult folders = ParseAppOptions({"--watch", "--content", "drafts/content", "--assets=drafts/assets", "--autoplay", "first"});
+    ASSERT_EQ(folders.Error, "");
+    EXPECT_EQ(folders.Options.Content, "drafts/content");
+    EXPECT_EQ(folders.Options.Assets, "drafts/assets");
+    EXPECT_NE(AppUsage().find(DefaultContentFolder()), std::string::npos);
 }
 
 }  // namespace
