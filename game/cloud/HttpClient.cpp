@@ -81,6 +81,8 @@ void HttpClient::Post(engine::Engine* engine, HttpRequest request, Done done) {
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    // One exchange at a time and minutes apart: no connection is kept for later.
+    curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
     curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
     transfers_.emplace(easy, std::move(transfer));
     curl_multi_add_handle(static_cast<CURLM*>(multi_), easy);
