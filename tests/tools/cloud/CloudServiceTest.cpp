@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <httplib.h>
 #include <nlohmann/json.hpp>
+
+#include <atomic>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <thread>
 
 #include "tests/support/CloudServiceProcess.h"
 #include "tests/support/TempFolder.h"
@@ -191,8 +198,9 @@ TEST_F(ServiceProcessTest, ServesHealthLimitsBodiesLogsNoSecretsAndStopsOnSigter
     const std::string text = ReadLog();
     EXPECT_NE(text.find("\"event\":\"stopped\""), std::string::npos) << text;
     EXPECT_NE(text.find("\"result\":\"SUCCESS\""), std::string::npos) << text;
-    for (const char* secret : {"secret-password", "secret-progress", kKeyPassword, "harbourly",
-                               request["Key"].get<std::string>().c_str()}) {
+    const std::string key = request["Key"].get<std::string>();
+    for (const std::string& secret : {std::string("secret-password"), std::string("secret-progress"),
+                                      std::string(kKeyPassword), std::string("harbourly"), key}) {
         EXPECT_EQ(text.find(secret), std::string::npos) << secret;
     }
 }
