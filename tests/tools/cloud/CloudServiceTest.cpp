@@ -262,3 +262,54 @@ TEST(ServiceCommandLine, AnswersHelpVersionAndBadOptions) {
 
 }  // namespace
 }  // namespace quorvel::cloud
+
+namespace quorvel::cloud {
+namespace {
+
+// Both stores keep the same promises; PostgreSQL when the run has a cluster.
+class StoreContract : public ::testing::TestWithParam<std::string> {
+protected:
+    testing_support::TempFolder folder;
+    std::unique_ptr<GameDataStore> store;
+    std::string prefix = "contract-" + std::to_string(::getpid()) + "-";
+
+    void SetUp() override {
+        std::string database = (folder / "c.db").string();
+        if (GetParam() == "postgresql") {
+            if (!testing_support::PostgresUrl()) {
+                if (testing_support::PostgresRequired()) FAIL() << "no PostgreSQL cluster for this run";
+                GTEST_SKIP() << "PostgreSQL runs under tests/tools/cloud/with-postgres.sh";
+            }
+            database = testing_support::PostgresUrl();
+        }
+        std::string error;
+        store = OpenGameDataStore(database, 2, error);
+        ASSERT_TRUE(store) << error;
+    }
+};
+
+TEST_P(StoreContract, SavesReplacesLoadsAndKeepsTheFirstAccount) {
+    std::optional<std::string> found;
+    ASSERT_TRUE(store->Load(prefix + "p", found).Ok);
+    EXPECT_FALSE(found);
+    const std::string large(1 << 20, 'z');
+    ASSERT_TRUE(store->Save(prefix + "p", "one").Ok);
+    ASSERT_TRUE(store->Save(prefix + "p", large).Ok);
+    ASSERT_TRUE(store->Load(prefix + "p", found).Ok);
+    EXPECT_EQ(found, large);
+
+    AccountRecord first{{1, 2, 0, 3}, {9, 0, 8}};
+    AccountRecord second{{4}, {5}};
+    std::optional<AccountRecord> stored;
+    ASSERT_TRUE(store->CreateAccount(prefix + "a@b", first, stored).Ok);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->Salt, first.Salt);
+    ASSERT_TRUE(store->CreateAccount(prefix + "a@b", second, stored).Ok);
+    EXPECT_EQ(stored->Hash, first.Hash);
+    EXPECT_TRUE(store->Ping().Ok);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, StoreContract, ::testing::Values("sqlite", "postgresql"));
+
+}  // namespace
+}  // namespace quorvel::cloud
