@@ -19,7 +19,8 @@ ParseResult ParseAppOptions(const std::vector<std::string>& arguments) {
     const Valued valued[] = {{"--data-dir", &o.DataDir}, {"--save-dir", &o.SaveDir}, {"--config-dir", &o.ConfigDir},
                              {"--state-dir", &o.StateDir}, {"--lang", &o.Lang}, {"--screenshot", &o.Screenshot},
                              {"--dev-show", &o.DevShow}, {"--autoplay", &autoplay}, {"--until", &until},
-                             {"--restart-checkpoint", &restart}, {"--read-log", &readLog}};
+                             {"--restart-checkpoint", &restart}, {"--read-log", &readLog},
+                             {"--cloud", &o.Cloud}};
     std::string frames;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         std::string_view arg = arguments[i];
@@ -112,6 +113,13 @@ ParseResult ParseAppOptions(const std::vector<std::string>& arguments) {
     id(restart, "--restart-checkpoint", o.RestartCheckpoint);
     id(readLog, "--read-log", o.ReadLog);
     if (o.RestartCheckpoint && o.ReadLog) result.Error = "--restart-checkpoint and --read-log do not go together";
+    if (!o.Cloud.empty() && o.Cloud != "upload" && o.Cloud != "download") {
+        result.Error = "--cloud takes upload or download, not \"" + o.Cloud + "\"";
+    }
+    if (!o.Cloud.empty() && !o.Autoplay) result.Error = "--cloud needs --autoplay POLICY";
+    if (!o.Cloud.empty() && (o.RestartCheckpoint || o.ReadLog)) {
+        result.Error = "--cloud does not go with --restart-checkpoint or --read-log";
+    }
     if (o.Autoplay && !o.DevShow.empty()) result.Error = "--autoplay cannot be combined with --dev-show";
     return result;
 }
@@ -159,6 +167,10 @@ std::string AppUsage() {
            "                      checkpoint ID; the run then waits for the event again\n"
            "  --read-log ROUTE    with --until: once the event is reached, open the chat\n"
            "                      log of ROUTE from the timeline and print its lines\n"
+           "  --cloud upload|download  with --autoplay: after the --until event, or at once\n"
+           "                      in the lobby or game scene, press the settings' cloud\n"
+           "                      button (confirming a download) and print the result;\n"
+           "                      the service is the one cloud.json in the config folder names\n"
            "  --help              show this help\n"
            "  --version           show the version\n";
 }

@@ -43,6 +43,9 @@ struct AppOptions {
     // chat log from the timeline (--read-log ROUTE). Neither when nothing.
     std::optional<std::int32_t> RestartCheckpoint;
     std::optional<std::int32_t> ReadLog;
+    // With --autoplay: "upload" or "download" through the settings' cloud buttons once
+    // the --until event is reached, or at once in the lobby or game scene (--cloud).
+    std::string Cloud;
 };
 
 // Parses the arguments after the program name; an error text on a usage error.

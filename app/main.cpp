@@ -31,6 +31,8 @@
 #include "game/core/AppPlatform.h"
 #include "game/localisation/DeviceLanguage.h"
 #include "game/scenes/Autoplay.h"
+#include "game/scenes/CloudAutoplay.h"
+#include "game/cloud/ApiConfig.h"
 #include "game/scenes/ShellComponents.h"
 #include "game/progress_views/TimelineShowcase.h"
 #include "game/scenes/ChatShowcase.h"
@@ -113,11 +115,37 @@ void ConfigureDetour(Autoplay& autoplay, const AppOptions& options) {
     if (options.ReadLog) autoplay.SetReadLog(*options.ReadLog);
 }
 
+// An autoplay run that ends with a cloud exchange: the story is played up to the --until
+// event (or only to the lobby or game scene without one), then the cloud buttons are
+// pressed; 0 when the exchange succeeded.
+int RunCloudAutoplay(engine::Engine& engine, Autoplay& autoplay, CloudAutoplay::Action action, const AppOptions& options) {
+    auto print = [](const std::string& line) { std::cout << line << '\n'; };
+    while (!engine.QuitRequested()) {
+        if (options.Until ? autoplay.Finished() : CloudAutoplay::SceneReady(engine)) break;
+        engine.Step(kFrame);
+        autoplay.AfterFrame();
+    }
+    if (options.Until && !autoplay.Reached()) {
+        std::cout.flush();
+        AppPlatform::Current().Quit();
+        return 1;
+    }
+    CloudAutoplay cloud(engine, action, print);
+    while (!cloud.Finished() && !engine.QuitRequested()) {
+        engine.Step(kFrame);
+        cloud.AfterFrame();
+    }
+    std::cout.flush();
+    AppPlatform::Current().Quit();
+    return cloud.Succeeded() ? 0 : 1;
+}
+
 // Steps frames until the autoplay run finishes (or the game quits); 0 when it reached
 // what it waited for, else 1.
 int RunAutoplay(engine::Engine& engine, const AppOptions& options) {
     Autoplay autoplay(engine, *options.Autoplay, options.Until, [](const std::string& line) { std::cout << line << '\n'; });
     ConfigureDetour(autoplay, options);
+    if (auto cloud = CloudAutoplay::Parse(options.Cloud)) return RunCloudAutoplay(engine, autoplay, *cloud, options);
     for (long long frame = 1; !autoplay.Finished() && !engine.QuitRequested(); ++frame) {
         engine.Step(kFrame);
         autoplay.AfterFrame();
@@ -237,6 +265,7 @@ int Run(const AppOptions& options) {
     if (!options.StateDir.empty()) engine.Folders().State = options.StateDir;
     GameData::SetPersistentDataPath(engine.Folders().Data);
     UserData::SetPreferencesFolder(engine.Folders().Config);
+    ApiConfig::Current() = ApiConfig::Load(engine.Folders().Config);
     KeepLogFile(engine.Folders().State, options.Log || engine::Debug::IsEnabled());
     SetUpPlatform(engine, options);
 
