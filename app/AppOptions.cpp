@@ -80,7 +80,7 @@ ParseResult ParseAppOptions(const std::vector<std::string>& arguments) {
         }
     }
     if (o.Frames > 0 && o.Screenshot.empty()) result.Error = "--frames needs --screenshot FILE";
-    if (o.Frames == 0 && !o.Screenshot.empty()) result.Error = "--screenshot needs --frames N";
+    if (o.Frames == 0 && !o.Screenshot.empty() && o.Cloud.empty()) result.Error = "--screenshot needs --frames N";
     const bool storyScreen =
         o.DevShow == "death" || o.DevShow == "dream" || o.DevShow == "credits" || o.DevShow == "chat" || o.DevShow == "prologue" ||
                              o.DevShow == "timeline" || o.DevShow == "checkpoints" || o.DevShow == "checkpoint-popup" ||

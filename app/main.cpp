@@ -120,24 +120,34 @@ void ConfigureDetour(Autoplay& autoplay, const AppOptions& options) {
 // pressed; 0 when the exchange succeeded.
 int RunCloudAutoplay(engine::Engine& engine, Autoplay& autoplay, CloudAutoplay::Action action, const AppOptions& options) {
     auto print = [](const std::string& line) { std::cout << line << '\n'; };
-    while (!engine.QuitRequested()) {
-        if (options.Until ? autoplay.Finished() : CloudAutoplay::SceneReady(engine)) break;
+    long long frame = 0;
+    // With --frames, frame N is saved and the run ends there (the busy popup of a slow
+    // service); without, the settled result popup is saved.
+    auto step = [&](auto&& afterFrame) {
         engine.Step(kFrame);
-        autoplay.AfterFrame();
-    }
-    if (options.Until && !autoplay.Reached()) {
+        afterFrame();
+        return options.Frames > 0 && ++frame == options.Frames;
+    };
+    auto finish = [&](bool succeeded) {
+        bool saved = true;
+        if (!options.Screenshot.empty()) saved = SaveFrame(engine, options.Screenshot);
+        if (!saved) std::cerr << "quorvel: cannot write " << options.Screenshot << "\n";
         std::cout.flush();
         AppPlatform::Current().Quit();
-        return 1;
+        return succeeded && saved ? 0 : 1;
+    };
+    while (!engine.QuitRequested()) {
+        if (options.Until ? autoplay.Finished() : CloudAutoplay::SceneReady(engine)) break;
+        if (step([&] { autoplay.AfterFrame(); })) return finish(true);
     }
+    if (options.Until && !autoplay.Reached()) return finish(false);
     CloudAutoplay cloud(engine, action, print);
     while (!cloud.Finished() && !engine.QuitRequested()) {
-        engine.Step(kFrame);
-        cloud.AfterFrame();
+        if (step([&] { cloud.AfterFrame(); })) return finish(true);
     }
-    std::cout.flush();
-    AppPlatform::Current().Quit();
-    return cloud.Succeeded() ? 0 : 1;
+    // The result popup's own fade settles before it is saved.
+    for (int settle = 0; settle < 30 && !options.Screenshot.empty(); ++settle) engine.Step(kFrame);
+    return finish(cloud.Succeeded());
 }
 
 // Steps frames until the autoplay run finishes (or the game quits); 0 when it reached

@@ -49,7 +49,10 @@ std::shared_ptr<CloudSaveController> CloudSaveController::Create(engine::Engine&
 CloudSaveController::CloudSaveController(engine::Engine& engine, ApiConfig config)
     : engine_(engine), config_(std::move(config)) {}
 
-CloudSaveController::~CloudSaveController() = default;
+CloudSaveController::~CloudSaveController() {
+    // Gone with its request (the application ends): nothing is left to answer to.
+    if (container_) container_->Abandon();
+}
 
 std::string CloudSaveController::ResultMessage(bool upload, ResultCode code) {
     if (code == ResultCode::SUCCESS) return Text(upload ? SavedText : LoadedText);
@@ -72,15 +75,15 @@ void CloudSaveController::UploadUserGameData(OnComplete onSaveComplete) {
         OnSave(ResponseData::CreateErrorData(ResultCode::INTERNAL_ERROR, packed.Problem));
         return;
     }
-    self_ = shared_from_this();
     container_ = std::make_unique<UserGameDataContainer>(config_, HttpClient::Of(engine_), &engine_);
+    container_->HoldUntilAnswered(shared_from_this());
     container_->Save(packed.Data->ToJson(), [this](const ResponseData& answer) { OnSave(answer); });
 }
 
 void CloudSaveController::DownloadUserGameData(OnComplete onLoadComplete) {
     _onLoadComplete = std::move(onLoadComplete);
-    self_ = shared_from_this();
     container_ = std::make_unique<UserGameDataContainer>(config_, HttpClient::Of(engine_), &engine_);
+    container_->HoldUntilAnswered(shared_from_this());
     container_->Load([this](const ResponseData& answer) { OnLoad(answer); });
 }
 
@@ -100,8 +103,6 @@ ResponseData CloudSaveController::ApplySaveData(const std::string& saveDataStrin
 }
 
 void CloudSaveController::OnSave(const ResponseData& responseData) {
-    // Dropped at the end of this call, whatever happens below.
-    auto keep = std::move(self_);
     if (_onSaveComplete) {
         OnComplete done = std::move(_onSaveComplete);
         done();
@@ -113,7 +114,6 @@ void CloudSaveController::OnSave(const ResponseData& responseData) {
 }
 
 void CloudSaveController::OnLoad(const ResponseData& responseData) {
-    auto keep = std::move(self_);
     if (_onLoadComplete) {
         OnComplete done = std::move(_onLoadComplete);
         done();

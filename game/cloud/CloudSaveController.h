@@ -6,7 +6,7 @@
 // read the result, restarts from the loading scene so that everything is read afresh.
 // Each end reports to the player in a one-button popup over the lobby or the game
 // scene; in any other scene there is no popup. One controller serves one exchange and
-// keeps itself alive until its answer has been handled.
+// is kept alive by its request until the answer has been handled.
 
 #include <functional>
 #include <memory>
@@ -74,8 +74,6 @@ private:
     std::unique_ptr<UserGameDataContainer> container_;
     OnComplete _onSaveComplete;
     OnComplete _onLoadComplete;
-    // Held while a request is in flight.
-    std::shared_ptr<CloudSaveController> self_;
 };
 
 }  // namespace quorvel

@@ -76,6 +76,7 @@ void UserGameDataContainer::Save(std::string myGameData, OnResponse myOnCallBack
     if (!body) {
         // A build or cloud.json whose key does not unwrap: nothing is sent.
         engine::Debug::LogError("Cloud save: the encryption key does not unwrap under the password; check the cloud settings");
+        _owner.reset();
         if (myOnCallBackSave) {
             myOnCallBackSave(ResponseData::CreateErrorData(ResultCode::INTERNAL_ERROR, "the cloud settings are not usable"));
         }
@@ -88,6 +89,7 @@ void UserGameDataContainer::Load(OnResponse myOnCallBackLoad) {
     auto body = LoadBody();
     if (!body) {
         engine::Debug::LogError("Cloud save: the encryption key does not unwrap under the password; check the cloud settings");
+        _owner.reset();
         if (myOnCallBackLoad) {
             myOnCallBackLoad(ResponseData::CreateErrorData(ResultCode::INTERNAL_ERROR, "the cloud settings are not usable"));
         }
@@ -113,7 +115,7 @@ void UserGameDataContainer::Send(const std::string& url, std::string body, OnRes
     request.TimeoutMs = _config.TimeoutMs;
     request.CaFile = _config.CaFile;
     std::weak_ptr<Pending> weak = pending;
-    _http.Post(_engine, std::move(request), [this, weak](HttpAnswer answer) {
+    _http.Post(_engine, std::move(request), [this, weak, owner = std::move(_owner)](HttpAnswer answer) {
         auto alive = weak.lock();
         if (!alive) return;  // the client is gone and answered INTERNAL_ERROR already
         if (_pending == alive) _pending.reset();

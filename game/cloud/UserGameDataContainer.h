@@ -52,6 +52,11 @@ public:
     const std::string& SaveUrl() const { return _saveUrl; }
     const std::string& LoadUrl() const { return _loadUrl; }
     bool Busy() const { return static_cast<bool>(_pending); }
+    // Keeps owner alive until the next request's answer has been delivered (the
+    // request holds it, not this client, so an owner may own its client).
+    void HoldUntilAnswered(std::shared_ptr<void> owner) { _owner = std::move(owner); }
+    // Forgets the request in flight without answering it (its owner is going away).
+    void Abandon() { _pending.reset(); }
 
 private:
     struct Pending;
@@ -68,6 +73,7 @@ private:
     std::string _loadUrl;
     // The request in flight; its answer is dropped once this is gone.
     std::shared_ptr<Pending> _pending;
+    std::shared_ptr<void> _owner;
 };
 
 }  // namespace quorvel
