@@ -11,6 +11,7 @@
 #include "game/cloud/UISaveButtonView.h"
 #include "game/cloud/UserGameData.h"
 #include "game/widgets/UISingleButtonMessage.h"
+#include "game/widgets/UITwoButtonMessage.h"
 #include "tests/game/cloud/CloudTestServers.h"
 #include "tests/game/scenes/GameSceneFixture.h"
 
