@@ -68,6 +68,7 @@ double SavesPerSecond(const std::string& backend, int clients) {
         threads.emplace_back([&, c] {
             httplib::Client client("127.0.0.1", service.Port());
             client.set_keep_alive(true);
+            client.set_tcp_nodelay(true);
             const std::string body = SaveBody(c, std::string(2048, static_cast<char>('a' + c % 26)));
             for (int i = 0; i < kSavesPerClient; ++i) {
                 auto answer = client.Post("/v1/userGameData/save/", body, "application/json");
@@ -127,3 +128,4 @@ BENCHMARK(BM_ClientSave1MiB)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 }  // namespace quorvel::bench
+BENCHMARK_MAIN();

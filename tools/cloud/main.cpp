@@ -112,6 +112,8 @@ int Run(const ServiceOptions& options) {
     const int threads = options.Threads;
     server->new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<std::size_t>(threads)); };
     server->set_payload_max_length(options.MaxBodyBytes);
+    // Answers go out at once instead of waiting on the client's delayed acknowledgement.
+    server->set_tcp_nodelay(true);
     server->set_read_timeout(10, 0);
     server->set_write_timeout(10, 0);
 

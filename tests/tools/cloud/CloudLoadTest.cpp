@@ -72,6 +72,7 @@ std::unique_ptr<httplib::Client> ClientFor(int port) {
     client->set_connection_timeout(5, 0);
     client->set_read_timeout(20, 0);
     client->set_keep_alive(true);
+    client->set_tcp_nodelay(true);
     return client;
 }
 
