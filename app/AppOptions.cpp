@@ -28,7 +28,7 @@ ParseResult ParseAppOptions(const std::vector<std::string>& arguments) {
                              {"--state-dir", &o.StateDir}, {"--lang", &o.Lang}, {"--screenshot", &o.Screenshot},
                              {"--dev-show", &o.DevShow}, {"--autoplay", &autoplay}, {"--until", &until},
                              {"--restart-checkpoint", &restart}, {"--read-log", &readLog}, {"--open", &open},
-                             {"--content", &o.Content}, {"--assets", &o.Assets}};
+                             {"--content", &o.Content}, {"--assets", &o.Assets}, {"--cloud", &o.Cloud}};
     std::string frames;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         std::string_view arg = arguments[i];
@@ -92,7 +92,7 @@ ParseResult ParseAppOptions(const std::vector<std::string>& arguments) {
         }
     }
     if (o.Frames > 0 && o.Screenshot.empty()) result.Error = "--frames needs --screenshot FILE";
-    if (o.Frames == 0 && !o.Screenshot.empty()) result.Error = "--screenshot needs --frames N";
+    if (o.Frames == 0 && !o.Screenshot.empty() && o.Cloud.empty()) result.Error = "--screenshot needs --frames N";
     const bool storyScreen =
         o.DevShow == "death" || o.DevShow == "dream" || o.DevShow == "credits" || o.DevShow == "chat" || o.DevShow == "prologue" ||
                              o.DevShow == "timeline" || o.DevShow == "checkpoints" || o.DevShow == "checkpoint-popup" ||
@@ -137,6 +137,13 @@ ParseResult ParseAppOptions(const std::vector<std::string>& arguments) {
         } else if (o.RestartCheckpoint || o.ReadLog) {
             result.Error = "--open goes with neither --restart-checkpoint nor --read-log";
         }
+    }
+    if (!o.Cloud.empty() && o.Cloud != "upload" && o.Cloud != "download") {
+        result.Error = "--cloud takes upload or download, not \"" + o.Cloud + "\"";
+    }
+    if (!o.Cloud.empty() && !o.Autoplay) result.Error = "--cloud needs --autoplay POLICY";
+    if (!o.Cloud.empty() && (o.RestartCheckpoint || o.ReadLog)) {
+        result.Error = "--cloud does not go with --restart-checkpoint or --read-log";
     }
     if (o.Autoplay && !o.DevShow.empty()) result.Error = "--autoplay cannot be combined with --dev-show";
     if (!o.Watch && (!o.Content.empty() || !o.Assets.empty())) result.Error = "--content and --assets need --watch";
@@ -210,6 +217,10 @@ std::string AppUsage() {
            "  --assets DIR        with --watch: the assets the game reads and the watch\n"
            "                      follows (default: this source tree's assets folder,\n"
            "                      " QUORVEL_SOURCE_ASSETS_DIR ")\n"
+           "  --cloud upload|download  with --autoplay: after the --until event, or at once\n"
+           "                      in the lobby or game scene, press the settings' cloud\n"
+           "                      button (confirming a download) and print the result;\n"
+           "                      the service is the one cloud.json in the config folder names\n"
            "  --help              show this help\n"
            "  --version           show the version\n";
 }

@@ -54,6 +54,9 @@ struct AppOptions {
     bool Watch = false;
     std::string Content;
     std::string Assets;
+    // With --autoplay: "upload" or "download" through the settings' cloud buttons once
+    // the --until event is reached, or at once in the lobby or game scene (--cloud).
+    std::string Cloud;
 };
 
 // Parses the arguments after the program name; an error text on a usage error.

@@ -38,6 +38,8 @@
 #include "game/core/AppPlatform.h"
 #include "game/localisation/DeviceLanguage.h"
 #include "game/scenes/Autoplay.h"
+#include "game/scenes/CloudAutoplay.h"
+#include "game/cloud/ApiConfig.h"
 #include "game/scenes/ShellComponents.h"
 #include "game/progress_views/CollectionShowcase.h"
 #include "game/progress_views/TimelineShowcase.h"
@@ -179,11 +181,47 @@ void ConfigureDetour(Autoplay& autoplay, const AppOptions& options) {
     if (options.Open) autoplay.SetOpenView(*options.Open);
 }
 
+// An autoplay run that ends with a cloud exchange: the story is played up to the --until
+// event (or only to the lobby or game scene without one), then the cloud buttons are
+// pressed; 0 when the exchange succeeded.
+int RunCloudAutoplay(engine::Engine& engine, Autoplay& autoplay, CloudAutoplay::Action action, const AppOptions& options) {
+    auto print = [](const std::string& line) { std::cout << line << '\n'; };
+    long long frame = 0;
+    // With --frames, frame N is saved and the run ends there (the busy popup of a slow
+    // service); without, the settled result popup is saved.
+    auto step = [&](auto&& afterFrame) {
+        engine.Step(kFrame);
+        afterFrame();
+        return options.Frames > 0 && ++frame == options.Frames;
+    };
+    auto finish = [&](bool succeeded) {
+        bool saved = true;
+        if (!options.Screenshot.empty()) saved = SaveFrame(engine, options.Screenshot);
+        if (!saved) std::cerr << "quorvel: cannot write " << options.Screenshot << "\n";
+        std::cout.flush();
+        AppPlatform::Current().Quit();
+        return succeeded && saved ? 0 : 1;
+    };
+    while (!engine.QuitRequested()) {
+        if (options.Until ? autoplay.Finished() : CloudAutoplay::SceneReady(engine)) break;
+        if (step([&] { autoplay.AfterFrame(); })) return finish(true);
+    }
+    if (options.Until && !autoplay.Reached()) return finish(false);
+    CloudAutoplay cloud(engine, action, print);
+    while (!cloud.Finished() && !engine.QuitRequested()) {
+        if (step([&] { cloud.AfterFrame(); })) return finish(true);
+    }
+    // The result popup's own fade settles before it is saved.
+    for (int settle = 0; settle < 30 && !options.Screenshot.empty(); ++settle) engine.Step(kFrame);
+    return finish(cloud.Succeeded());
+}
+
 // Steps frames until the autoplay run finishes (or the game quits); 0 when it reached
 // what it waited for, else 1.
 int RunAutoplay(engine::Engine& engine, const AppOptions& options) {
     Autoplay autoplay(engine, *options.Autoplay, options.Until, [](const std::string& line) { std::cout << line << '\n'; });
     ConfigureDetour(autoplay, options);
+    if (auto cloud = CloudAutoplay::Parse(options.Cloud)) return RunCloudAutoplay(engine, autoplay, *cloud, options);
     FramePacer pacer(options.Watch);
     for (long long frame = 1; !autoplay.Finished() && !engine.QuitRequested(); ++frame) {
         const std::optional<double> step = pacer.Next();
@@ -321,6 +359,7 @@ int Run(const AppOptions& options) {
     if (!options.StateDir.empty()) engine.Folders().State = options.StateDir;
     GameData::SetPersistentDataPath(engine.Folders().Data);
     UserData::SetPreferencesFolder(engine.Folders().Config);
+    ApiConfig::Current() = ApiConfig::Load(engine.Folders().Config);
     KeepLogFile(engine.Folders().State, options.Log || engine::Debug::IsEnabled());
     SetUpPlatform(engine, options);
 

@@ -10,6 +10,8 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libicu-dev
   fonts-noto-core fonts-noto-cjk
   graphviz imagemagick
+  libcurl4-openssl-dev libssl-dev openssl libcpp-httplib-dev libsqlite3-dev
+  libpq-dev libpqxx-dev postgresql
 )
 # Callers add what only they need (scripts/fuzz.sh: the clang toolchain and libFuzzer).
 if [ -n "${QUORVEL_EXTRA_PACKAGES:-}" ]; then

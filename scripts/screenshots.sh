@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 build="${1:-build/release}"
 if [[ $# -eq 0 ]]; then
   cmake --preset release >/dev/null
-  cmake --build --preset release -j "$(nproc)" --target quorvel
+  cmake --build --preset release -j "$(nproc)" --target quorvel quorvel-cloud
 fi
 game="$build/app/quorvel"
 out=docs/screenshots
@@ -85,3 +85,27 @@ root="$PWD" game_path="$(realpath "$game")"
   --screenshot "$root/$out/watch-error-banner.png" > /dev/null)
 rm -rf "$work"
 echo "wrote $out/watch-error-banner.png"
+
+# The cloud buttons against a quorvel-cloud on loopback: a successful upload, a failed
+# download (nothing saved for this device) and the busy popup while the service is
+# held stopped (SIGSTOP), so that the request waits.
+cloud_shot() {  # name, cloud action, options for the game...
+  local name=$1 action=$2 port=$3 stop=$4; shift 4
+  local work; work="$(mktemp -d)"
+  "$build/tools/cloud/quorvel-cloud" --port "$port" --database "$work/cloud.db" >"$work/service.out" 2>/dev/null &
+  local service=$!
+  for _ in $(seq 50); do grep -q listening "$work/service.out" 2>/dev/null && break; sleep 0.1; done
+  [[ $stop == stop ]] && kill -STOP "$service"
+  mkdir -p "$work/config"
+  echo "{\"URL\": \"http://127.0.0.1:$port\", \"TimeoutMs\": 30000}" >"$work/config/cloud.json"
+  "$game" --headless --lang en --save-dir "$work/save" --config-dir "$work/config" --state-dir "$work/state" \
+    --autoplay first --cloud "$action" --screenshot "$out/$name" "$@" >/dev/null || true
+  kill -CONT "$service" 2>/dev/null || true
+  kill "$service" 2>/dev/null || true
+  wait "$service" 2>/dev/null || true
+  rm -rf "$work"
+  echo "wrote $out/$name"
+}
+cloud_shot cloud-upload-saved.png upload 18481 run
+cloud_shot cloud-download-failed.png download 18482 run
+cloud_shot cloud-busy.png upload 18483 stop --frames 450
