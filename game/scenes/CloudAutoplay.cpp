@@ -8,7 +8,7 @@
 #include "game/cloud/UISaveButtonView.h"
 #include "game/scenes/GameSceneUIController.h"
 #include "game/scenes/LobbySceneUIController.h"
-#include "game/scenes/SettingViewUIController.h"
+#include "game/widgets/SettingViewUIController.h"
 #include "game/scenes/StoryScreenCommon.h"
 #include "game/widgets/UIElement_Button.h"
 #include "game/widgets/UITwoButtonMessage.h"

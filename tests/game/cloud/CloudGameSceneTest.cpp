@@ -56,7 +56,7 @@ TEST_F(CloudInGameTest, SavingPacksTheRunningGameAndKeepsTheSceneUnfocusedUntilT
     GameData::Data_ID(10000120);  // reached in play, not yet saved
     SceneEvents.clear();
 
-    ASSERT_TRUE(harness.Click("GameScene/SafeArea/Viewports/SettingView/Panel/CloudButtons/SaveButton"));
+    ASSERT_TRUE(harness.Click("GameScene/SafeArea/Viewports/SettingView/Panel/Viewport/Content/Cloud/Button_Save"));
     harness.Step();
     auto busy = Popups<UIPopupMessage>();
     ASSERT_EQ(busy.size(), 1u);
@@ -88,7 +88,7 @@ TEST_F(CloudInGameTest, CancellingTheLoadGivesTheFocusBack) {
     Scene().ShowSelectedView(eSelectedViewportType::SETTINTGVIEW);
     harness.StepSeconds(1);
     SceneEvents.clear();
-    ASSERT_TRUE(harness.Click("GameScene/SafeArea/Viewports/SettingView/Panel/CloudButtons/LoadButton"));
+    ASSERT_TRUE(harness.Click("GameScene/SafeArea/Viewports/SettingView/Panel/Viewport/Content/Cloud/Button_Load"));
     harness.Step();
     EXPECT_TRUE(Happened("disable 4"));
     harness.PressBack();

@@ -35,8 +35,14 @@ public:
             }
         }
     }
-    void OnComponentEnable() override { SceneEvents.push_back("enable " + std::to_string(Tab)); }
-    void OnComponentDisable() override { SceneEvents.push_back("disable " + std::to_string(Tab)); }
+    void OnComponentEnable() override {
+        SceneEvents.push_back("enable " + std::to_string(Tab));
+        Base::OnComponentEnable();
+    }
+    void OnComponentDisable() override {
+        SceneEvents.push_back("disable " + std::to_string(Tab));
+        Base::OnComponentDisable();
+    }
 };
 
 class GameSceneTest : public ShellTest {
