@@ -59,6 +59,34 @@ std::vector<Component*> Engine::LiveComponents() const {
     return live;
 }
 
+bool Engine::ByOrder::operator()(const Component* a, const Component* b) const { return a->order_ < b->order_; }
+
+template <class F>
+void Engine::ForEachActive(F&& call) {
+    walking_ = true;
+    // Set iterators survive insertions; removals wait in leaving_ until the end.
+    for (auto it = active_.begin(); it != active_.end() && (*it)->order_ < frameOrder_; ++it) call(*it);
+    walking_ = false;
+    SweepInactive();
+}
+
+void Engine::SweepInactive() {
+    for (Component* c : leaving_) {
+        if (!c->enabledDelivered_) active_.erase(c);
+    }
+    leaving_.clear();
+}
+
+void Engine::NoteActivity(Component& component) {
+    if (component.enabledDelivered_) {
+        active_.insert(&component);
+    } else if (walking_) {
+        leaving_.push_back(&component);
+    } else {
+        active_.erase(&component);
+    }
+}
+
 void Engine::Step(double deltaTime) {
     if (deltaTime < 0) deltaTime = 0;
     time_.UnscaledDeltaTime = deltaTime;
@@ -72,23 +100,23 @@ void Engine::Step(double deltaTime) {
     };
 
     runHook(FramePhase::Input);
-    // Components added during this frame are not in the snapshot: they start next frame.
+    // Components added during this frame are left out: they start next frame.
     // Destroy is deferred, so the pointers stay valid for the whole frame.
-    auto components = LiveComponents();
-    for (Component* c : components) {
+    frameOrder_ = nextOrder_;
+    ForEachActive([](Component* c) {
         if (!c->started_ && c->awoken_ && c->IsActiveAndEnabled()) {
             c->started_ = true;
             c->Start();
         }
-    }
-    for (Component* c : components) {
+    });
+    ForEachActive([](Component* c) {
         if (c->started_ && c->IsActiveAndEnabled()) c->Update();
-    }
+    });
     routines_->Tick();
     tweens_->Update(time_.DeltaTime);
-    for (Component* c : components) {
+    ForEachActive([](Component* c) {
         if (c->started_ && c->IsActiveAndEnabled()) c->LateUpdate();
-    }
+    });
     runHook(FramePhase::Layout);
     runHook(FramePhase::Render);
     FreeDestroyed();
@@ -110,12 +138,13 @@ void Engine::FreeDestroyed() {
         std::erase(roots_, nullptr);
         for (const auto& c : components) {
             if (c->enabledDelivered_) {
-                c->enabledDelivered_ = false;
+                c->SetEnabledDelivered(false);
                 c->OnDisable();
             }
             if (c->awoken_) c->OnDestroy();
         }
         for (const auto& o : objects) o->DeliverDestroy();
+        for (const auto& c : components) active_.erase(c.get());
         std::erase_if(components_, [](Component* c) { return c->IsDestroyed(); });
         // A component added to a dying object during OnDestroy is dropped with it.
         components.clear();
@@ -123,7 +152,10 @@ void Engine::FreeDestroyed() {
     }
 }
 
-void Engine::Register(Component& component) { components_.push_back(&component); }
+void Engine::Register(Component& component) {
+    component.order_ = nextOrder_++;
+    components_.push_back(&component);
+}
 
 void Engine::Pause(bool paused) {
     for (Component* c : LiveComponents()) {

@@ -3,10 +3,13 @@
 // its object. One frame (Step):
 //   input hook → Start of new components → Update → routines → tweens → LateUpdate
 //   → layout hook → render hook → objects destroyed during the frame are freed.
+// The frame walks only enabled components of active objects, so inactive objects (a
+// list's recycled cells, templates) cost nothing per frame however many there are.
 
 #include <array>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <typeindex>
 #include <utility>
@@ -100,6 +103,18 @@ private:
     void Register(Component& component);
     void FreeDestroyed();
     std::vector<Component*> LiveComponents() const;
+    // A component's OnEnable or OnDisable was delivered: it joins or leaves the frame.
+    void NoteActivity(Component& component);
+    // Calls call on every component that was enabled and active when the frame began
+    // and still is, in creation order; components enabled meanwhile are reached too.
+    template <class F>
+    void ForEachActive(F&& call);
+    // Drops from the walk the components that left it while it ran.
+    void SweepInactive();
+
+    struct ByOrder {
+        bool operator()(const Component* a, const Component* b) const;
+    };
 
     Time time_;
     std::unique_ptr<RoutineScheduler> routines_;
@@ -110,6 +125,15 @@ private:
     std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services_;
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Component*> components_;
+    // Components whose OnEnable was delivered last, in creation order; those that left
+    // during a walk stay until it ends (then in leaving_), so the walk is never
+    // pulled from under it.
+    std::set<Component*, ByOrder> active_;
+    std::vector<Component*> leaving_;
+    bool walking_ = false;
+    // Components made from this order on were made during the frame: they wait.
+    std::uint64_t frameOrder_ = 0;
+    std::uint64_t nextOrder_ = 0;
     bool destroyPending_ = false;
     bool quitRequested_ = false;
 };

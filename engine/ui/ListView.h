@@ -48,6 +48,14 @@ public:
 
     // Recycles every cell and lays the list out again (see above).
     void ReloadData(float scrollPositionFactor = 0);
+    // Lays the list out again after items were added at its end, without the cost of a
+    // reload: the first unchangedCount items must show what they showed at the last
+    // reload or update. Their shown cells stay bound; the other items' sizes are asked,
+    // the list scrolls to f of its range and shows what comes into view. A cell may
+    // measure itself when bound, so the size of every cell bound since the last
+    // reload or update is asked again, and the layout repeated until nothing moves:
+    // the list ends as ReloadData twice would leave it, each new cell bound once.
+    void UpdateData(int unchangedCount, float scrollPositionFactor);
     // A cell made from the template: a hidden one when there is one, else a new copy.
     ListCell* GetCellView(const ListCell& cellTemplate);
 
@@ -83,6 +91,10 @@ private:
     void Refresh();
     void Recycle(ListCell& cell);
     void Place(ListCell& cell, int dataIndex);
+    // Offsets from item first on, after its size or a later one changed.
+    void ComputeOffsets(std::size_t first);
+    // Sizes the content to the offsets and scrolls to f of the range.
+    void ScrollToFactor(float scrollPositionFactor);
 
     Ref<ScrollRect> scroll_;
     Ref<RectTransform> container_;
@@ -92,6 +104,8 @@ private:
     // Shown cells by data index.
     std::map<int, Ref<ListCell>> visible_;
     std::map<const ListCell*, std::vector<Ref<ListCell>>> pool_;
+    // Items whose cells were bound after their sizes were asked, in binding order.
+    std::vector<int> boundSinceSizes_;
     int made_ = 0;
     int firstShown_ = -1;
     int lastShown_ = -1;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/text/TextLayoutCache.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -61,11 +62,11 @@ TextSettings Text::Settings() const {
 const TextLayout& Text::LayoutAt(float wrapWidth, bool unwrapped) const {
     Cached& cache = unwrapped ? unwrapped_ : wrapped_;
     if (!cache.Valid || cache.Width != wrapWidth) {
-        cache.Value = LayOutText(text_, Settings(), unwrapped ? 0 : wrapWidth);
+        cache.Value = CachedLayOutText(text_, Settings(), unwrapped ? 0 : wrapWidth);
         cache.Width = wrapWidth;
         cache.Valid = true;
     }
-    return cache.Value;
+    return *cache.Value;
 }
 
 const TextLayout& Text::Layout() const {

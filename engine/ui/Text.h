@@ -61,7 +61,7 @@ private:
     struct Cached {
         bool Valid = false;
         float Width = 0;
-        TextLayout Value;
+        std::shared_ptr<const TextLayout> Value;
     };
     mutable Cached wrapped_;
     mutable Cached unwrapped_;

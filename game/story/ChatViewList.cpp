@@ -99,6 +99,17 @@ void ChatViewUIController::ResizeScroller() {
     const float p = list->NormalizedScrollPosition();
     const float contentHeight = list->Container().Size().Y;
     if (p >= 0.9f || contentHeight <= 2100) {
+        const int listed = list->NumberOfCells();
+        const int lines = static_cast<int>(chatData.size());
+        if (listed > 0 && listed != lines) {
+            // Lines were appended or taken off the end: the lines listed before keep
+            // their cells. A name line's cell depends on the line after it, so a name
+            // line left at the end is bound again.
+            int kept = std::min(listed, lines);
+            if (kept > 0 && chatData[static_cast<std::size_t>(kept) - 1].ISNAMENODE) --kept;
+            list->UpdateData(kept, 1);
+            return;
+        }
         list->ReloadData(1);
         list->ReloadData(1);
         return;
