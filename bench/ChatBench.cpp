@@ -310,13 +310,14 @@ void ChatStoryLines(benchmark::State& state) {
     state.counters["lines_per_s"] = benchmark::Counter(static_cast<double>(lines), benchmark::Counter::kIsRate);
     state.counters["lines"] = static_cast<double>(lines);
     state.counters["made"] = chat.Scroller->MadeCellCount();
-    if (chat.StoryStopped()) state.SkipWithError("the story ended before the benchmark did");
+    if (chat.StoryStopped()) state.SkipWithError(("the story stopped at node " + std::to_string(GameData::Data_ID()) + " after " + std::to_string(lines) + " lines").c_str());
     if (log.Count(engine::LogLevel::Error, "") > 0) state.SkipWithError("an error was logged");
     chat.LineAppended = nullptr;
     ClearStory();
 }
-// One frame per node: the iterations stay below the story's length.
-BENCHMARK(ChatStoryLines)->Iterations(kStoryNodes - 100)->Unit(benchmark::kMicrosecond);
+// One frame per node (an answered choice shows its successor at once): the
+// iterations stay below the story's length.
+BENCHMARK(ChatStoryLines)->Iterations(kStoryNodes * 8 / 10)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace quorvel::bench
