@@ -59,32 +59,54 @@ std::vector<Component*> Engine::LiveComponents() const {
     return live;
 }
 
-bool Engine::ByOrder::operator()(const Component* a, const Component* b) const { return a->order_ < b->order_; }
+bool Engine::EarlierMade(const Component* component, std::uint64_t order) { return component->order_ < order; }
 
 template <class F>
 void Engine::ForEachActive(F&& call) {
     walking_ = true;
-    // Set iterators survive insertions; removals wait in leaving_ until the end.
-    for (auto it = active_.begin(); it != active_.end() && (*it)->order_ < frameOrder_; ++it) call(*it);
+    for (std::size_t i = 0; i < active_.size() && active_[i]->order_ < frameOrder_; ++i) {
+        call(active_[i]);
+        if (!joined_.empty()) i = MergeJoined(i);
+    }
     walking_ = false;
+    if (!joined_.empty()) MergeJoined(0);
     SweepInactive();
 }
 
-void Engine::SweepInactive() {
-    for (Component* c : leaving_) {
-        if (!c->enabledDelivered_) active_.erase(c);
+std::size_t Engine::MergeJoined(std::size_t at) {
+    const std::uint64_t current = at < active_.size() ? active_[at]->order_ : 0;
+    for (Component* c : joined_) {
+        auto place = std::lower_bound(active_.begin(), active_.end(), c->order_, EarlierMade);
+        if (place == active_.end() || *place != c) active_.insert(place, c);
     }
-    leaving_.clear();
+    joined_.clear();
+    if (at >= active_.size()) return at;
+    return static_cast<std::size_t>(std::lower_bound(active_.begin(), active_.end(), current, EarlierMade) - active_.begin());
+}
+
+void Engine::SweepInactive() {
+    if (!left_) return;
+    left_ = false;
+    std::erase_if(active_, [](Component* c) { return !c->enabledDelivered_; });
 }
 
 void Engine::NoteActivity(Component& component) {
-    if (component.enabledDelivered_) {
-        active_.insert(&component);
-    } else if (walking_) {
-        leaving_.push_back(&component);
-    } else {
-        active_.erase(&component);
+    if (!component.enabledDelivered_) {
+        // Leaving during a walk: skipped, and dropped by the sweep after it.
+        if (walking_) {
+            left_ = true;
+            return;
+        }
+        auto place = std::lower_bound(active_.begin(), active_.end(), component.order_, EarlierMade);
+        if (place != active_.end() && *place == &component) active_.erase(place);
+        return;
     }
+    if (walking_) {
+        joined_.push_back(&component);
+        return;
+    }
+    auto place = std::lower_bound(active_.begin(), active_.end(), component.order_, EarlierMade);
+    if (place == active_.end() || *place != &component) active_.insert(place, &component);
 }
 
 void Engine::Step(double deltaTime) {
@@ -144,7 +166,7 @@ void Engine::FreeDestroyed() {
             if (c->awoken_) c->OnDestroy();
         }
         for (const auto& o : objects) o->DeliverDestroy();
-        for (const auto& c : components) active_.erase(c.get());
+        SweepInactive();
         std::erase_if(components_, [](Component* c) { return c->IsDestroyed(); });
         // A component added to a dying object during OnDestroy is dropped with it.
         components.clear();

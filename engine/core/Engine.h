@@ -9,7 +9,6 @@
 #include <array>
 #include <functional>
 #include <memory>
-#include <set>
 #include <string>
 #include <typeindex>
 #include <utility>
@@ -111,10 +110,11 @@ private:
     void ForEachActive(F&& call);
     // Drops from the walk the components that left it while it ran.
     void SweepInactive();
-
-    struct ByOrder {
-        bool operator()(const Component* a, const Component* b) const;
-    };
+    // Puts the components that joined during a walk into their places; returns the new
+    // position of the component at position at.
+    std::size_t MergeJoined(std::size_t at);
+    // Orders active_ by creation.
+    static bool EarlierMade(const Component* component, std::uint64_t order);
 
     Time time_;
     std::unique_ptr<RoutineScheduler> routines_;
@@ -125,12 +125,13 @@ private:
     std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services_;
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Component*> components_;
-    // Components whose OnEnable was delivered last, in creation order; those that left
-    // during a walk stay until it ends (then in leaving_), so the walk is never
-    // pulled from under it.
-    std::set<Component*, ByOrder> active_;
-    std::vector<Component*> leaving_;
+    // Components whose OnEnable was delivered last, in creation order. During a walk
+    // the list does not change under it: those that leave stay (skipped) until it
+    // ends, those that join wait in joined_ until the component being called returns.
+    std::vector<Component*> active_;
+    std::vector<Component*> joined_;
     bool walking_ = false;
+    bool left_ = false;
     // Components made from this order on were made during the frame: they wait.
     std::uint64_t frameOrder_ = 0;
     std::uint64_t nextOrder_ = 0;

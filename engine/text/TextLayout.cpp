@@ -160,18 +160,7 @@ TextLayout LayOutText(std::string_view text, const TextSettings& settings, float
             std::vector<std::size_t> breaks = LineBreakOpportunities(hard);
             std::size_t current = lineStart;  // first glyph of the line being filled
             std::size_t fitted = lineStart;   // end of what fits so far
-            std::size_t tried = lineEnd + 1;  // the line start whose rest was measured last
             for (std::size_t breakAt : breaks) {
-                // Widths only grow as a line takes more of the text, so when the rest of
-                // the hard line fits, every break on the way fits too: one measure
-                // instead of one per break (most chat lines end up on one line).
-                if (tried != current) {
-                    tried = current;
-                    if (builder.Line(current, lineEnd, true).Width <= limit) {
-                        fitted = lineEnd;
-                        break;
-                    }
-                }
                 std::size_t next = GlyphAt(glyphs, byteBegin + breakAt);
                 if (next > lineEnd) next = lineEnd;
                 if (builder.Line(current, next, true).Width <= limit) {
