@@ -11,7 +11,8 @@
 // - ChatAppendLine: one line appended as the story engine does it (pushed, the list
 //   updated by ResizeScroller, scrolled to the newest line) and the frame that lays
 //   it out. The cells in view stay bound; the ratio of 10,000 to 100 lines shows
-//   whether anything still grows with the conversation.
+//   whether anything still grows with the conversation. ChatAppendLineScrolledBack:
+//   the same while the reader has scrolled back (the view must not move).
 // - ChatStoryLines: the story engine stepping through a long generated story (a
 //   message on either side, a choice every ten lines, answered at once) with the
 //   view, one node per frame; lines_per_s counts the chat lines shown per second.
@@ -19,6 +20,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -232,19 +234,39 @@ void ChatIdleFrameUnmeasured(benchmark::State& state) { IdleFrames(state, SavedH
 BENCHMARK(ChatIdleFrame)->Arg(100)->Arg(2000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ChatIdleFrameUnmeasured)->Arg(100)->Arg(2000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
-void ChatAppendLine(benchmark::State& state) {
+enum class Reader { AtTheEnd, ScrolledBack };
+
+void AppendLines(benchmark::State& state, Reader reader) {
     const auto lines = static_cast<std::size_t>(state.range(0));
     engine::Debug::Capture log;
     RegisterStory();
     std::string error;
     if (auto tab = ResumedTab(lines, error)) {
         ChatViewUIController& chat = *tab->Chat;
+        if (reader == Reader::ScrolledBack) {
+            // The reader went back a third of the way; the first line after that
+            // measures the whole conversation once, as the game does.
+            chat.Scroller->SetScrollPosition(chat.Scroller->ScrollSize() * 0.3f);
+            tab->Ui.Step();
+            chat.chatData.emplace_back(kAppended, false);
+            const auto start = std::chrono::steady_clock::now();
+            chat.ResizeScroller();
+            // What every such line cost while each measured the whole conversation.
+            state.counters["first_line_ms"] =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            chat.chatData.pop_back();
+            chat.ResizeScroller();
+            tab->Ui.Step();
+        }
+        const bool atTheEnd = reader == Reader::AtTheEnd;
         for (auto _ : state) {
             chat.chatData.emplace_back(kAppended, false);
             chat.ResizeScroller();
             tab->Ui.Step();
             state.PauseTiming();
-            if (!chat.Scroller->VisibleCell(static_cast<int>(lines))) state.SkipWithError("the new line is not in view");
+            if ((chat.Scroller->VisibleCell(static_cast<int>(lines)) != nullptr) != atTheEnd) {
+                state.SkipWithError(atTheEnd ? "the new line is not in view" : "the reader was moved to the new line");
+            }
             chat.chatData.pop_back();
             chat.ResizeScroller();
             tab->Ui.Step();
@@ -257,7 +279,10 @@ void ChatAppendLine(benchmark::State& state) {
     if (log.Count(engine::LogLevel::Error, "") > 0) state.SkipWithError("an error was logged");
     ClearStory();
 }
+void ChatAppendLine(benchmark::State& state) { AppendLines(state, Reader::AtTheEnd); }
+void ChatAppendLineScrolledBack(benchmark::State& state) { AppendLines(state, Reader::ScrolledBack); }
 BENCHMARK(ChatAppendLine)->Arg(100)->Arg(2000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ChatAppendLineScrolledBack)->Arg(2000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // A story of count nodes from kStoryStart: lines by both speakers with texts of their
 // own, every tenth node a choice whose answers both go on.

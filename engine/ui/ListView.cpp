@@ -165,13 +165,13 @@ void ListView::ComputeOffsets(std::size_t first) {
     offsets_.push_back(at);
 }
 
-void ListView::ScrollToFactor(float scrollPositionFactor) {
+void ListView::ScrollToFactor(float scrollPositionFactor, std::optional<float> kept) {
     float contentSize = offsets_.back() + PaddingEnd;
     Vector2 delta = container_->SizeDelta();
     if (Orientation == ListOrientation::Vertical) delta.Y = contentSize; else delta.X = contentSize;
     container_->SetSizeDelta(delta);
     if (scroll_) scroll_->StopMovement();
-    float position = std::clamp(scrollPositionFactor, 0.f, 1.f) * ScrollSize();
+    float position = kept ? std::clamp(*kept, 0.f, ScrollSize()) : std::clamp(scrollPositionFactor, 0.f, 1.f) * ScrollSize();
     Vector2 anchored = container_->AnchoredPosition();
     if (Orientation == ListOrientation::Vertical) anchored.Y = position; else anchored.X = -position;
     container_->SetAnchoredPosition(anchored);
@@ -195,6 +195,12 @@ void ListView::ReloadData(float scrollPositionFactor) {
 }
 
 void ListView::UpdateData(int unchangedCount, float scrollPositionFactor) {
+    UpdateCells(unchangedCount, scrollPositionFactor, std::nullopt);
+}
+
+void ListView::UpdateDataAt(int unchangedCount) { UpdateCells(unchangedCount, 0, ScrollPosition()); }
+
+void ListView::UpdateCells(int unchangedCount, float scrollPositionFactor, std::optional<float> position) {
     if (!container_) return;
     const int count = Delegate ? std::max(0, Delegate->GetNumberOfCells(*this)) : 0;
     const int kept = std::clamp(unchangedCount, 0, std::min(count, NumberOfCells()));
@@ -223,6 +229,16 @@ void ListView::UpdateData(int unchangedCount, float scrollPositionFactor) {
     if (Delegate) askAgain(0);
     boundSinceSizes_.clear();
     for (int i = kept; i < count; ++i) sizes_.push_back(std::max(0.f, Delegate->GetCellViewSize(*this, i)));
+    if (position && Delegate) {
+        // New items out of view measure themselves in a cell bound for it and hidden again.
+        for (int i = kept; i < count; ++i) {
+            ListCell* cell = Delegate->GetCellView(*this, i, 0);
+            if (!cell) continue;
+            if (!cell->origin_) cell->origin_ = cell;
+            Recycle(*cell);
+            sizes_[static_cast<std::size_t>(i)] = std::max(0.f, Delegate->GetCellViewSize(*this, i));
+        }
+    }
     std::size_t first = std::min(moved, kept > 0 ? static_cast<std::size_t>(kept - 1) : 0);
     // Each round binds only cells that were not shown yet, so this ends; the bound is
     // a guard against a delegate whose sizes never settle.
@@ -231,7 +247,7 @@ void ListView::UpdateData(int unchangedCount, float scrollPositionFactor) {
         for (const auto& [index, cell] : visible_) {
             if (cell && static_cast<std::size_t>(index) >= first) Place(*cell, index);
         }
-        ScrollToFactor(scrollPositionFactor);
+        ScrollToFactor(scrollPositionFactor, position);
         firstShown_ = lastShown_ = -1;
         const std::size_t boundBefore = boundSinceSizes_.size();
         Refresh();

@@ -11,6 +11,7 @@
 // content, made when missing, holds the cells.
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -56,6 +57,10 @@ public:
     // reload or update is asked again, and the layout repeated until nothing moves:
     // the list ends as ReloadData twice would leave it, each new cell bound once.
     void UpdateData(int unchangedCount, float scrollPositionFactor);
+    // The same, keeping the distance scrolled from the start (within the new range), as
+    // a reader scrolled back expects; the items past unchangedCount are bound once
+    // each, in view or not, so that they measure themselves.
+    void UpdateDataAt(int unchangedCount);
     // A cell made from the template: a hidden one when there is one, else a new copy.
     ListCell* GetCellView(const ListCell& cellTemplate);
 
@@ -93,8 +98,10 @@ private:
     void Place(ListCell& cell, int dataIndex);
     // Offsets from item first on, after its size or a later one changed.
     void ComputeOffsets(std::size_t first);
-    // Sizes the content to the offsets and scrolls to f of the range.
-    void ScrollToFactor(float scrollPositionFactor);
+    // Sizes the content to the offsets and scrolls to f of the range, or to a
+    // distance from the start when one is given.
+    void ScrollToFactor(float scrollPositionFactor, std::optional<float> position = std::nullopt);
+    void UpdateCells(int unchangedCount, float scrollPositionFactor, std::optional<float> position);
 
     Ref<ScrollRect> scroll_;
     Ref<RectTransform> container_;

@@ -273,5 +273,41 @@ TEST(ListViewUpdateTest, UpdatingAfterLinesCameOrWentShowsWhatTwoReloadsShow) {
     }
 }
 
+// A reader scrolled back keeps the lines in view, bound as they were, while new lines
+// arrive below and measure themselves out of view.
+TEST(ListViewUpdateTest, UpdatingAtThePositionKeepsTheReadersLinesAndMeasuresTheNewOnes) {
+    UiHarness ui{540, 980};
+    Engine& engine = ui.GetEngine();
+    GameObject& canvas = testing::MakeCanvas(engine);
+    Image& view = testing::MakeImage(engine, "List", canvas, {0, 0}, {800, 1000}, {1, 1, 1, 1});
+    ListView& list = view.GetGameObject().AddComponent<ListView>();
+    GameObject& holder = engine.CreateObject("Templates");
+    holder.SetActive(false);
+    GameObject& cell = testing::MakeRect(engine, "Cell", holder, {0, 0}, {800, 100});
+    MeasuredItems items;
+    items.Template = &cell.AddComponent<ListCell>();
+    for (int i = 0; i < 40; ++i) {
+        items.Heights.push_back(100);
+        items.Measured.push_back(100);
+    }
+    list.Delegate = &items;
+    list.ReloadData(1);
+    list.SetScrollPosition(1200);
+    const Shown before = ShownBy(list);
+    const std::vector<ListCell*> cells = list.VisibleCells();
+    const int binds = items.Binds;
+    items.Append(250);
+    items.Append(0);
+    list.UpdateDataAt(40);
+    Shown after = ShownBy(list);
+    EXPECT_FLOAT_EQ(after.Content, before.Content + 250);
+    after.Content = before.Content;
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(list.VisibleCells(), cells);
+    EXPECT_EQ(items.Binds - binds, 2);
+    EXPECT_FLOAT_EQ(items.Heights[40], 250);
+    list.Delegate = nullptr;
+}
+
 }  // namespace
 }  // namespace engine
