@@ -4,15 +4,15 @@
 #include <unicode/uchar.h>
 #include <unicode/utext.h>
 
-#include <memory>
 #include <string>
 
 #include "engine/core/Debug.h"
+#include "engine/text/BreakIteratorCache.h"
 
 namespace engine {
 namespace {
 
-enum class Kind { Line, Character };
+using Kind = BreakKind;
 
 icu::Locale LocaleOf(std::string_view tag) {
     if (tag.empty()) return icu::Locale::getRoot();
@@ -64,24 +64,31 @@ std::vector<std::size_t> Boundaries(std::string_view utf8, Kind kind, std::strin
     std::vector<std::size_t> result;
     if (utf8.empty()) return result;
     UErrorCode status = U_ZERO_ERROR;
-    const icu::Locale locale = LocaleOf(localeTag);
-    std::unique_ptr<icu::BreakIterator> iterator(
-        kind == Kind::Line ? icu::BreakIterator::createLineInstance(locale, status)
-                           : icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
-    UText* text = utext_openUTF8(nullptr, utf8.data(), static_cast<int64_t>(utf8.size()), &status);
+    // Line rules follow the text's language; characters are the same everywhere.
+    const icu::Locale locale = kind == Kind::Line ? LocaleOf(localeTag) : icu::Locale::getRoot();
+    icu::BreakIterator* iterator = CachedBreakIterator(kind, locale.getName());
+    // The text is read in place; the iterator lets go of it before this returns.
+    UText text = UTEXT_INITIALIZER;
+    utext_openUTF8(&text, utf8.data(), static_cast<int64_t>(utf8.size()), &status);
+    if (iterator && U_SUCCESS(status)) iterator->setText(&text, status);
     if (U_FAILURE(status) || !iterator) {
-        Debug::LogWarning(Str("Text break rules unavailable: ", u_errorName(status)));
-        if (text) utext_close(text);
+        if (iterator) Debug::LogWarning(Str("A text could not be broken: ", u_errorName(status)));
+        utext_close(&text);
         result.push_back(utf8.size());
         return result;
     }
-    iterator->setText(text, status);
     int32_t at = iterator->first();
     if (kind == Kind::Character) result.push_back(0);
     for (at = iterator->next(); at != icu::BreakIterator::DONE; at = iterator->next()) {
         result.push_back(static_cast<std::size_t>(at));
     }
-    utext_close(text);
+    // Leave the iterator on an empty text, so it holds nothing of utf8 once it is gone.
+    UText empty = UTEXT_INITIALIZER;
+    UErrorCode reset = U_ZERO_ERROR;
+    utext_openUTF8(&empty, "", 0, &reset);
+    iterator->setText(&empty, reset);
+    utext_close(&empty);
+    utext_close(&text);
     if (result.empty() || result.back() != utf8.size()) result.push_back(utf8.size());
     if (kind == Kind::Line && KeepsWordsWhole(localeTag)) KeepWordsWhole(utf8, result);
     return result;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/text/TextLayoutCache.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -104,12 +105,12 @@ const TextLayout& Text::LayoutAt(float wrapWidth, bool unwrapped) const {
     Cached& cache = unwrapped ? unwrapped_ : wrapped_;
     const float size = DrawnFontSize();
     if (!cache.Valid || cache.Width != wrapWidth || cache.Size != size) {
-        cache.Value = LayOutText(text_, Settings(size), unwrapped ? 0 : wrapWidth);
+        cache.Value = CachedLayOutText(text_, Settings(size), unwrapped ? 0 : wrapWidth);
         cache.Width = wrapWidth;
         cache.Size = size;
         cache.Valid = true;
     }
-    return cache.Value;
+    return *cache.Value;
 }
 
 const TextLayout& Text::Layout() const {

@@ -76,7 +76,7 @@ private:
         bool Valid = false;
         float Width = 0;
         float Size = 0;
-        TextLayout Value;
+        std::shared_ptr<const TextLayout> Value;
     };
     mutable Cached wrapped_;
     mutable Cached unwrapped_;
