@@ -1,5 +1,12 @@
 #include "app/AppOptions.h"
 
+#ifndef QUORVEL_SOURCE_CONTENT_DIR
+#define QUORVEL_SOURCE_CONTENT_DIR "content"
+#endif
+#ifndef QUORVEL_SOURCE_ASSETS_DIR
+#define QUORVEL_SOURCE_ASSETS_DIR "assets"
+#endif
+
 #include <charconv>
 #include <string_view>
 
@@ -12,6 +19,7 @@ ParseResult ParseAppOptions(const std::vector<std::string>& arguments) {
     std::string until;
     std::string restart;
     std::string readLog;
+    std::string open;
     struct Valued {
         std::string_view Flag;
         std::string* Target;
@@ -19,7 +27,8 @@ ParseResult ParseAppOptions(const std::vector<std::string>& arguments) {
     const Valued valued[] = {{"--data-dir", &o.DataDir}, {"--save-dir", &o.SaveDir}, {"--config-dir", &o.ConfigDir},
                              {"--state-dir", &o.StateDir}, {"--lang", &o.Lang}, {"--screenshot", &o.Screenshot},
                              {"--dev-show", &o.DevShow}, {"--autoplay", &autoplay}, {"--until", &until},
-                             {"--restart-checkpoint", &restart}, {"--read-log", &readLog}};
+                             {"--restart-checkpoint", &restart}, {"--read-log", &readLog}, {"--open", &open},
+                             {"--content", &o.Content}, {"--assets", &o.Assets}, {"--cloud", &o.Cloud}};
     std::string frames;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         std::string_view arg = arguments[i];
@@ -37,6 +46,10 @@ ParseResult ParseAppOptions(const std::vector<std::string>& arguments) {
         }
         if (arg == "--log") {
             o.Log = true;
+            continue;
+        }
+        if (arg == "--watch") {
+            o.Watch = true;
             continue;
         }
         bool matched = false;
@@ -79,14 +92,17 @@ ParseResult ParseAppOptions(const std::vector<std::string>& arguments) {
         }
     }
     if (o.Frames > 0 && o.Screenshot.empty()) result.Error = "--frames needs --screenshot FILE";
-    if (o.Frames == 0 && !o.Screenshot.empty()) result.Error = "--screenshot needs --frames N";
+    if (o.Frames == 0 && !o.Screenshot.empty() && o.Cloud.empty()) result.Error = "--screenshot needs --frames N";
     const bool storyScreen =
         o.DevShow == "death" || o.DevShow == "dream" || o.DevShow == "credits" || o.DevShow == "chat" || o.DevShow == "prologue" ||
                              o.DevShow == "timeline" || o.DevShow == "checkpoints" || o.DevShow == "checkpoint-popup" ||
-                             o.DevShow == "chat-log";
+                             o.DevShow == "chat-log" || o.DevShow == "lobby" || o.DevShow == "history" ||
+                             o.DevShow == "achievements" || o.DevShow == "history-picture" || o.DevShow == "followers" ||
+                             o.DevShow == "profile" || o.DevShow == "settings" || o.DevShow == "settings-languages";
     if (!o.DevShow.empty() && o.DevShow != "banner" && o.DevShow != "popup" && !storyScreen) {
         result.Error = "--dev-show takes banner, popup, death, dream, credits, chat, prologue, timeline, checkpoints, "
-                       "checkpoint-popup or chat-log, not \"" + o.DevShow + "\"";
+                       "checkpoint-popup, chat-log, lobby, history, achievements, history-picture, followers, profile, "
+                       "settings or settings-languages, not \"" + o.DevShow + "\"";
     }
     if (!autoplay.empty()) {
         o.Autoplay = AutoplayPolicy::Parse(autoplay);
@@ -112,9 +128,30 @@ ParseResult ParseAppOptions(const std::vector<std::string>& arguments) {
     id(restart, "--restart-checkpoint", o.RestartCheckpoint);
     id(readLog, "--read-log", o.ReadLog);
     if (o.RestartCheckpoint && o.ReadLog) result.Error = "--restart-checkpoint and --read-log do not go together";
+    if (!open.empty()) {
+        o.Open = AutoplayView::Parse(open);
+        if (!o.Open) {
+            result.Error = "--open takes history, achievements, followers, lobby or profile:ID, not \"" + open + "\"";
+        } else if (!o.Autoplay || !o.Until) {
+            result.Error = "--open needs --autoplay POLICY and --until EVENT";
+        } else if (o.RestartCheckpoint || o.ReadLog) {
+            result.Error = "--open goes with neither --restart-checkpoint nor --read-log";
+        }
+    }
+    if (!o.Cloud.empty() && o.Cloud != "upload" && o.Cloud != "download") {
+        result.Error = "--cloud takes upload or download, not \"" + o.Cloud + "\"";
+    }
+    if (!o.Cloud.empty() && !o.Autoplay) result.Error = "--cloud needs --autoplay POLICY";
+    if (!o.Cloud.empty() && (o.RestartCheckpoint || o.ReadLog)) {
+        result.Error = "--cloud does not go with --restart-checkpoint or --read-log";
+    }
     if (o.Autoplay && !o.DevShow.empty()) result.Error = "--autoplay cannot be combined with --dev-show";
+    if (!o.Watch && (!o.Content.empty() || !o.Assets.empty())) result.Error = "--content and --assets need --watch";
+    if (o.Watch && !o.DataDir.empty()) result.Error = "--watch builds its own tables; it does not take --data-dir";
     return result;
 }
+
+std::string DefaultContentFolder() { return QUORVEL_SOURCE_CONTENT_DIR; }
 
 std::string AppUsage() {
     return "Usage: quorvel [options]\n"
@@ -142,7 +179,12 @@ std::string AppUsage() {
            "                      timeline tab (timeline), a route's checkpoints\n"
            "                      (checkpoints), a checkpoint's confirmation\n"
            "                      (checkpoint-popup) or a finished route's chat log\n"
-           "                      (chat-log) in chapter 1\n"
+           "                      (chat-log) in chapter 1, or the lobby (lobby) with its\n"
+           "                      history or achievements (history, achievements), a\n"
+           "                      history picture's text (history-picture), the\n"
+           "                      follower tab (followers), a profile (profile), or the\n"
+           "                      settings tab (settings) with its language list open\n"
+           "                      (settings-languages)\n"
            "  --autoplay POLICY   play through the game's own screens, answering every\n"
            "                      choice by POLICY: first, second, random:SEED or\n"
            "                      answers:1,2,2,... (one answer per choice met); print\n"
@@ -159,6 +201,26 @@ std::string AppUsage() {
            "                      checkpoint ID; the run then waits for the event again\n"
            "  --read-log ROUTE    with --until: once the event is reached, open the chat\n"
            "                      log of ROUTE from the timeline and print its lines\n"
+           "  --open VIEW         with --until: once the event is reached, open VIEW\n"
+           "                      (history, achievements or lobby in the lobby,\n"
+           "                      followers or profile:ID in the game scene) through\n"
+           "                      its buttons and print what it shows\n"
+           "  --watch             live preview for writers: build the tables from the content\n"
+           "                      sources and, whenever a file there or in the assets\n"
+           "                      changes, check them again, put the new tables in place\n"
+           "                      and show the running conversation again at its node;\n"
+           "                      the checker's errors show in a banner while the game\n"
+           "                      runs on the last good tables. Headless, frames follow\n"
+           "                      the real clock\n"
+           "  --content DIR       with --watch: the content sources (default: this source\n"
+           "                      tree's content folder, " QUORVEL_SOURCE_CONTENT_DIR ")\n"
+           "  --assets DIR        with --watch: the assets the game reads and the watch\n"
+           "                      follows (default: this source tree's assets folder,\n"
+           "                      " QUORVEL_SOURCE_ASSETS_DIR ")\n"
+           "  --cloud upload|download  with --autoplay: after the --until event, or at once\n"
+           "                      in the lobby or game scene, press the settings' cloud\n"
+           "                      button (confirming a download) and print the result;\n"
+           "                      the service is the one cloud.json in the config folder names\n"
            "  --help              show this help\n"
            "  --version           show the version\n";
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/scenes/AutoplayPolicy.h"
+#include "game/scenes/AutoplayView.h"
 
 namespace quorvel {
 
@@ -43,6 +44,19 @@ struct AppOptions {
     // chat log from the timeline (--read-log ROUTE). Neither when nothing.
     std::optional<std::int32_t> RestartCheckpoint;
     std::optional<std::int32_t> ReadLog;
+    // With --autoplay and --until: once the event is reached, open this view and print
+    // what it shows (--open VIEW); nothing: no view.
+    std::optional<AutoplayView> Open;
+    // Live preview for writers (--watch): the tables are built from the content
+    // sources, rebuilt when a file under Content or Assets changes and put in place
+    // while the game runs. Empty folders: the source tree's content/ and the
+    // resources folder.
+    bool Watch = false;
+    std::string Content;
+    std::string Assets;
+    // With --autoplay: "upload" or "download" through the settings' cloud buttons once
+    // the --until event is reached, or at once in the lobby or game scene (--cloud).
+    std::string Cloud;
 };
 
 // Parses the arguments after the program name; an error text on a usage error.
@@ -54,5 +68,8 @@ ParseResult ParseAppOptions(const std::vector<std::string>& arguments);
 
 // The --help text.
 std::string AppUsage();
+
+// The content sources --watch follows without --content: this build's source tree's.
+std::string DefaultContentFolder();
 
 }  // namespace quorvel

@@ -5,21 +5,28 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/AppOptions.h"
 #include "app/DeviceInformation.h"
+#include "app/preview/LivePreview.h"
 #include "app/UrlOpener.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/LogFile.h"
 #include "engine/io/DataSource.h"
+#include "engine/io/Resources.h"
 #include "engine/io/StandardFolders.h"
 #include "engine/platform/HeadlessBackend.h"
 #include "engine/platform/SdlWindow.h"
@@ -31,13 +38,17 @@
 #include "game/core/AppPlatform.h"
 #include "game/localisation/DeviceLanguage.h"
 #include "game/scenes/Autoplay.h"
+#include "game/scenes/CloudAutoplay.h"
+#include "game/cloud/ApiConfig.h"
 #include "game/scenes/ShellComponents.h"
+#include "game/progress_views/CollectionShowcase.h"
 #include "game/progress_views/TimelineShowcase.h"
 #include "game/scenes/ChatShowcase.h"
 #include "game/scenes/StoryScreenShowcase.h"
 #include "game/state/GameData.h"
 #include "game/state/UserData.h"
 #include "game/widgets/DevShowcase.h"
+#include "game/widgets/SettingShowcase.h"
 
 #ifndef QUORVEL_VERSION
 #define QUORVEL_VERSION "0.0.0"
@@ -78,12 +89,12 @@ void SetUpPlatform(engine::Engine& engine, const AppOptions& options) {
     };
 }
 
-// A fresh folder for an autoplay run's saves, preferences and logs, removed at the
-// end, so that a run never touches the player's own progress.
+// A fresh folder for an autoplay run's saves, preferences and logs (so that a run never
+// touches the player's own progress) and a live preview's tables, removed at the end.
 class ScratchFolder {
 public:
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quorvel-autoplay-XXXXXX").string();
+    explicit ScratchFolder(const std::string& kind) {
+        std::string pattern = (std::filesystem::temp_directory_path() / ("quorvel-" + kind + "-XXXXXX")).string();
         if (mkdtemp(pattern.data())) path_ = pattern;
     }
     ~ScratchFolder() {
@@ -107,10 +118,102 @@ bool UseScratchFolders(engine::StandardFolders& folders, const AppOptions& optio
     return true;
 }
 
+// Set by SIGINT and SIGTERM during a headless live preview, which otherwise runs until
+// it is stopped: the loop then quits as the game does, and the scratch folder goes.
+volatile std::sig_atomic_t stopSignal = 0;
+
+extern "C" void OnStopSignal(int) { stopSignal = 1; }
+
+// Keeps headless frames on the real clock (a live preview is watched, and files change
+// in real time): each frame waits until a frame's time has passed and steps the engine
+// by the real time since the last one. Without it frames run as fast as they can, each
+// a fixed 1/60 s.
+class FramePacer {
+public:
+    explicit FramePacer(bool realTime) : realTime_(realTime) {}
+    // The time to step the next frame by, once it is due; nothing once a stop was asked.
+    std::optional<double> Next() {
+        if (stopSignal != 0) return std::nullopt;
+        if (!realTime_) return kFrame;
+        std::this_thread::sleep_until(last_ + std::chrono::duration<double>(kFrame));
+        const auto now = std::chrono::steady_clock::now();
+        const double passed = std::chrono::duration<double>(now - last_).count();
+        last_ = now;
+        // A long stall (a debugger, a suspended terminal) is not played as game time.
+        return std::min(passed, kLongestFrame);
+    }
+
+private:
+    static constexpr double kLongestFrame = 0.25;
+    bool realTime_;
+    std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+};
+
+// The live preview's settings and the check of the sources it starts with. The good
+// tables of that check become the game's data folder; the assets folder given becomes
+// the resources folder.
+struct WatchStart {
+    preview::LivePreviewSettings Settings;
+    preview::ContentCheck First;
+};
+
+WatchStart PrepareWatch(const AppOptions& options, const ScratchFolder& scratch) {
+    if (!options.Assets.empty()) engine::Resources::SetFolder(options.Assets);
+    WatchStart start;
+    start.Settings.Content = options.Content.empty() ? DefaultContentFolder() : options.Content;
+    start.Settings.Assets = engine::Resources::Folder();
+    start.Settings.Data = scratch.Path() / "data";
+    start.Settings.Report = [](const std::string& line) { std::cout << line << std::endl; };
+    start.First = preview::PrepareLivePreview(start.Settings);
+    // On sources with errors the game starts on the build's tables; the banner says why.
+    if (start.First.Ok()) engine::DataFolder::SetLocation(start.Settings.Data.string());
+    if (options.Headless) {
+        std::signal(SIGINT, OnStopSignal);
+        std::signal(SIGTERM, OnStopSignal);
+    }
+    return start;
+}
+
 // The timeline detour the options ask of an autoplay run.
 void ConfigureDetour(Autoplay& autoplay, const AppOptions& options) {
     if (options.RestartCheckpoint) autoplay.SetRestartCheckpoint(*options.RestartCheckpoint);
     if (options.ReadLog) autoplay.SetReadLog(*options.ReadLog);
+    if (options.Open) autoplay.SetOpenView(*options.Open);
+}
+
+// An autoplay run that ends with a cloud exchange: the story is played up to the --until
+// event (or only to the lobby or game scene without one), then the cloud buttons are
+// pressed; 0 when the exchange succeeded.
+int RunCloudAutoplay(engine::Engine& engine, Autoplay& autoplay, CloudAutoplay::Action action, const AppOptions& options) {
+    auto print = [](const std::string& line) { std::cout << line << '\n'; };
+    long long frame = 0;
+    // With --frames, frame N is saved and the run ends there (the busy popup of a slow
+    // service); without, the settled result popup is saved.
+    auto step = [&](auto&& afterFrame) {
+        engine.Step(kFrame);
+        afterFrame();
+        return options.Frames > 0 && ++frame == options.Frames;
+    };
+    auto finish = [&](bool succeeded) {
+        bool saved = true;
+        if (!options.Screenshot.empty()) saved = SaveFrame(engine, options.Screenshot);
+        if (!saved) std::cerr << "quorvel: cannot write " << options.Screenshot << "\n";
+        std::cout.flush();
+        AppPlatform::Current().Quit();
+        return succeeded && saved ? 0 : 1;
+    };
+    while (!engine.QuitRequested()) {
+        if (options.Until ? autoplay.Finished() : CloudAutoplay::SceneReady(engine)) break;
+        if (step([&] { autoplay.AfterFrame(); })) return finish(true);
+    }
+    if (options.Until && !autoplay.Reached()) return finish(false);
+    CloudAutoplay cloud(engine, action, print);
+    while (!cloud.Finished() && !engine.QuitRequested()) {
+        if (step([&] { cloud.AfterFrame(); })) return finish(true);
+    }
+    // The result popup's own fade settles before it is saved.
+    for (int settle = 0; settle < 30 && !options.Screenshot.empty(); ++settle) engine.Step(kFrame);
+    return finish(cloud.Succeeded());
 }
 
 // Steps frames until the autoplay run finishes (or the game quits); 0 when it reached
@@ -118,8 +221,12 @@ void ConfigureDetour(Autoplay& autoplay, const AppOptions& options) {
 int RunAutoplay(engine::Engine& engine, const AppOptions& options) {
     Autoplay autoplay(engine, *options.Autoplay, options.Until, [](const std::string& line) { std::cout << line << '\n'; });
     ConfigureDetour(autoplay, options);
+    if (auto cloud = CloudAutoplay::Parse(options.Cloud)) return RunCloudAutoplay(engine, autoplay, *cloud, options);
+    FramePacer pacer(options.Watch);
     for (long long frame = 1; !autoplay.Finished() && !engine.QuitRequested(); ++frame) {
-        engine.Step(kFrame);
+        const std::optional<double> step = pacer.Next();
+        if (!step) break;
+        engine.Step(*step);
         autoplay.AfterFrame();
         if (options.Frames > 0 && frame == options.Frames) {
             const bool saved = SaveFrame(engine, options.Screenshot);
@@ -137,8 +244,14 @@ int RunAutoplay(engine::Engine& engine, const AppOptions& options) {
 // Steps frames until the game quits or, with --frames, frame N was saved. The result
 // is the exit code.
 int RunHeadless(engine::Engine& engine, const AppOptions& options) {
+    FramePacer pacer(options.Watch);
     for (long long frame = 1; !engine.QuitRequested(); ++frame) {
-        engine.Step(kFrame);
+        const std::optional<double> step = pacer.Next();
+        if (!step) {
+            AppPlatform::Current().Quit();
+            break;
+        }
+        engine.Step(*step);
         if (options.Frames > 0 && frame == options.Frames) {
             bool saved = SaveFrame(engine, options.Screenshot);
             AppPlatform::Current().Quit();
@@ -163,7 +276,7 @@ int PauseBeforeWindowQuit(void* data, SDL_Event* event) {
     return 0;
 }
 
-int RunWindow(engine::Engine& engine, const AppOptions& options) {
+int RunWindow(engine::Engine& engine, const AppOptions& options, const std::function<void()>& beforeFirstScene) {
     engine::WindowSettings settings;
     settings.Title = "Quorvel";
     settings.SizeFolder = engine.Folders().Config;
@@ -174,6 +287,7 @@ int RunWindow(engine::Engine& engine, const AppOptions& options) {
     }
     SDL_AddEventWatch(PauseBeforeWindowQuit, &engine);
     // The window has set the screen, so the first scene lays itself out on it.
+    beforeFirstScene();
     engine::SceneManager::Of(engine).LoadScene(0);
     if (options.Autoplay) {
         // Played in the window at the speed of the clock, for watching.
@@ -219,7 +333,15 @@ int Run(const AppOptions& options) {
 
     // Made before the engine, so it is removed only after the engine is gone.
     std::optional<ScratchFolder> scratch;
-    if (options.Autoplay) scratch.emplace();
+    if (options.Autoplay || options.Watch) scratch.emplace(options.Watch ? "watch" : "autoplay");
+    std::optional<WatchStart> watch;
+    if (options.Watch) {
+        if (scratch->Path().empty()) {
+            std::cerr << "quorvel: cannot make a temporary folder for the live preview\n";
+            return 1;
+        }
+        watch = PrepareWatch(options, *scratch);
+    }
     engine::Engine engine;
     // Headless frames run far faster than real time, so a file read on a worker thread
     // would finish after an arbitrary amount of game time; read at once instead, which
@@ -228,7 +350,7 @@ int Run(const AppOptions& options) {
         engine.SetDataSource(std::make_unique<engine::FileDataSource>(engine::FileDataSource::Mode::Immediate));
     }
     engine.Folders() = engine::StandardFolders::FromEnvironment("quorvel");
-    if (scratch && !UseScratchFolders(engine.Folders(), options, *scratch)) {
+    if (options.Autoplay && !UseScratchFolders(engine.Folders(), options, *scratch)) {
         std::cerr << "quorvel: cannot make a temporary folder for the autoplay run\n";
         return 1;
     }
@@ -237,6 +359,7 @@ int Run(const AppOptions& options) {
     if (!options.StateDir.empty()) engine.Folders().State = options.StateDir;
     GameData::SetPersistentDataPath(engine.Folders().Data);
     UserData::SetPreferencesFolder(engine.Folders().Config);
+    ApiConfig::Current() = ApiConfig::Load(engine.Folders().Config);
     KeepLogFile(engine.Folders().State, options.Log || engine::Debug::IsEnabled());
     SetUpPlatform(engine, options);
 
@@ -245,15 +368,22 @@ int Run(const AppOptions& options) {
     if (auto screen = ParseStoryScreenShowcase(options.DevShow)) StartStoryScreenShowcase(engine, *screen);
     if (auto node = ParseChatShowcase(options.DevShow)) StartChatShowcase(engine, *node);
     if (auto timeline = ParseTimelineShowcase(options.DevShow)) StartTimelineShowcase(engine, *timeline);
+    if (auto collection = ParseCollectionShowcase(options.DevShow)) StartCollectionShowcase(engine, *collection);
+    if (auto setting = ParseSettingShowcase(options.DevShow)) StartSettingShowcase(engine, *setting);
     engine::SceneManager& scenes = engine::SceneManager::Of(engine);
     scenes.SetScenes({"Scenes/Loading", "Scenes/Lobby", "Scenes/Game"});
 
+    // Once the screen is set, so that the banner's canvas lays itself out on it.
+    auto startPreview = [&] {
+        if (watch) preview::StartLivePreview(engine, std::move(watch->Settings), std::move(watch->First));
+    };
     if (options.Headless) {
         engine::HeadlessBackend backend(engine, kHeadlessWidth, kHeadlessHeight);
+        startPreview();
         scenes.LoadScene(0);
         return options.Autoplay ? RunAutoplay(engine, options) : RunHeadless(engine, options);
     }
-    return RunWindow(engine, options);
+    return RunWindow(engine, options, startPreview);
 }
 
 }  // namespace

@@ -26,12 +26,15 @@ declare -A folder=(
     [ico_close]=UI [ico_play]=UI [ico_route_bell]=UI [timeline_map]=UI
     [Logo]=Splash
     [ico_tab_chat]=UI [ico_tab_timeline]=UI [ico_tab_followers]=UI [ico_tab_settings]=UI
+    [ico_lobby_history]=UI [ico_lobby_achievement]=UI [bubble_dark]=UI
+    [info_node]=UI [info_node_empty]=UI [info_node_key]=UI
     [saffa_wall]=Profile [ostrin_wall]=Profile [mirel_wall]=Profile [tobin_wall]=Profile
     [veyla_wall]=Profile [quill_wall]=Profile [renno_wall]=Profile
     [fog_window]=Images [roof_fog]=Images [Knock01]=Images [BellRing01]=Images
     [ach_wrong_number]=Achievement [ach_left_hand_rail]=Achievement [ach_bell_ringer]=Achievement
+    [ach_crack_in_the_door]=Achievement
     [hist_knocking_night]=History [hist_tobins_window]=History [hist_signal_tower]=History
-    [end_bell_tower]=History
+    [end_bell_tower]=History [hist_harbour_log]=History
     [dream_bell_under_sea]=Dream
     [prologue_low_tide]=Prologue [prologue_causeway]=Prologue
     [tower_night]=Images [lighthouse_log]=Images

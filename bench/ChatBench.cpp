@@ -5,12 +5,22 @@
 // node is a choice waiting for its answer, so the story is idle.
 // - ChatIdleFrame: one frame of 1/60 s that appends nothing. It must cost the same for
 //   100 and 10,000 lines.
+// - ChatIdleFrameUnmeasured: the same over a conversation saved without heights (as
+//   old saves are): the tab measures every line once, which leaves a recycled cell per
+//   line in the list's pool; the frame must still not grow with them.
 // - ChatAppendLine: one line appended as the story engine does it (pushed, the list
-//   reloaded by ResizeScroller, scrolled to the newest line) and the frame that lays
-//   it out. A reload asks every line's size, so this may grow with the lines.
+//   updated by ResizeScroller, scrolled to the newest line) and the frame that lays
+//   it out. The cells in view stay bound; the ratio of 10,000 to 100 lines shows
+//   whether anything still grows with the conversation. ChatAppendLineScrolledBack:
+//   the same while the reader has scrolled back (the view must not move).
+// - ChatStoryLines: the story engine stepping through a long generated story (a
+//   message on either side, a choice every ten lines, answered at once) with the
+//   view, one node per frame; lines_per_s counts the chat lines shown per second.
+//   Every line has a text of its own, so each is laid out once, as in a real story.
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -160,9 +170,13 @@ std::vector<GameChatData::Data> MeasuredRun() {
     return tab.Chat->chatData;
 }
 
+// Whether a saved conversation keeps the heights its cells measured.
+enum class SavedHeights { Measured, Missing };
+
 // A chat tab resumed at the choice over a saved conversation: lines lines in all, the
 // choice included. Null (with the reason in error) when it cannot be made.
-std::unique_ptr<ChatTab> ResumedTab(std::size_t lines, std::string& error) {
+std::unique_ptr<ChatTab> ResumedTab(std::size_t lines, std::string& error,
+                                    SavedHeights heights = SavedHeights::Measured) {
     const std::vector<GameChatData::Data> run = MeasuredRun();
     if (run.size() != 12) {
         error = "the story run gave " + std::to_string(run.size()) + " lines, not 12";
@@ -171,6 +185,9 @@ std::unique_ptr<ChatTab> ResumedTab(std::size_t lines, std::string& error) {
     std::vector<GameChatData::Data> saved;
     saved.reserve(lines);
     while (saved.size() + 1 < lines) saved.push_back(run[saved.size() % run.size()]);
+    if (heights == SavedHeights::Missing) {
+        for (GameChatData::Data& line : saved) line.HEIGHT = 0;
+    }
     if (!GameData::SaveData_ChatData(0, saved)) {
         error = "the conversation could not be saved";
         return nullptr;
@@ -197,12 +214,12 @@ void Counters(benchmark::State& state, const ChatTab& tab) {
     state.counters["made"] = list.MadeCellCount();
 }
 
-void ChatIdleFrame(benchmark::State& state) {
+void IdleFrames(benchmark::State& state, SavedHeights heights) {
     const auto lines = static_cast<std::size_t>(state.range(0));
     engine::Debug::Capture log;
     RegisterStory();
     std::string error;
-    if (auto tab = ResumedTab(lines, error)) {
+    if (auto tab = ResumedTab(lines, error, heights)) {
         for (auto _ : state) tab->Ui.Step();
         if (tab->Chat->chatData.size() != lines) state.SkipWithError("a line was appended while idle");
         Counters(state, *tab);
@@ -212,21 +229,44 @@ void ChatIdleFrame(benchmark::State& state) {
     if (log.Count(engine::LogLevel::Error, "") > 0) state.SkipWithError("an error was logged");
     ClearStory();
 }
-BENCHMARK(ChatIdleFrame)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+void ChatIdleFrame(benchmark::State& state) { IdleFrames(state, SavedHeights::Measured); }
+void ChatIdleFrameUnmeasured(benchmark::State& state) { IdleFrames(state, SavedHeights::Missing); }
+BENCHMARK(ChatIdleFrame)->Arg(100)->Arg(2000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ChatIdleFrameUnmeasured)->Arg(100)->Arg(2000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
-void ChatAppendLine(benchmark::State& state) {
+enum class Reader { AtTheEnd, ScrolledBack };
+
+void AppendLines(benchmark::State& state, Reader reader) {
     const auto lines = static_cast<std::size_t>(state.range(0));
     engine::Debug::Capture log;
     RegisterStory();
     std::string error;
     if (auto tab = ResumedTab(lines, error)) {
         ChatViewUIController& chat = *tab->Chat;
+        if (reader == Reader::ScrolledBack) {
+            // The reader went back a third of the way; the first line after that
+            // measures the whole conversation once, as the game does.
+            chat.Scroller->SetScrollPosition(chat.Scroller->ScrollSize() * 0.3f);
+            tab->Ui.Step();
+            chat.chatData.emplace_back(kAppended, false);
+            const auto start = std::chrono::steady_clock::now();
+            chat.ResizeScroller();
+            // What every such line cost while each measured the whole conversation.
+            state.counters["first_line_ms"] =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            chat.chatData.pop_back();
+            chat.ResizeScroller();
+            tab->Ui.Step();
+        }
+        const bool atTheEnd = reader == Reader::AtTheEnd;
         for (auto _ : state) {
             chat.chatData.emplace_back(kAppended, false);
             chat.ResizeScroller();
             tab->Ui.Step();
             state.PauseTiming();
-            if (!chat.Scroller->VisibleCell(static_cast<int>(lines))) state.SkipWithError("the new line is not in view");
+            if ((chat.Scroller->VisibleCell(static_cast<int>(lines)) != nullptr) != atTheEnd) {
+                state.SkipWithError(atTheEnd ? "the new line is not in view" : "the reader was moved to the new line");
+            }
             chat.chatData.pop_back();
             chat.ResizeScroller();
             tab->Ui.Step();
@@ -239,7 +279,70 @@ void ChatAppendLine(benchmark::State& state) {
     if (log.Count(engine::LogLevel::Error, "") > 0) state.SkipWithError("an error was logged");
     ClearStory();
 }
-BENCHMARK(ChatAppendLine)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+void ChatAppendLine(benchmark::State& state) { AppendLines(state, Reader::AtTheEnd); }
+void ChatAppendLineScrolledBack(benchmark::State& state) { AppendLines(state, Reader::ScrolledBack); }
+BENCHMARK(ChatAppendLine)->Arg(100)->Arg(2000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ChatAppendLineScrolledBack)->Arg(2000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// A story of count nodes from kStoryStart: lines by both speakers with texts of their
+// own, every tenth node a choice whose answers both go on.
+constexpr std::int32_t kStoryStart = 200000;
+constexpr std::int32_t kStoryNodes = 20000;
+
+void RegisterLongStory() {
+    static constexpr const char* kWords[] = {"the", "bell", "rang", "again", "over", "harbour", "tonight",
+                                             "nobody", "climbed", "stairs", "lantern", "gate", "wind", "fog"};
+    for (std::int32_t i = 0; i < kStoryNodes; ++i) {
+        const std::int32_t id = kStoryStart + i;
+        const std::int32_t next = i + 1 < kStoryNodes ? id + 1 : 0;
+        std::string text = "Line " + std::to_string(i);
+        for (int w = 0; w < 3 + i % 17; ++w) text += std::string(" ") + kWords[(i * 7 + w * 3) % 14];
+        if (i % 10 == 9) {
+            Node(id, NodeType::Selection, next, "", NodePos::Right, text + "/" + std::to_string(i) + " no");
+        } else {
+            const bool right = i % 3 == 2;
+            Node(id, NodeType::NormalDialogue, next, right ? "ostrin" : "mirel", right ? NodePos::Right : NodePos::Left,
+                 text + ".");
+        }
+    }
+}
+
+void ChatStoryLines(benchmark::State& state) {
+    engine::Debug::Capture log;
+    RegisterStory();
+    RegisterLongStory();
+    GameData::SaveData_ChatData(0, {});
+    GameData::Data_ID(kStoryStart);
+    ChatTab tab;
+    if (!tab.Chat) {
+        state.SkipWithError("the chat tab template is missing");
+        ClearStory();
+        return;
+    }
+    ChatViewUIController& chat = *tab.Chat;
+    std::int64_t lines = 0;
+    chat.LineAppended = [&lines](const GameChatData::Data& line) { lines += line.ISNAMENODE ? 0 : 1; };
+    chat.StartAddChatData(false);
+    // A frame a little longer than the shortest wait: one node per frame.
+    for (auto _ : state) {
+        tab.Ui.Step(1, 0.51);
+        const std::int32_t current = GameData::Data_ID();
+        if (!chat.chatData.empty() && chat.chatData.back().ID == current &&
+            Table::ChatData[current].NodeType == NodeType::Selection) {
+            chat.OnAdoptAction(1);
+        }
+    }
+    state.counters["lines_per_s"] = benchmark::Counter(static_cast<double>(lines), benchmark::Counter::kIsRate);
+    state.counters["lines"] = static_cast<double>(lines);
+    state.counters["made"] = chat.Scroller->MadeCellCount();
+    if (chat.StoryStopped()) state.SkipWithError(("the story stopped at node " + std::to_string(GameData::Data_ID()) + " after " + std::to_string(lines) + " lines").c_str());
+    if (log.Count(engine::LogLevel::Error, "") > 0) state.SkipWithError("an error was logged");
+    chat.LineAppended = nullptr;
+    ClearStory();
+}
+// One frame per node (an answered choice shows its successor at once): the
+// iterations stay below the story's length.
+BENCHMARK(ChatStoryLines)->Iterations(kStoryNodes * 8 / 10)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace quorvel::bench

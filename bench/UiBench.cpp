@@ -1,7 +1,10 @@
 // Frame costs of the user-interface layer. A recycling list of N cells with about
 // twenty in view is scrolled steadily; a frame's update and layout must cost the same
 // for 100, 1,000 and 10,000 cells. Then the software renderer draws a typical chat
-// frame (header, bubbles with wrapped text in several scripts) at phone size.
+// frame (header, bubbles with wrapped text in several scripts) at phone size: whole
+// (ChatFrameRender, the baseline), and through the partial renderer the backends use
+// (ChatFramePartial) when nothing moved, when one bubble changes colour and when the
+// list scrolls every frame.
 
 #include <benchmark/benchmark.h>
 
@@ -11,9 +14,12 @@
 #include "engine/core/Debug.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FrameBuffer.h"
+#include "engine/render/PartialRenderer.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/testing/ChatDemo.h"
 #include "engine/testing/UiHarness.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/UISystem.h"
 
@@ -139,6 +145,59 @@ void ChatFrameRender(benchmark::State& state) {
     state.counters["commands"] = static_cast<double>(list.Size());
 }
 BENCHMARK(ChatFrameRender)->Arg(540)->Arg(1080)->Unit(benchmark::kMillisecond);
+
+enum class Motion { None, OneBubble, Scroll };
+
+void ChatFramePartial(benchmark::State& state) {
+    const auto motion = static_cast<Motion>(state.range(0));
+    UiHarness ui(1080, 1960);
+    ChatDemo demo;
+    if (!demo.Build(ui.GetEngine(), ChatDemo::SampleMessages(40))) {
+        state.SkipWithError("demo templates missing");
+        return;
+    }
+    ui.Step();
+    UISystem& system = ui.Ui();
+    ListView& list = *demo.List();
+    std::vector<ListCell*> cells = list.VisibleCells();
+    Image* bubble = cells.size() > 2 ? cells[cells.size() / 2]->GetGameObject().GetComponentInChildren<Image>() : nullptr;
+    if (!bubble) {
+        state.SkipWithError("no bubble in view");
+        return;
+    }
+    DrawList draw;
+    FrameBuffer frame(1080, 1960);
+    PartialRenderer renderer;
+    system.BuildDrawList(draw);
+    renderer.Render(draw, frame, system.ClearColor());
+    float position = list.ScrollSize();
+    double redrawn = 0;
+    bool flip = false;
+    for (auto _ : state) {
+        if (motion == Motion::OneBubble) {
+            flip = !flip;
+            bubble->SetColor(flip ? Color{0.9f, 0.95f, 1, 1} : Color{1, 1, 1, 1});
+        } else if (motion == Motion::Scroll) {
+            position -= 37;
+            if (position < 0) position = list.ScrollSize();
+            list.SetScrollPosition(position);
+            ui.GetEngine().Step(1.0 / 60);
+        }
+        draw.Clear();
+        system.BuildDrawList(draw);
+        for (const PixelRect& r : renderer.Render(draw, frame, system.ClearColor())) redrawn += static_cast<double>(r.Area());
+        benchmark::DoNotOptimize(frame.Data());
+    }
+    // Share of the screen drawn again per frame.
+    state.counters["redrawn"] = redrawn / static_cast<double>(state.iterations()) / (1080.0 * 1960.0);
+    state.counters["commands"] = static_cast<double>(draw.Size());
+}
+BENCHMARK(ChatFramePartial)
+    ->ArgName("motion")
+    ->Arg(static_cast<int>(Motion::None))
+    ->Arg(static_cast<int>(Motion::OneBubble))
+    ->Arg(static_cast<int>(Motion::Scroll))
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quorvel::bench

@@ -9,7 +9,9 @@ packages=(
   nlohmann-json3-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libicu-dev
   fonts-noto-core fonts-noto-cjk
-  graphviz
+  graphviz imagemagick
+  libcurl4-openssl-dev libssl-dev openssl libcpp-httplib-dev libsqlite3-dev
+  libpq-dev libpqxx-dev postgresql
 )
 # Callers add what only they need (scripts/fuzz.sh: the clang toolchain and libFuzzer).
 if [ -n "${QUORVEL_EXTRA_PACKAGES:-}" ]; then

@@ -79,8 +79,19 @@ std::shared_ptr<AudioClip> AudioClip::FromBytes(std::string name, std::string fi
     return clip;
 }
 
-std::shared_ptr<const AudioClip> AudioClip::Load(std::string_view path) {
+namespace {
+
+std::map<std::string, std::shared_ptr<const AudioClip>>& LoadedClips() {
     static std::map<std::string, std::shared_ptr<const AudioClip>> loaded;
+    return loaded;
+}
+
+}  // namespace
+
+void AudioClip::Forget(std::string_view path) { LoadedClips().erase(Resources::Folder() + "|" + std::string(path)); }
+
+std::shared_ptr<const AudioClip> AudioClip::Load(std::string_view path) {
+    auto& loaded = LoadedClips();
     std::string key = Resources::Folder() + "|" + std::string(path);
     if (auto found = loaded.find(key); found != loaded.end()) return found->second;
     std::shared_ptr<const AudioClip> clip;

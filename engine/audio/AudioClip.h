@@ -16,6 +16,9 @@ public:
     // The sound at a resource path (".ogg" then ".wav"), loaded once; nullptr (logged)
     // when it is missing or its header cannot be read.
     static std::shared_ptr<const AudioClip> Load(std::string_view path);
+    // Drops the sound at a resource path of the current resources folder from the
+    // loaded ones, so the next Load reads the file again.
+    static void Forget(std::string_view path);
     // A clip from a file's bytes; nullptr when the header is not OGG Vorbis or WAV.
     static std::shared_ptr<AudioClip> FromBytes(std::string name, std::string file, const std::vector<std::uint8_t>& bytes);
 

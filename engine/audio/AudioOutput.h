@@ -3,6 +3,8 @@
 // clock and tell the output what to do; the headless output ignores it all (silence),
 // the window backend's output plays through the mixer library.
 
+#include <string>
+
 #include "engine/audio/Forward.h"
 
 namespace engine {
@@ -18,6 +20,9 @@ public:
     virtual void Pause(int voice) = 0;
     virtual void Resume(int voice) = 0;
     virtual void Stop(int voice) = 0;
+    // Drops what it decoded of the file, so the next Start reads it again; voices
+    // playing it end. Nothing for an output that keeps nothing.
+    virtual void Forget(const std::string& /*file*/) {}
 };
 
 // The output that plays nothing.

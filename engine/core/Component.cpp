@@ -18,6 +18,12 @@ void Component::SetEnabled(bool enabled) {
     gameObject_->RefreshActivity();
 }
 
+void Component::SetEnabledDelivered(bool delivered) {
+    if (enabledDelivered_ == delivered) return;
+    enabledDelivered_ = delivered;
+    GetEngine().NoteActivity(*this);
+}
+
 bool Component::IsActiveAndEnabled() const {
     return enabled_ && !IsDestroyed() && gameObject_->ActiveInHierarchy();
 }

@@ -5,6 +5,7 @@
 // LateUpdate every frame while active; OnDisable when it becomes inactive; OnDestroy
 // when it is freed at the end of the frame it was destroyed in (only if it was awoken).
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Forward.h"
@@ -54,8 +55,14 @@ private:
     bool started_ = false;
     // Whether Awake was delivered; components added with Awaken::Later wait for it.
     bool awoken_ = false;
-    // Whether OnEnable was delivered last (as opposed to OnDisable or nothing).
+    // Whether OnEnable was delivered last (as opposed to OnDisable or nothing); only
+    // such components are walked by the frame. Change it through SetEnabledDelivered.
     bool enabledDelivered_ = false;
+    // Creation order, which is the order the frame calls components in.
+    std::uint64_t order_ = 0;
+
+    // Records whether OnEnable was delivered last and tells the engine's frame.
+    void SetEnabledDelivered(bool delivered);
 };
 
 }  // namespace engine

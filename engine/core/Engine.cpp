@@ -59,6 +59,56 @@ std::vector<Component*> Engine::LiveComponents() const {
     return live;
 }
 
+bool Engine::EarlierMade(const Component* component, std::uint64_t order) { return component->order_ < order; }
+
+template <class F>
+void Engine::ForEachActive(F&& call) {
+    walking_ = true;
+    for (std::size_t i = 0; i < active_.size() && active_[i]->order_ < frameOrder_; ++i) {
+        call(active_[i]);
+        if (!joined_.empty()) i = MergeJoined(i);
+    }
+    walking_ = false;
+    if (!joined_.empty()) MergeJoined(0);
+    SweepInactive();
+}
+
+std::size_t Engine::MergeJoined(std::size_t at) {
+    const std::uint64_t current = at < active_.size() ? active_[at]->order_ : 0;
+    for (Component* c : joined_) {
+        auto place = std::lower_bound(active_.begin(), active_.end(), c->order_, EarlierMade);
+        if (place == active_.end() || *place != c) active_.insert(place, c);
+    }
+    joined_.clear();
+    if (at >= active_.size()) return at;
+    return static_cast<std::size_t>(std::lower_bound(active_.begin(), active_.end(), current, EarlierMade) - active_.begin());
+}
+
+void Engine::SweepInactive() {
+    if (!left_) return;
+    left_ = false;
+    std::erase_if(active_, [](Component* c) { return !c->enabledDelivered_; });
+}
+
+void Engine::NoteActivity(Component& component) {
+    if (!component.enabledDelivered_) {
+        // Leaving during a walk: skipped, and dropped by the sweep after it.
+        if (walking_) {
+            left_ = true;
+            return;
+        }
+        auto place = std::lower_bound(active_.begin(), active_.end(), component.order_, EarlierMade);
+        if (place != active_.end() && *place == &component) active_.erase(place);
+        return;
+    }
+    if (walking_) {
+        joined_.push_back(&component);
+        return;
+    }
+    auto place = std::lower_bound(active_.begin(), active_.end(), component.order_, EarlierMade);
+    if (place == active_.end() || *place != &component) active_.insert(place, &component);
+}
+
 void Engine::Step(double deltaTime) {
     if (deltaTime < 0) deltaTime = 0;
     time_.UnscaledDeltaTime = deltaTime;
@@ -72,23 +122,23 @@ void Engine::Step(double deltaTime) {
     };
 
     runHook(FramePhase::Input);
-    // Components added during this frame are not in the snapshot: they start next frame.
+    // Components added during this frame are left out: they start next frame.
     // Destroy is deferred, so the pointers stay valid for the whole frame.
-    auto components = LiveComponents();
-    for (Component* c : components) {
+    frameOrder_ = nextOrder_;
+    ForEachActive([](Component* c) {
         if (!c->started_ && c->awoken_ && c->IsActiveAndEnabled()) {
             c->started_ = true;
             c->Start();
         }
-    }
-    for (Component* c : components) {
+    });
+    ForEachActive([](Component* c) {
         if (c->started_ && c->IsActiveAndEnabled()) c->Update();
-    }
+    });
     routines_->Tick();
     tweens_->Update(time_.DeltaTime);
-    for (Component* c : components) {
+    ForEachActive([](Component* c) {
         if (c->started_ && c->IsActiveAndEnabled()) c->LateUpdate();
-    }
+    });
     runHook(FramePhase::Layout);
     runHook(FramePhase::Render);
     FreeDestroyed();
@@ -110,12 +160,13 @@ void Engine::FreeDestroyed() {
         std::erase(roots_, nullptr);
         for (const auto& c : components) {
             if (c->enabledDelivered_) {
-                c->enabledDelivered_ = false;
+                c->SetEnabledDelivered(false);
                 c->OnDisable();
             }
             if (c->awoken_) c->OnDestroy();
         }
         for (const auto& o : objects) o->DeliverDestroy();
+        SweepInactive();
         std::erase_if(components_, [](Component* c) { return c->IsDestroyed(); });
         // A component added to a dying object during OnDestroy is dropped with it.
         components.clear();
@@ -123,7 +174,10 @@ void Engine::FreeDestroyed() {
     }
 }
 
-void Engine::Register(Component& component) { components_.push_back(&component); }
+void Engine::Register(Component& component) {
+    component.order_ = nextOrder_++;
+    components_.push_back(&component);
+}
 
 void Engine::Pause(bool paused) {
     for (Component* c : LiveComponents()) {

@@ -3,6 +3,8 @@
 // its object. One frame (Step):
 //   input hook → Start of new components → Update → routines → tweens → LateUpdate
 //   → layout hook → render hook → objects destroyed during the frame are freed.
+// The frame walks only enabled components of active objects, so inactive objects (a
+// list's recycled cells, templates) cost nothing per frame however many there are.
 
 #include <array>
 #include <functional>
@@ -100,6 +102,19 @@ private:
     void Register(Component& component);
     void FreeDestroyed();
     std::vector<Component*> LiveComponents() const;
+    // A component's OnEnable or OnDisable was delivered: it joins or leaves the frame.
+    void NoteActivity(Component& component);
+    // Calls call on every component that was enabled and active when the frame began
+    // and still is, in creation order; components enabled meanwhile are reached too.
+    template <class F>
+    void ForEachActive(F&& call);
+    // Drops from the walk the components that left it while it ran.
+    void SweepInactive();
+    // Puts the components that joined during a walk into their places; returns the new
+    // position of the component at position at.
+    std::size_t MergeJoined(std::size_t at);
+    // Orders active_ by creation.
+    static bool EarlierMade(const Component* component, std::uint64_t order);
 
     Time time_;
     std::unique_ptr<RoutineScheduler> routines_;
@@ -110,6 +125,16 @@ private:
     std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services_;
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Component*> components_;
+    // Components whose OnEnable was delivered last, in creation order. During a walk
+    // the list does not change under it: those that leave stay (skipped) until it
+    // ends, those that join wait in joined_ until the component being called returns.
+    std::vector<Component*> active_;
+    std::vector<Component*> joined_;
+    bool walking_ = false;
+    bool left_ = false;
+    // Components made from this order on were made during the frame: they wait.
+    std::uint64_t frameOrder_ = 0;
+    std::uint64_t nextOrder_ = 0;
     bool destroyPending_ = false;
     bool quitRequested_ = false;
 };

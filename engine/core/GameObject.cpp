@@ -100,10 +100,10 @@ void GameObject::RefreshActivity() {
         if (c->IsDestroyed() || !c->awoken_) continue;
         bool want = c->IsActiveAndEnabled();
         if (want && !c->enabledDelivered_) {
-            c->enabledDelivered_ = true;
+            c->SetEnabledDelivered(true);
             c->OnEnable();
         } else if (!want && c->enabledDelivered_) {
-            c->enabledDelivered_ = false;
+            c->SetEnabledDelivered(false);
             c->OnDisable();
         }
     }
@@ -123,7 +123,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, Awaken when) {
     c.awoken_ = true;
     c.Awake();
     if (c.IsActiveAndEnabled() && !c.enabledDelivered_) {
-        c.enabledDelivered_ = true;
+        c.SetEnabledDelivered(true);
         c.OnEnable();
     }
 }
@@ -185,7 +185,7 @@ void GameObject::CollectDestroyed(std::vector<std::unique_ptr<GameObject>>& obje
 void GameObject::DeliverDestroy() {
     for (const auto& c : components_) {
         if (c->enabledDelivered_) {
-            c->enabledDelivered_ = false;
+            c->SetEnabledDelivered(false);
             c->OnDisable();
         }
         if (c->awoken_) c->OnDestroy();

@@ -24,6 +24,7 @@ HeadlessBackend::~HeadlessBackend() { engine_.SetFrameHook(FramePhase::Render, n
 void HeadlessBackend::SetScreen(const Screen& screen) {
     UISystem::Of(engine_).SetScreen(screen);
     frame_.Resize(screen.Width, screen.Height);
+    renderer_.Invalidate();
 }
 
 const FrameBuffer& HeadlessBackend::Render() {

@@ -9,7 +9,7 @@
 #include "engine/core/Forward.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FrameBuffer.h"
-#include "engine/render/SoftwareRenderer.h"
+#include "engine/render/PartialRenderer.h"
 #include "engine/ui/Screen.h"
 
 namespace engine {
@@ -27,7 +27,8 @@ public:
 
     // Changes the screen (a rotation, a notch).
     void SetScreen(const Screen& screen);
-    // Draws the current state into the frame buffer and returns it.
+    // Draws the current state into the frame buffer and returns it (only the parts
+    // that changed since the last Render are drawn again; the pixels are the same).
     const FrameBuffer& Render();
     // The draw list of the last Render.
     const DrawList& LastDrawList() const { return list_; }
@@ -38,7 +39,8 @@ private:
     Engine& engine_;
     DrawList list_;
     FrameBuffer frame_;
-    SoftwareRenderer renderer_;
+    // Redraws only what changed since the last Render.
+    PartialRenderer renderer_;
 };
 
 }  // namespace engine

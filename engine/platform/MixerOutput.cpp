@@ -52,6 +52,16 @@ int MixerOutput::Start(const AudioClip& clip, float volume, bool loop, double) {
     return last_;
 }
 
+void MixerOutput::Forget(const std::string& file) {
+    auto found = chunks_.find(file);
+    if (found == chunks_.end()) return;
+    void* chunk = found->second;
+    chunks_.erase(found);
+    std::erase_if(voices_, [chunk](const auto& voice) { return voice.second.second == chunk; });
+    // Halts every channel still playing it before the samples go.
+    if (chunk) Mix_FreeChunk(static_cast<Mix_Chunk*>(chunk));
+}
+
 void MixerOutput::SetVolume(int voice, float volume) {
     int channel = ChannelOf(voice);
     if (channel >= 0) Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)));

@@ -22,6 +22,7 @@ public:
     void Pause(int voice) override;
     void Resume(int voice) override;
     void Stop(int voice) override;
+    void Forget(const std::string& file) override;
 
 private:
     // The mixer channel still playing the voice, or -1.

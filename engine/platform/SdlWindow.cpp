@@ -14,7 +14,7 @@
 #include "engine/platform/WindowSizeStore.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FrameBuffer.h"
-#include "engine/render/SoftwareRenderer.h"
+#include "engine/render/PartialRenderer.h"
 #include "engine/ui/UISystem.h"
 
 namespace engine {
@@ -26,7 +26,7 @@ struct SdlWindow::Impl {
     SDL_Texture* Texture = nullptr;
     FrameBuffer Frame;
     DrawList List;
-    SoftwareRenderer Software;
+    PartialRenderer Software;
     bool Open = false;
     bool Closing = false;
     int FrameRate = 60;
@@ -55,6 +55,8 @@ struct SdlWindow::Impl {
         screen.SafeArea = {0, 0, static_cast<float>(pw), static_cast<float>(ph)};
         UISystem::Of(Owner).SetScreen(screen);
         Frame.Resize(pw, ph);
+        // A new texture holds nothing yet: the next frame is drawn and uploaded whole.
+        Software.Invalidate();
         if (Texture) SDL_DestroyTexture(Texture);
         Texture = SDL_CreateTexture(Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, pw, ph);
     }
@@ -63,9 +65,14 @@ struct SdlWindow::Impl {
         UISystem& ui = UISystem::Of(Owner);
         List.Clear();
         ui.BuildDrawList(List);
-        Software.Render(List, Frame, ui.ClearColor());
         if (!Texture) return;
-        SDL_UpdateTexture(Texture, nullptr, Frame.Data(), Frame.Width() * 4);
+        // Only the rectangles redrawn are uploaded; the texture keeps the rest.
+        for (const PixelRect& r : Software.Render(List, Frame, ui.ClearColor())) {
+            SDL_Rect area{r.X0, r.Y0, r.X1 - r.X0, r.Y1 - r.Y0};
+            const std::uint8_t* first = Frame.Data() + (static_cast<std::size_t>(r.Y0) * static_cast<std::size_t>(Frame.Width()) +
+                                                        static_cast<std::size_t>(r.X0)) * 4;
+            SDL_UpdateTexture(Texture, &area, first, Frame.Width() * 4);
+        }
         SDL_RenderClear(Renderer);
         SDL_RenderCopy(Renderer, Texture, nullptr, nullptr);
         SDL_RenderPresent(Renderer);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -17,13 +18,19 @@ void FrameBuffer::Resize(int width, int height) {
     pixels_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4);
 }
 
-void FrameBuffer::Clear(Color color) {
-    std::uint8_t r = ToByte(color.R), g = ToByte(color.G), b = ToByte(color.B);
-    for (std::size_t i = 0; i < pixels_.size(); i += 4) {
-        pixels_[i] = r;
-        pixels_[i + 1] = g;
-        pixels_[i + 2] = b;
-        pixels_[i + 3] = 255;
+void FrameBuffer::Clear(Color color) { Clear(color, Bounds()); }
+
+void FrameBuffer::Clear(Color color, const PixelRect& area) {
+    const PixelRect cut = PixelRect::Intersect(area, Bounds());
+    if (cut.IsEmpty()) return;
+    const std::uint8_t pixel[4] = {ToByte(color.R), ToByte(color.G), ToByte(color.B), 255};
+    const std::size_t rowBytes = static_cast<std::size_t>(cut.X1 - cut.X0) * 4;
+    const std::size_t stride = static_cast<std::size_t>(width_) * 4;
+    std::uint8_t* first = pixels_.data() + static_cast<std::size_t>(cut.Y0) * stride + static_cast<std::size_t>(cut.X0) * 4;
+    // One row is filled pixel by pixel, the others are copies of it.
+    for (std::size_t i = 0; i < rowBytes; i += 4) std::memcpy(first + i, pixel, 4);
+    for (int y = cut.Y0 + 1; y < cut.Y1; ++y) {
+        std::memcpy(first + static_cast<std::size_t>(y - cut.Y0) * stride, first, rowBytes);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Vector.h"
+#include "engine/render/PixelRect.h"
 
 namespace engine {
 
@@ -18,6 +19,10 @@ public:
     void Resize(int width, int height);
     // Fills every pixel with the colour (opaque).
     void Clear(Color color);
+    // Fills the pixels of an area (cut to the buffer) with the colour (opaque).
+    void Clear(Color color, const PixelRect& area);
+    // The whole buffer as a pixel rectangle.
+    PixelRect Bounds() const { return {0, 0, width_, height_}; }
 
     // Size in pixels and the pixels, four bytes each, row after row.
     int Width() const { return width_; }

@@ -3,15 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace engine {
 namespace {
 
-struct PixelSpan {
-    int X0 = 0, Y0 = 0, X1 = 0, Y1 = 0;
-    bool IsEmpty() const { return X0 >= X1 || Y0 >= Y1; }
-};
+using PixelSpan = PixelRect;
 
 // Pixels whose centres lie inside the destination, the clip and the buffer.
 PixelSpan Cover(const Rect& destination, const Rect& clip, const FrameBuffer& target) {
@@ -23,6 +21,25 @@ PixelSpan Cover(const Rect& destination, const Rect& clip, const FrameBuffer& ta
     span.X1 = static_cast<int>(std::ceil(area.XMax() - 0.5f));
     span.Y1 = static_cast<int>(std::ceil(area.YMax() - 0.5f));
     return span;
+}
+
+// Where a glyph run's mask lands: whole pixels at its rounded corner.
+Rect PlacedGlyphs(const DrawCommand& c, const AlphaMask& mask) {
+    return {static_cast<float>(std::lround(c.Destination.X)), static_cast<float>(std::lround(c.Destination.Y)),
+            static_cast<float>(mask.Width), static_cast<float>(mask.Height)};
+}
+
+// The pixels a command touches: those it covers that also lie inside limit. Cutting a
+// span by whole pixels leaves every touched pixel's value as it is without the cut.
+PixelSpan Covered(const DrawCommand& c, const FrameBuffer& target, const PixelRect& limit) {
+    PixelSpan span;
+    if (c.Kind == DrawKind::Glyphs) {
+        if (!c.Glyphs || c.Glyphs->Width <= 0 || c.Glyphs->Height <= 0) return {};
+        span = Cover(PlacedGlyphs(c, *c.Glyphs), c.Clip, target);
+    } else {
+        span = Cover(c.Destination, c.Clip, target);
+    }
+    return PixelRect::Intersect(span, limit);
 }
 
 int ToInt255(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
@@ -47,20 +64,35 @@ inline std::uint8_t* PixelPtr(FrameBuffer& target, int x, int y) {
                             static_cast<std::size_t>(x)) * 4;
 }
 
-void DrawSolid(const DrawCommand& c, FrameBuffer& target) {
-    PixelSpan span = Cover(c.Destination, c.Clip, target);
-    int r = ToInt255(c.Tint.R), g = ToInt255(c.Tint.G), b = ToInt255(c.Tint.B), a = ToInt255(c.Tint.A);
-    if (a == 0 || span.IsEmpty()) return;
+// Blends one colour over every pixel of a span; an opaque colour is written row by row
+// (the buffer's alpha is always 255, so whole pixels can be copied).
+void FillSpan(FrameBuffer& target, const PixelSpan& span, int r, int g, int b, int a) {
+    if (a >= 255) {
+        const std::uint8_t pixel[4] = {static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g),
+                                       static_cast<std::uint8_t>(b), 255};
+        std::uint8_t* first = PixelPtr(target, span.X0, span.Y0);
+        const std::size_t rowBytes = static_cast<std::size_t>(span.X1 - span.X0) * 4;
+        for (std::size_t i = 0; i < rowBytes; i += 4) std::memcpy(first + i, pixel, 4);
+        for (int y = span.Y0 + 1; y < span.Y1; ++y) std::memcpy(PixelPtr(target, span.X0, y), first, rowBytes);
+        return;
+    }
+    // The same sums as Blend, with the colour's share worked out once.
+    const int inv = 255 - a, rr = r * a + 127, gg = g * a + 127, bb = b * a + 127;
     for (int y = span.Y0; y < span.Y1; ++y) {
         std::uint8_t* p = PixelPtr(target, span.X0, y);
-        if (a == 255) {
-            for (int x = span.X0; x < span.X1; ++x, p += 4) {
-                p[0] = static_cast<std::uint8_t>(r), p[1] = static_cast<std::uint8_t>(g), p[2] = static_cast<std::uint8_t>(b);
-            }
-            continue;
+        for (int x = span.X0; x < span.X1; ++x, p += 4) {
+            p[0] = static_cast<std::uint8_t>((rr + p[0] * inv) / 255);
+            p[1] = static_cast<std::uint8_t>((gg + p[1] * inv) / 255);
+            p[2] = static_cast<std::uint8_t>((bb + p[2] * inv) / 255);
         }
-        for (int x = span.X0; x < span.X1; ++x, p += 4) Blend(p, r, g, b, a);
     }
+}
+
+void DrawSolid(const DrawCommand& c, FrameBuffer& target, const PixelRect& limit) {
+    PixelSpan span = Covered(c, target, limit);
+    int r = ToInt255(c.Tint.R), g = ToInt255(c.Tint.G), b = ToInt255(c.Tint.B), a = ToInt255(c.Tint.A);
+    if (a == 0 || span.IsEmpty()) return;
+    FillSpan(target, span, r, g, b, a);
 }
 
 // One column (or row) of bilinear sampling: the two texels and the weight of the second (0–256).
@@ -69,6 +101,32 @@ struct Tap {
     int Second = 0;
     int Weight = 0;
 };
+
+struct UniformColor {
+    bool Found = false;
+    const std::uint8_t* Texel = nullptr;
+};
+
+// Whether every texel that sampling between the texel centres lo and hi can reach (on
+// each axis) has one colour; most stretched parts of sliced sprites are such.
+UniformColor UniformSource(const Picture& picture, float minU, float maxU, float minV, float maxV) {
+    const int x0 = static_cast<int>(minU), x1 = static_cast<int>(std::max(minU, maxU));
+    const int y0 = static_cast<int>(minV), y1 = static_cast<int>(std::max(minV, maxV));
+    const std::uint8_t* first = picture.Pixels.data() + (static_cast<std::size_t>(y0) * static_cast<std::size_t>(picture.Width) +
+                                                         static_cast<std::size_t>(x0)) * 4;
+    std::uint32_t want = 0;
+    std::memcpy(&want, first, 4);
+    for (int y = y0; y <= y1; ++y) {
+        const std::uint8_t* row = picture.Pixels.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.Width) +
+                                                           static_cast<std::size_t>(x0)) * 4;
+        for (int x = x0; x <= x1; ++x, row += 4) {
+            std::uint32_t texel = 0;
+            std::memcpy(&texel, row, 4);
+            if (texel != want) return {};
+        }
+    }
+    return {true, first};
+}
 
 Tap MakeTap(float at, float lo, float hi) {
     at = std::clamp(at, lo, std::max(lo, hi));
@@ -79,10 +137,10 @@ Tap MakeTap(float at, float lo, float hi) {
     return tap;
 }
 
-void DrawPicture(const DrawCommand& c, FrameBuffer& target) {
+void DrawPicture(const DrawCommand& c, FrameBuffer& target, const PixelRect& limit) {
     const Picture* picture = c.Texture.get();
     if (!picture || picture->IsEmpty() || c.Destination.IsEmpty() || c.Source.IsEmpty()) return;
-    PixelSpan span = Cover(c.Destination, c.Clip, target);
+    PixelSpan span = Covered(c, target, limit);
     if (span.IsEmpty() || c.Tint.A <= 0) return;
     // Tint as 0–256 factors, so an untinted picture keeps its exact texel values.
     const int tr = static_cast<int>(std::clamp(c.Tint.R, 0.f, 1.f) * 256 + 0.5f);
@@ -94,6 +152,21 @@ void DrawPicture(const DrawCommand& c, FrameBuffer& target) {
     // Texel centres usable for sampling, kept inside the source region.
     const float minU = std::max(0.f, c.Source.X), maxU = std::min<float>(picture->Width, c.Source.XMax()) - 1;
     const float minV = std::max(0.f, c.Source.Y), maxV = std::min<float>(picture->Height, c.Source.YMax()) - 1;
+    // A source region that starts beyond the picture would be sampled outside it.
+    if (!(minU < static_cast<float>(picture->Width)) || !(minV < static_cast<float>(picture->Height))) return;
+    if (UniformColor uniform = UniformSource(*picture, minU, maxU, minV, maxV); uniform.Found) {
+        // Every sample of a region of one colour is that colour, whatever the weights:
+        // the pixels get exactly what the sampling below would give them.
+        const std::uint8_t* t = uniform.Texel;
+        if (t[3] == 255) {
+            FillSpan(target, span, (t[0] * tr + 128) >> 8, (t[1] * tg + 128) >> 8, (t[2] * tb + 128) >> 8,
+                     std::min(255, (255 * ta + 128) >> 8));
+        } else if (t[3] > 0) {
+            FillSpan(target, span, (t[0] * tr + 128) >> 8, (t[1] * tg + 128) >> 8, (t[2] * tb + 128) >> 8,
+                     std::min(255, (t[3] * ta + 128) >> 8));
+        }
+        return;
+    }
     std::vector<Tap> columns(static_cast<std::size_t>(span.X1 - span.X0));
     for (int x = span.X0; x < span.X1; ++x) {
         columns[static_cast<std::size_t>(x - span.X0)] =
@@ -141,14 +214,12 @@ void DrawPicture(const DrawCommand& c, FrameBuffer& target) {
     }
 }
 
-void DrawGlyphs(const DrawCommand& c, FrameBuffer& target) {
+void DrawGlyphs(const DrawCommand& c, FrameBuffer& target, const PixelRect& limit) {
     const AlphaMask* mask = c.Glyphs.get();
     if (!mask || mask->Width <= 0 || mask->Height <= 0) return;
     int ox = static_cast<int>(std::lround(c.Destination.X));
     int oy = static_cast<int>(std::lround(c.Destination.Y));
-    Rect placed{static_cast<float>(ox), static_cast<float>(oy), static_cast<float>(mask->Width),
-                static_cast<float>(mask->Height)};
-    PixelSpan span = Cover(placed, c.Clip, target);
+    PixelSpan span = Covered(c, target, limit);
     int r = ToInt255(c.Tint.R), g = ToInt255(c.Tint.G), b = ToInt255(c.Tint.B), a = ToInt255(c.Tint.A);
     if (a == 0 || span.IsEmpty()) return;
     for (int y = span.Y0; y < span.Y1; ++y) {
@@ -168,10 +239,10 @@ inline float Noise(int x, int y) {
     return static_cast<float>(h & 0xffff) / 65536.f;
 }
 
-void DrawEffect(const DrawCommand& c, FrameBuffer& target) {
+void DrawEffect(const DrawCommand& c, FrameBuffer& target, const PixelRect& limit) {
     float amount = std::clamp(c.Amount, 0.f, 1.f);
     if (amount <= 0) return;
-    PixelSpan span = Cover(c.Destination, c.Clip, target);
+    PixelSpan span = Covered(c, target, limit);
     const float cr = c.Tint.R * 255, cg = c.Tint.G * 255, cb = c.Tint.B * 255;
     for (int y = span.Y0; y < span.Y1; ++y) {
         std::uint8_t* p = PixelPtr(target, span.X0, y);
@@ -214,17 +285,31 @@ void DrawEffect(const DrawCommand& c, FrameBuffer& target) {
 }  // namespace
 
 void SoftwareRenderer::Render(const DrawList& list, FrameBuffer& target, Color background) const {
-    target.Clear(background);
-    for (const DrawCommand& command : list.Commands()) Draw(command, target);
+    Render(list, target, background, target.Bounds());
+}
+
+void SoftwareRenderer::Render(const DrawList& list, FrameBuffer& target, Color background, const PixelRect& area) const {
+    const PixelRect cut = PixelRect::Intersect(area, target.Bounds());
+    if (cut.IsEmpty()) return;
+    target.Clear(background, cut);
+    for (const DrawCommand& command : list.Commands()) Draw(command, target, cut);
 }
 
 void SoftwareRenderer::Draw(const DrawCommand& command, FrameBuffer& target) const {
+    Draw(command, target, target.Bounds());
+}
+
+void SoftwareRenderer::Draw(const DrawCommand& command, FrameBuffer& target, const PixelRect& limit) const {
     switch (command.Kind) {
-        case DrawKind::Solid: DrawSolid(command, target); break;
-        case DrawKind::Picture: DrawPicture(command, target); break;
-        case DrawKind::Glyphs: DrawGlyphs(command, target); break;
-        case DrawKind::Effect: DrawEffect(command, target); break;
+        case DrawKind::Solid: DrawSolid(command, target, limit); break;
+        case DrawKind::Picture: DrawPicture(command, target, limit); break;
+        case DrawKind::Glyphs: DrawGlyphs(command, target, limit); break;
+        case DrawKind::Effect: DrawEffect(command, target, limit); break;
     }
+}
+
+PixelRect SoftwareRenderer::Touched(const DrawCommand& command, const FrameBuffer& target) {
+    return Covered(command, target, target.Bounds());
 }
 
 }  // namespace engine

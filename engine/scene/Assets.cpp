@@ -9,9 +9,25 @@
 
 namespace engine {
 
-std::shared_ptr<const Picture> LoadPicture(std::string_view path) {
+namespace {
+
+std::map<std::string, std::shared_ptr<const Picture>>& LoadedPictures() {
     static std::map<std::string, std::shared_ptr<const Picture>> loaded;
-    std::string key = Resources::Folder() + "|" + std::string(path);
+    return loaded;
+}
+
+std::map<const Picture*, std::shared_ptr<const Sprite>>& LoadedSprites() {
+    static std::map<const Picture*, std::shared_ptr<const Sprite>> sprites;
+    return sprites;
+}
+
+std::string KeyOf(std::string_view path) { return Resources::Folder() + "|" + std::string(path); }
+
+}  // namespace
+
+std::shared_ptr<const Picture> LoadPicture(std::string_view path) {
+    auto& loaded = LoadedPictures();
+    std::string key = KeyOf(path);
     if (auto found = loaded.find(key); found != loaded.end()) return found->second;
     std::shared_ptr<Picture> picture;
     if (auto file = Resources::Locate(path, {".png", ".jpg", ".jpeg"})) {
@@ -25,12 +41,20 @@ std::shared_ptr<const Picture> LoadPicture(std::string_view path) {
 }
 
 std::shared_ptr<const Sprite> LoadSprite(std::string_view path) {
-    static std::map<const Picture*, std::shared_ptr<const Sprite>> sprites;
     auto picture = LoadPicture(path);
     if (!picture) return nullptr;
-    auto& sprite = sprites[picture.get()];
+    auto& sprite = LoadedSprites()[picture.get()];
     if (!sprite) sprite = Sprite::FromPicture(picture);
     return sprite;
+}
+
+void ForgetPicture(std::string_view path) {
+    auto& loaded = LoadedPictures();
+    auto found = loaded.find(KeyOf(path));
+    if (found == loaded.end()) return;
+    // The sprite holds the picture, so its key cannot name a newer picture meanwhile.
+    LoadedSprites().erase(found->second.get());
+    loaded.erase(found);
 }
 
 }  // namespace engine

@@ -14,5 +14,9 @@ namespace engine {
 std::shared_ptr<const Picture> LoadPicture(std::string_view path);
 // A sprite of the whole picture at a resource path, or nullptr (logged).
 std::shared_ptr<const Sprite> LoadSprite(std::string_view path);
+// Drops the picture at a resource path of the current resources folder (and its
+// sprite) from the loaded ones, so the next load reads the file again. Images that
+// hold it keep showing it until they are given a picture again.
+void ForgetPicture(std::string_view path);
 
 }  // namespace engine

@@ -64,6 +64,8 @@ void RegisterGraphics(ComponentRegistry& r) {
         .Property<float>("FontSize", &Text::FontSize, &Text::SetFontSize)
         .Property<float>("LineSpacing", &Text::LineSpacing, &Text::SetLineSpacing)
         .Property<bool>("RichText", &Text::RichText, &Text::SetRichText)
+        .Property<bool>("BestFit", &Text::BestFit, &Text::SetBestFit)
+        .Property<float>("MinFontSize", &Text::MinFontSize, &Text::SetMinFontSize)
         .Field("Alignment", &Text::Alignment)
         .Field("HorizontalWrap", &Text::HorizontalWrap);
 }

@@ -11,12 +11,15 @@
 //
 // Changes apply in the order they were added; nothing is touched until the commit.
 
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/storage/SaveCodec.h"
+#include "engine/storage/SaveFileFormat.h"
 
 namespace engine {
 
@@ -26,7 +29,9 @@ public:
     template <class T>
     void Save(std::string_view identifier, const T& value) {
         using Codec = SaveCodec<T>;
-        Change change{std::string(identifier), std::nullopt, !Codec::Registered()};
+        Change change;
+        change.Identifier = std::string(identifier);
+        change.Unregistered = !Codec::Registered();
         if (Codec::Registered()) {
             SaveEntry entry;
             entry.Kind = Codec::Kind;
@@ -40,7 +45,16 @@ public:
     }
 
     // With "?tag=": removes the tag (a missing one is fine). Without: removes the file.
-    void Delete(std::string_view identifier) { changes_.push_back({std::string(identifier), std::nullopt, false}); }
+    void Delete(std::string_view identifier) {
+        Change change;
+        change.Identifier = std::string(identifier);
+        changes_.push_back(std::move(change));
+    }
+
+    // Replaces the whole file (a "?tag=" part has no effect) with the bytes of a save
+    // file, which are checked now as any read checks them; bytes that do not pass, or
+    // come from a newer format, refuse the whole commit. No bytes remove the file.
+    void SaveRaw(std::string_view identifier, std::span<const std::uint8_t> bytes);
 
     // True when nothing was added.
     bool Empty() const { return changes_.empty(); }
@@ -53,6 +67,11 @@ private:
         std::optional<SaveEntry> Entry;
         // A record type without a serialiser: the whole commit is refused.
         bool Unregistered = false;
+        // A whole file's new content (empty: the file removed), already checked.
+        std::optional<SaveEntries> WholeFile;
+        std::vector<std::uint8_t> WholeFileBytes;
+        // Why the change is refused; empty when it is not.
+        std::string Refusal;
     };
     std::vector<Change> changes_;
 };

@@ -123,7 +123,8 @@ SaveResult<SaveStore::CachedFile*> SaveStore::Fresh(const std::string& file) {
 }
 
 SaveStatus SaveStore::WritePlanned(const Planned& plan) {
-    auto outcome = plan.Exists ? folder_.Replace(plan.File, EncodeSaveFile(plan.Entries), SaveBackup::Keep)
+    auto outcome = plan.Exists ? folder_.Replace(plan.File, plan.Bytes ? *plan.Bytes : EncodeSaveFile(plan.Entries),
+                                                 SaveBackup::Keep)
                                : folder_.Remove(plan.File, SaveBackup::Keep);
     if (outcome.Replaced) {
         CachedFile& cached = files_[plan.File];
@@ -143,6 +144,9 @@ SaveStatus SaveStore::Commit(const SaveBatch& batch) {
     std::vector<Target> targets;
     for (const SaveBatch::Change& change : batch.changes_) {
         if (change.Unregistered) return Unregistered(change.Identifier);
+        if (!change.Refusal.empty()) {
+            return Logged(SaveStatus::Failure(SaveErrorCode::Malformed, change.Refusal));
+        }
         auto id = SaveIdentifier::Parse(change.Identifier);
         if (!id) return Logged(id.Status());
         if (change.Entry && !id.Value().HasTag) {
@@ -173,9 +177,16 @@ SaveStatus SaveStore::Commit(const SaveBatch& batch) {
                                                          Str("refused to overwrite ", target.Id.File,
                                                              ", which a newer format wrote"))));
             }
-            plans.push_back({target.Id.File, cached.Value()->Exists, cached.Value()->Entries});
+            plans.push_back({target.Id.File, cached.Value()->Exists, cached.Value()->Entries, std::nullopt});
             plan = plans.end() - 1;
         }
+        if (target.Change->WholeFile) {
+            plan->Exists = !target.Change->WholeFileBytes.empty();
+            plan->Entries = *target.Change->WholeFile;
+            if (plan->Exists) plan->Bytes = target.Change->WholeFileBytes;
+            continue;
+        }
+        plan->Bytes.reset();
         if (!target.Id.HasTag) {
             plan->Exists = false;
             plan->Entries.clear();
@@ -198,7 +209,9 @@ SaveStatus SaveStore::Commit(const SaveBatch& batch) {
     } else {
         SaveJournal journal;
         for (const Planned& plan : plans) {
-            journal.Files.push_back({plan.File, plan.Exists ? std::optional(EncodeSaveFile(plan.Entries)) : std::nullopt});
+            std::optional<std::vector<std::uint8_t>> bytes;
+            if (plan.Exists) bytes = plan.Bytes ? *plan.Bytes : EncodeSaveFile(plan.Entries);
+            journal.Files.push_back({plan.File, std::move(bytes)});
         }
         auto written = folder_.Replace(SaveJournal::FileName, journal.Encode(), SaveBackup::None);
         status = written.Replaced ? ApplyJournal(journal, false) : Logged(written.Status);
@@ -258,6 +271,10 @@ SaveResult<std::vector<std::uint8_t>> SaveStore::LoadRaw(std::string_view identi
     if (!cached) return cached.Status();
     if (cached.Value()->Condition == SaveFileCondition::Newer) {
         return SaveStatus::Failure(SaveErrorCode::Unsupported, Str(id.Value().File, " was written by a newer format"));
+    }
+    if (cached.Value()->Condition == SaveFileCondition::Lost) {
+        // Not the raw form of an absent file: what it held is unknown.
+        return SaveStatus::Failure(SaveErrorCode::Malformed, Str(id.Value().File, " is damaged: ", cached.Value()->Problem));
     }
     if (!cached.Value()->Exists) {
         return SaveStatus::Failure(SaveErrorCode::MissingFile, Str("no file for \"", identifier, "\""));

@@ -22,6 +22,7 @@
 #include <cassert>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -94,7 +95,8 @@ public:
     // keeping it as "<file>.bak".
     SaveStatus Delete(std::string_view identifier);
 
-    // The complete bytes of the file, after the same checks as any read.
+    // The complete bytes of the file, after the same checks as any read. A damaged file
+    // without a good copy is refused (Malformed), not given as absent.
     SaveResult<std::vector<std::uint8_t>> LoadRaw(std::string_view identifier);
     // Replaces the complete file with the bytes when they form a valid save file; any
     // other bytes are refused and nothing changes. No bytes at all remove the file
@@ -114,6 +116,8 @@ private:
         std::string File;
         bool Exists = false;
         SaveEntries Entries;
+        // The exact bytes to write, when a whole file was given and nothing changed it since.
+        std::optional<std::vector<std::uint8_t>> Bytes;
     };
 
     // Takes the lock and completes an unfinished commit first. For a write, a commit

@@ -53,7 +53,56 @@ std::shared_ptr<FontFace> SharedFace(const std::string& file, long index) {
     return face;
 }
 
-std::shared_ptr<const Font> Parse(std::string_view resourcePath, const std::string& text) {
+// The face an entry of a descriptor names, or nullptr (logged) when it names none.
+std::shared_ptr<FontFace> FaceOf(std::string_view resourcePath, const nlohmann::json& entry) {
+    if (!entry.is_object() || !entry.contains("File") || !entry["File"].is_string()) {
+        Debug::LogWarning(Str("Font descriptor ", resourcePath, ": a face without a \"File\" is skipped"));
+        return nullptr;
+    }
+    std::string file = FindFontFile(entry["File"].get<std::string>());
+    if (file.empty()) {
+        Debug::LogWarning(Str("Font descriptor ", resourcePath, ": no font file ", entry["File"].get<std::string>()));
+        return nullptr;
+    }
+    long index = 0;
+    if (entry.contains("Index")) {
+        const nlohmann::json& given = entry["Index"];
+        if (given.is_number_integer() && given.get<std::int64_t>() >= 0 &&
+            given.get<std::int64_t>() <= std::numeric_limits<int>::max()) {
+            index = static_cast<long>(given.get<std::int64_t>());
+        } else {
+            Debug::LogWarning(Str("Font descriptor ", resourcePath, ": the \"Index\" of ", entry["File"].get<std::string>(),
+                                  " is not a face number; the first face is used"));
+        }
+    }
+    auto face = SharedFace(file, index);
+    return face->IsUsable() ? face : nullptr;
+}
+
+// Puts the regional face of a locale in place: instead of the face from the same file,
+// else right after the primary face.
+void ApplyRegionalFace(std::string_view resourcePath, const nlohmann::json& descriptor, const std::string& locale,
+                       std::vector<std::shared_ptr<FontFace>>& faces) {
+    if (locale.empty() || !descriptor.contains("Regional")) return;
+    const nlohmann::json& regional = descriptor["Regional"];
+    if (!regional.is_object()) {
+        Debug::LogWarning(Str("Font descriptor ", resourcePath, ": \"Regional\" is not an object of locales"));
+        return;
+    }
+    auto found = regional.find(locale);
+    if (found == regional.end()) return;
+    std::shared_ptr<FontFace> face = FaceOf(resourcePath, *found);
+    if (!face) return;
+    for (auto& existing : faces) {
+        if (existing->File() == face->File()) {
+            existing = std::move(face);
+            return;
+        }
+    }
+    faces.insert(faces.empty() ? faces.end() : faces.begin() + 1, std::move(face));
+}
+
+std::shared_ptr<const Font> Parse(std::string_view resourcePath, const std::string& text, const std::string& locale) {
     nlohmann::json descriptor = nlohmann::json::parse(text, nullptr, false);
     if (descriptor.is_discarded() || !descriptor.is_object() || !descriptor["Faces"].is_array()) {
         Debug::LogWarning(Str("Font descriptor ", resourcePath, " is not an object with a \"Faces\" list"));
@@ -61,34 +110,14 @@ std::shared_ptr<const Font> Parse(std::string_view resourcePath, const std::stri
     }
     std::vector<std::shared_ptr<FontFace>> faces;
     for (const auto& entry : descriptor["Faces"]) {
-        if (!entry.is_object() || !entry.contains("File") || !entry["File"].is_string()) {
-            Debug::LogWarning(Str("Font descriptor ", resourcePath, ": a face without a \"File\" is skipped"));
-            continue;
-        }
-        std::string file = FindFontFile(entry["File"].get<std::string>());
-        if (file.empty()) {
-            Debug::LogWarning(Str("Font descriptor ", resourcePath, ": no font file ", entry["File"].get<std::string>()));
-            continue;
-        }
-        long index = 0;
-        if (entry.contains("Index")) {
-            const nlohmann::json& given = entry["Index"];
-            if (given.is_number_integer() && given.get<std::int64_t>() >= 0 &&
-                given.get<std::int64_t>() <= std::numeric_limits<int>::max()) {
-                index = static_cast<long>(given.get<std::int64_t>());
-            } else {
-                Debug::LogWarning(Str("Font descriptor ", resourcePath, ": the \"Index\" of ", entry["File"].get<std::string>(),
-                                      " is not a face number; the first face is used"));
-            }
-        }
-        auto face = SharedFace(file, index);
-        if (face->IsUsable()) faces.push_back(std::move(face));
+        if (auto face = FaceOf(resourcePath, entry)) faces.push_back(std::move(face));
     }
     if (faces.empty()) {
         Debug::LogWarning(Str("Font ", resourcePath, " has no usable face"));
         return nullptr;
     }
-    return std::make_shared<Font>(std::string(resourcePath), std::move(faces));
+    ApplyRegionalFace(resourcePath, descriptor, locale, faces);
+    return std::make_shared<Font>(std::string(resourcePath), std::move(faces), locale);
 }
 
 }  // namespace
@@ -102,8 +131,8 @@ std::string FindFontFile(std::string_view name) {
     return found == index.end() ? "" : found->second;
 }
 
-Font::Font(std::string name, std::vector<std::shared_ptr<FontFace>> faces)
-    : name_(std::move(name)), faces_(std::move(faces)) {}
+Font::Font(std::string name, std::vector<std::shared_ptr<FontFace>> faces, std::string locale)
+    : name_(std::move(name)), faces_(std::move(faces)), locale_(std::move(locale)) {}
 
 std::size_t Font::FaceFor(char32_t codePoint) const {
     for (std::size_t i = 0; i < faces_.size(); ++i) {
@@ -112,14 +141,16 @@ std::size_t Font::FaceFor(char32_t codePoint) const {
     return 0;
 }
 
-std::shared_ptr<const Font> Font::Load(std::string_view resourcePath) {
+std::shared_ptr<const Font> Font::Load(std::string_view resourcePath) { return Load(resourcePath, ""); }
+
+std::shared_ptr<const Font> Font::Load(std::string_view resourcePath, std::string_view locale) {
     static std::unordered_map<std::string, std::shared_ptr<const Font>> loaded;
-    std::string key = Resources::Folder() + "|" + std::string(resourcePath);
+    std::string key = Resources::Folder() + "|" + std::string(resourcePath) + "|" + std::string(locale);
     auto found = loaded.find(key);
     if (found != loaded.end()) return found->second;
     std::shared_ptr<const Font> font;
     if (auto file = Resources::Locate(resourcePath, {".json"})) {
-        if (auto text = Resources::LoadText(resourcePath)) font = Parse(resourcePath, *text);
+        if (auto text = Resources::LoadText(resourcePath)) font = Parse(resourcePath, *text, std::string(locale));
     } else {
         Debug::LogWarning(Str("No font at resource path ", resourcePath));
     }

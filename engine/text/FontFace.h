@@ -33,6 +33,8 @@ public:
 
     // The font file's full path.
     const std::string& File() const { return file_; }
+    // The face's index in its file (0 unless the file is a collection).
+    long Index() const { return index_; }
     // False when the file could not be opened (logged once).
     bool IsUsable();
     // True when the face has a glyph for the code point.

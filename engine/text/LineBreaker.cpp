@@ -1,46 +1,109 @@
 #include "engine/text/LineBreaker.h"
 
 #include <unicode/brkiter.h>
+#include <unicode/uchar.h>
 #include <unicode/utext.h>
 
-#include <memory>
+#include <string>
 
 #include "engine/core/Debug.h"
+#include "engine/text/BreakIteratorCache.h"
 
 namespace engine {
 namespace {
 
-enum class Kind { Line, Character };
+using Kind = BreakKind;
 
-std::vector<std::size_t> Boundaries(std::string_view utf8, Kind kind) {
+icu::Locale LocaleOf(std::string_view tag) {
+    if (tag.empty()) return icu::Locale::getRoot();
+    UErrorCode status = U_ZERO_ERROR;
+    icu::Locale locale = icu::Locale::forLanguageTag(std::string(tag), status);
+    if (U_FAILURE(status)) return icu::Locale::getRoot();
+    // Japanese lines never begin with small kana or the prolonged sound mark.
+    if (std::string_view(locale.getLanguage()) == "ja") locale.setKeywordValue("lb", "strict", status);
+    return locale;
+}
+
+// Letters, digits and marks: what a keep-all locale never breaks between.
+bool IsWordPart(UChar32 c) {
+    return u_isalnum(c) || (U_GET_GC_MASK(c) & U_GC_M_MASK) != 0;
+}
+
+// The code point that starts at a byte offset of valid UTF-8.
+UChar32 CodePointAt(std::string_view utf8, std::size_t at) {
+    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(utf8[i]); };
+    const unsigned char lead = byte(at);
+    const int extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
+    UChar32 c = extra == 0 ? lead : extra == 1 ? (lead & 0x1F) : extra == 2 ? (lead & 0x0F) : (lead & 0x07);
+    for (int i = 1; i <= extra && at + static_cast<std::size_t>(i) < utf8.size(); ++i) {
+        c = (c << 6) | (byte(at + static_cast<std::size_t>(i)) & 0x3F);
+    }
+    return c;
+}
+
+// The code point that ends just before a byte offset.
+UChar32 CodePointBefore(std::string_view utf8, std::size_t at) {
+    std::size_t start = at - 1;
+    while (start > 0 && (static_cast<unsigned char>(utf8[start]) & 0xC0) == 0x80) --start;
+    return CodePointAt(utf8, start);
+}
+
+// Drops the opportunities that fall between two parts of a word.
+void KeepWordsWhole(std::string_view utf8, std::vector<std::size_t>& breaks) {
+    std::vector<std::size_t> kept;
+    kept.reserve(breaks.size());
+    for (std::size_t at : breaks) {
+        const bool inside = at > 0 && at < utf8.size() && IsWordPart(CodePointBefore(utf8, at)) &&
+                            IsWordPart(CodePointAt(utf8, at));
+        if (!inside) kept.push_back(at);
+    }
+    breaks = std::move(kept);
+}
+
+std::vector<std::size_t> Boundaries(std::string_view utf8, Kind kind, std::string_view localeTag) {
     std::vector<std::size_t> result;
     if (utf8.empty()) return result;
     UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::BreakIterator> iterator(
-        kind == Kind::Line ? icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status)
-                           : icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
-    UText* text = utext_openUTF8(nullptr, utf8.data(), static_cast<int64_t>(utf8.size()), &status);
+    // Line rules follow the text's language; characters are the same everywhere.
+    const icu::Locale locale = kind == Kind::Line ? LocaleOf(localeTag) : icu::Locale::getRoot();
+    icu::BreakIterator* iterator = CachedBreakIterator(kind, locale.getName());
+    // The text is read in place; the iterator lets go of it before this returns.
+    UText text = UTEXT_INITIALIZER;
+    utext_openUTF8(&text, utf8.data(), static_cast<int64_t>(utf8.size()), &status);
+    if (iterator && U_SUCCESS(status)) iterator->setText(&text, status);
     if (U_FAILURE(status) || !iterator) {
-        Debug::LogWarning(Str("Text break rules unavailable: ", u_errorName(status)));
-        if (text) utext_close(text);
+        if (iterator) Debug::LogWarning(Str("A text could not be broken: ", u_errorName(status)));
+        utext_close(&text);
         result.push_back(utf8.size());
         return result;
     }
-    iterator->setText(text, status);
     int32_t at = iterator->first();
     if (kind == Kind::Character) result.push_back(0);
     for (at = iterator->next(); at != icu::BreakIterator::DONE; at = iterator->next()) {
         result.push_back(static_cast<std::size_t>(at));
     }
-    utext_close(text);
+    // Leave the iterator on an empty text, so it holds nothing of utf8 once it is gone.
+    UText empty = UTEXT_INITIALIZER;
+    UErrorCode reset = U_ZERO_ERROR;
+    utext_openUTF8(&empty, "", 0, &reset);
+    iterator->setText(&empty, reset);
+    utext_close(&empty);
+    utext_close(&text);
     if (result.empty() || result.back() != utf8.size()) result.push_back(utf8.size());
+    if (kind == Kind::Line && KeepsWordsWhole(localeTag)) KeepWordsWhole(utf8, result);
     return result;
 }
 
 }  // namespace
 
-std::vector<std::size_t> LineBreakOpportunities(std::string_view utf8) { return Boundaries(utf8, Kind::Line); }
+bool KeepsWordsWhole(std::string_view locale) {
+    return locale == "ko" || locale.rfind("ko-", 0) == 0 || locale.rfind("ko_", 0) == 0;
+}
 
-std::vector<std::size_t> CharacterBoundaries(std::string_view utf8) { return Boundaries(utf8, Kind::Character); }
+std::vector<std::size_t> LineBreakOpportunities(std::string_view utf8, std::string_view locale) {
+    return Boundaries(utf8, Kind::Line, locale);
+}
+
+std::vector<std::size_t> CharacterBoundaries(std::string_view utf8) { return Boundaries(utf8, Kind::Character, {}); }
 
 }  // namespace engine

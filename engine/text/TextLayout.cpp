@@ -157,7 +157,7 @@ TextLayout LayOutText(std::string_view text, const TextSettings& settings, float
         } else {
             std::size_t byteBegin = glyphs[lineStart].Begin, byteEnd = glyphs[lineEnd - 1].End;
             std::string_view hard = std::string_view(rich.Plain).substr(byteBegin, byteEnd - byteBegin);
-            std::vector<std::size_t> breaks = LineBreakOpportunities(hard);
+            std::vector<std::size_t> breaks = LineBreakOpportunities(hard, font.Locale());
             std::size_t current = lineStart;  // first glyph of the line being filled
             std::size_t fitted = lineStart;   // end of what fits so far
             for (std::size_t breakAt : breaks) {

@@ -27,6 +27,8 @@ struct TextSettings {
     bool RichText = true;
     // The colour of text outside every colour tag.
     Color BaseColor{0, 0, 0, 1};
+
+    friend bool operator==(const TextSettings&, const TextSettings&) = default;
 };
 
 // A stretch of one line in one face, colour and script.

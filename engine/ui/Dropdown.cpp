@@ -61,8 +61,15 @@ void Dropdown::Show() {
     list->SetName("Dropdown List");
     RectTransform* rect = RectTransform::Of(*list);
     Vector2 world = rect ? rect->WorldPosition() : Vector2{};
+    // Anchors stretched along the dropdown would stretch along the root instead: the list
+    // keeps the size it has under the dropdown.
+    Vector2 size = rect ? rect->Size() : Vector2{};
     list->SetParent(host);
-    if (rect) rect->SetWorldPosition(world);
+    if (rect) {
+        rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        rect->SetSizeDelta(size);
+        rect->SetWorldPosition(world);
+    }
     list->SetAsLastSibling();
     list->SetActive(true);
     list_ = list;

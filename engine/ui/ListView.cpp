@@ -151,6 +151,32 @@ void ListView::Place(ListCell& cell, int dataIndex) {
     }
 }
 
+void ListView::ComputeOffsets(std::size_t first) {
+    // The same sums in the same order as a full pass, so both give equal offsets.
+    const std::size_t count = sizes_.size();
+    first = std::min(first, count);
+    offsets_.resize(first);
+    float at = PaddingStart;
+    if (first > 0) at = offsets_[first - 1] + (sizes_[first - 1] + (first < count ? Spacing : 0));
+    for (std::size_t i = first; i < count; ++i) {
+        offsets_.push_back(at);
+        at += sizes_[i] + (i + 1 < count ? Spacing : 0);
+    }
+    offsets_.push_back(at);
+}
+
+void ListView::ScrollToFactor(float scrollPositionFactor, std::optional<float> kept) {
+    float contentSize = offsets_.back() + PaddingEnd;
+    Vector2 delta = container_->SizeDelta();
+    if (Orientation == ListOrientation::Vertical) delta.Y = contentSize; else delta.X = contentSize;
+    container_->SetSizeDelta(delta);
+    if (scroll_) scroll_->StopMovement();
+    float position = kept ? std::clamp(*kept, 0.f, ScrollSize()) : std::clamp(scrollPositionFactor, 0.f, 1.f) * ScrollSize();
+    Vector2 anchored = container_->AnchoredPosition();
+    if (Orientation == ListOrientation::Vertical) anchored.Y = position; else anchored.X = -position;
+    container_->SetAnchoredPosition(anchored);
+}
+
 void ListView::ReloadData(float scrollPositionFactor) {
     if (!container_) return;
     for (auto& [index, cell] : visible_) {
@@ -158,29 +184,79 @@ void ListView::ReloadData(float scrollPositionFactor) {
     }
     visible_.clear();
     firstShown_ = lastShown_ = -1;
+    boundSinceSizes_.clear();
     sizes_.clear();
-    offsets_.clear();
     int count = Delegate ? std::max(0, Delegate->GetNumberOfCells(*this)) : 0;
     sizes_.reserve(static_cast<std::size_t>(count));
-    offsets_.reserve(static_cast<std::size_t>(count) + 1);
-    float at = PaddingStart;
-    for (int i = 0; i < count; ++i) {
-        float size = std::max(0.f, Delegate->GetCellViewSize(*this, i));
-        sizes_.push_back(size);
-        offsets_.push_back(at);
-        at += size + (i + 1 < count ? Spacing : 0);
-    }
-    offsets_.push_back(at);
-    float contentSize = at + PaddingEnd;
-    Vector2 delta = container_->SizeDelta();
-    if (Orientation == ListOrientation::Vertical) delta.Y = contentSize; else delta.X = contentSize;
-    container_->SetSizeDelta(delta);
-    if (scroll_) scroll_->StopMovement();
-    float position = std::clamp(scrollPositionFactor, 0.f, 1.f) * ScrollSize();
-    Vector2 anchored = container_->AnchoredPosition();
-    if (Orientation == ListOrientation::Vertical) anchored.Y = position; else anchored.X = -position;
-    container_->SetAnchoredPosition(anchored);
+    for (int i = 0; i < count; ++i) sizes_.push_back(std::max(0.f, Delegate->GetCellViewSize(*this, i)));
+    ComputeOffsets(0);
+    ScrollToFactor(scrollPositionFactor);
     Refresh();
+}
+
+void ListView::UpdateData(int unchangedCount, float scrollPositionFactor) {
+    UpdateCells(unchangedCount, scrollPositionFactor, std::nullopt);
+}
+
+void ListView::UpdateDataAt(int unchangedCount) { UpdateCells(unchangedCount, 0, ScrollPosition()); }
+
+void ListView::UpdateCells(int unchangedCount, float scrollPositionFactor, std::optional<float> position) {
+    if (!container_) return;
+    const int count = Delegate ? std::max(0, Delegate->GetNumberOfCells(*this)) : 0;
+    const int kept = std::clamp(unchangedCount, 0, std::min(count, NumberOfCells()));
+    for (auto it = visible_.begin(); it != visible_.end();) {
+        if (it->first >= kept || !it->second) {
+            if (it->second) Recycle(*it->second);
+            it = visible_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    sizes_.resize(static_cast<std::size_t>(kept));
+    std::size_t moved = sizes_.size();
+    auto askAgain = [&](std::size_t from) {
+        for (std::size_t k = from; k < boundSinceSizes_.size(); ++k) {
+            const int index = boundSinceSizes_[k];
+            if (index >= static_cast<int>(sizes_.size())) continue;
+            const auto at = static_cast<std::size_t>(index);
+            const float size = std::max(0.f, Delegate->GetCellViewSize(*this, index));
+            if (size != sizes_[at]) {
+                sizes_[at] = size;
+                moved = std::min(moved, at);
+            }
+        }
+    };
+    if (Delegate) askAgain(0);
+    boundSinceSizes_.clear();
+    for (int i = kept; i < count; ++i) sizes_.push_back(std::max(0.f, Delegate->GetCellViewSize(*this, i)));
+    if (position && Delegate) {
+        // New items out of view measure themselves in a cell bound for it and hidden again.
+        for (int i = kept; i < count; ++i) {
+            ListCell* cell = Delegate->GetCellView(*this, i, 0);
+            if (!cell) continue;
+            if (!cell->origin_) cell->origin_ = cell;
+            Recycle(*cell);
+            sizes_[static_cast<std::size_t>(i)] = std::max(0.f, Delegate->GetCellViewSize(*this, i));
+        }
+    }
+    std::size_t first = std::min(moved, kept > 0 ? static_cast<std::size_t>(kept - 1) : 0);
+    // Each round binds only cells that were not shown yet, so this ends; the bound is
+    // a guard against a delegate whose sizes never settle.
+    for (int round = 0; round <= count; ++round) {
+        ComputeOffsets(first);
+        for (const auto& [index, cell] : visible_) {
+            if (cell && static_cast<std::size_t>(index) >= first) Place(*cell, index);
+        }
+        ScrollToFactor(scrollPositionFactor, position);
+        firstShown_ = lastShown_ = -1;
+        const std::size_t boundBefore = boundSinceSizes_.size();
+        Refresh();
+        moved = sizes_.size();
+        if (Delegate) askAgain(boundBefore);
+        if (moved == sizes_.size()) break;
+        first = moved;
+    }
+    boundSinceSizes_.clear();
 }
 
 void ListView::Refresh() {
@@ -222,6 +298,7 @@ void ListView::Refresh() {
         Place(*cell, i);
         cell->GetGameObject().SetAsLastSibling();
         visible_[i] = cell;
+        boundSinceSizes_.push_back(i);
     }
     firstShown_ = firstIndex;
     lastShown_ = lastIndex;

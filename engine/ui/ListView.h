@@ -11,6 +11,7 @@
 // content, made when missing, holds the cells.
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -48,6 +49,18 @@ public:
 
     // Recycles every cell and lays the list out again (see above).
     void ReloadData(float scrollPositionFactor = 0);
+    // Lays the list out again after items were added at its end, without the cost of a
+    // reload: the first unchangedCount items must show what they showed at the last
+    // reload or update. Their shown cells stay bound; the other items' sizes are asked,
+    // the list scrolls to f of its range and shows what comes into view. A cell may
+    // measure itself when bound, so the size of every cell bound since the last
+    // reload or update is asked again, and the layout repeated until nothing moves:
+    // the list ends as ReloadData twice would leave it, each new cell bound once.
+    void UpdateData(int unchangedCount, float scrollPositionFactor);
+    // The same, keeping the distance scrolled from the start (within the new range), as
+    // a reader scrolled back expects; the items past unchangedCount are bound once
+    // each, in view or not, so that they measure themselves.
+    void UpdateDataAt(int unchangedCount);
     // A cell made from the template: a hidden one when there is one, else a new copy.
     ListCell* GetCellView(const ListCell& cellTemplate);
 
@@ -83,6 +96,12 @@ private:
     void Refresh();
     void Recycle(ListCell& cell);
     void Place(ListCell& cell, int dataIndex);
+    // Offsets from item first on, after its size or a later one changed.
+    void ComputeOffsets(std::size_t first);
+    // Sizes the content to the offsets and scrolls to f of the range, or to a
+    // distance from the start when one is given.
+    void ScrollToFactor(float scrollPositionFactor, std::optional<float> position = std::nullopt);
+    void UpdateCells(int unchangedCount, float scrollPositionFactor, std::optional<float> position);
 
     Ref<ScrollRect> scroll_;
     Ref<RectTransform> container_;
@@ -92,6 +111,8 @@ private:
     // Shown cells by data index.
     std::map<int, Ref<ListCell>> visible_;
     std::map<const ListCell*, std::vector<Ref<ListCell>>> pool_;
+    // Items whose cells were bound after their sizes were asked, in binding order.
+    std::vector<int> boundSinceSizes_;
     int made_ = 0;
     int firstShown_ = -1;
     int lastShown_ = -1;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/text/TextLayoutCache.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -17,13 +18,13 @@ Text::Text() { SetColor({0.196f, 0.196f, 0.196f, 1}); }
 void Text::SetText(std::string text) {
     if (text_ == text) return;
     text_ = std::move(text);
-    wrapped_.Valid = unwrapped_.Valid = false;
+    Invalidate();
 }
 
 void Text::SetFont(std::shared_ptr<const Font> font) {
     if (font_ == font) return;
     font_ = std::move(font);
-    wrapped_.Valid = unwrapped_.Valid = false;
+    Invalidate();
 }
 
 void Text::SetFont(std::string_view resourcePath) { SetFont(Font::Load(resourcePath)); }
@@ -31,25 +32,67 @@ void Text::SetFont(std::string_view resourcePath) { SetFont(Font::Load(resourceP
 void Text::SetFontSize(float size) {
     if (fontSize_ == size) return;
     fontSize_ = size;
-    wrapped_.Valid = unwrapped_.Valid = false;
+    Invalidate();
 }
 
 void Text::SetLineSpacing(float spacing) {
     if (lineSpacing_ == spacing) return;
     lineSpacing_ = spacing;
-    wrapped_.Valid = unwrapped_.Valid = false;
+    Invalidate();
 }
 
 void Text::SetRichText(bool rich) {
     if (richText_ == rich) return;
     richText_ = rich;
-    wrapped_.Valid = unwrapped_.Valid = false;
+    Invalidate();
 }
 
-TextSettings Text::Settings() const {
+void Text::Invalidate() { wrapped_.Valid = unwrapped_.Valid = fitted_.Valid = false; }
+
+void Text::SetBestFit(bool bestFit) {
+    if (bestFit_ == bestFit) return;
+    bestFit_ = bestFit;
+    Invalidate();
+}
+
+void Text::SetMinFontSize(float size) {
+    if (minFontSize_ == size) return;
+    minFontSize_ = size;
+    Invalidate();
+}
+
+float Text::DrawnFontSize() const {
+    if (!bestFit_ || !font_ || text_.empty() || minFontSize_ >= fontSize_) return fontSize_;
+    RectTransform* rect = RectTransform::Of(GetGameObject());
+    if (!rect) return fontSize_;
+    const Vector2 area = rect->Size();
+    if (fitted_.Valid && fitted_.Area.X == area.X && fitted_.Area.Y == area.Y) return fitted_.Size;
+    auto fits = [&](float size) {
+        TextLayout layout = LayOutText(text_, Settings(size), 0);
+        return layout.Width <= area.X + 0.01f && layout.Height <= area.Y + 0.01f;
+    };
+    // The largest whole size that fits on one line, else the minimum (which then wraps).
+    float size = minFontSize_;
+    if (fits(fontSize_)) {
+        size = fontSize_;
+    } else {
+        int low = static_cast<int>(std::ceil(minFontSize_)), high = static_cast<int>(std::floor(fontSize_));
+        if (fits(static_cast<float>(low))) {
+            while (low < high) {
+                int mid = (low + high + 1) / 2;
+                if (fits(static_cast<float>(mid))) low = mid; else high = mid - 1;
+            }
+            size = static_cast<float>(low);
+        }
+    }
+    fitted_ = {true, area, size};
+    return size;
+}
+
+TextSettings Text::Settings(float size) const {
     TextSettings settings;
     settings.TextFont = font_;
-    settings.FontSize = fontSize_;
+    settings.FontSize = size;
     settings.LineSpacing = lineSpacing_;
     settings.RichText = richText_;
     // Colours are applied when drawing, so a colour tween does not lay the text out again;
@@ -60,12 +103,14 @@ TextSettings Text::Settings() const {
 
 const TextLayout& Text::LayoutAt(float wrapWidth, bool unwrapped) const {
     Cached& cache = unwrapped ? unwrapped_ : wrapped_;
-    if (!cache.Valid || cache.Width != wrapWidth) {
-        cache.Value = LayOutText(text_, Settings(), unwrapped ? 0 : wrapWidth);
+    const float size = DrawnFontSize();
+    if (!cache.Valid || cache.Width != wrapWidth || cache.Size != size) {
+        cache.Value = CachedLayOutText(text_, Settings(size), unwrapped ? 0 : wrapWidth);
         cache.Width = wrapWidth;
+        cache.Size = size;
         cache.Valid = true;
     }
-    return cache.Value;
+    return *cache.Value;
 }
 
 const TextLayout& Text::Layout() const {
@@ -90,7 +135,7 @@ void Text::Populate(DrawContext& context) const {
     const float vertical = (anchor / 3) * 0.5f;     // 0 upper, 0.5 middle, 1 lower
     // Pixels per layout unit; glyphs are rasterised at the drawn size for sharpness.
     const float scale = std::abs(context.World.Scale.Y);
-    const int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize_ * scale)));
+    const int pixelSize = std::max(1, static_cast<int>(std::lround(DrawnFontSize() * scale)));
     const float blockTop = area.YMax() - (area.Height - layout.Height) * vertical;
     for (const TextLine& line : layout.Lines) {
         float lineLeft = area.X + (area.Width - line.Width) * horizontal;

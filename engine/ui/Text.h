@@ -3,6 +3,10 @@
 // alignment, wrapping at the rectangle's width, and colour markup. Its preferred width
 // is the text's unwrapped width and its preferred height the height of the text
 // wrapped at the current width, both from the very layout that is drawn.
+//
+// With best fit on, a label whose text does not fit its rectangle on one line at its
+// font size is drawn smaller, down to MinFontSize; a text too long even then wraps at
+// that size.
 
 #include <memory>
 #include <string>
@@ -35,6 +39,13 @@ public:
     void SetLineSpacing(float spacing);
     bool RichText() const { return richText_; }
     void SetRichText(bool rich);
+    // Best fit: shrink to fit one line (not below MinFontSize), then wrap.
+    bool BestFit() const { return bestFit_; }
+    void SetBestFit(bool bestFit);
+    float MinFontSize() const { return minFontSize_; }
+    void SetMinFontSize(float size);
+    // The size the text is laid out and drawn at: FontSize, or less with best fit.
+    float DrawnFontSize() const;
     TextAnchor Alignment = TextAnchor::UpperLeft;
     TextWrap HorizontalWrap = TextWrap::Wrap;
 
@@ -48,23 +59,34 @@ public:
     void Populate(DrawContext& context) const override;
 
 private:
-    TextSettings Settings() const;
+    TextSettings Settings(float size) const;
     const TextLayout& LayoutAt(float wrapWidth, bool unwrapped) const;
+    void Invalidate();
 
     std::string text_;
     std::shared_ptr<const Font> font_;
     float fontSize_ = 40;
     float lineSpacing_ = 1;
     bool richText_ = true;
+    bool bestFit_ = false;
+    float minFontSize_ = 24;
 
     // One cached layout each for the wrapped and the unwrapped measure.
     struct Cached {
         bool Valid = false;
         float Width = 0;
-        TextLayout Value;
+        float Size = 0;
+        std::shared_ptr<const TextLayout> Value;
     };
     mutable Cached wrapped_;
     mutable Cached unwrapped_;
+    // The best-fit size found for a rectangle size.
+    struct Fitted {
+        bool Valid = false;
+        Vector2 Area;
+        float Size = 0;
+    };
+    mutable Fitted fitted_;
 };
 
 }  // namespace engine

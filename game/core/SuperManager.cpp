@@ -8,6 +8,7 @@
 #include "game/core/AppPlatform.h"
 #include "game/core/PluginController.h"
 #include "game/localisation/DeviceLanguage.h"
+#include "game/localisation/LanguageFont.h"
 #include "game/localisation/LanguageManager.h"
 #include "game/scenes/LoadingSceneUIController.h"
 #include "game/state/GameData.h"
@@ -106,7 +107,7 @@ engine::Routine SuperManager::OnCompleteStreamingDataLoad() {
     co_await engine::WaitUntil{idle};
     Debug::Log("Complete Load Multilingual Data");
 
-    GlobalFont = engine::Font::Load(GetLanguageInfo(language).FontResource);
+    GlobalFont = LanguageFont(language);
     PrepareNotificationBanner();
     if (!GetGameObject().GetComponent<SaveProblemNotice>()) GetGameObject().AddComponent<SaveProblemNotice>();
     EnableLoadingScreen();

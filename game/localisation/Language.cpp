@@ -16,18 +16,18 @@ constexpr std::array<EnumEntry, 13> kLanguageNames{{
 constexpr std::string_view kNotoSans = "Fonts/NotoSans-Bold";
 
 const std::array<LanguageInfo, kLanguageCount> kLanguages{{
-    {Language::Eng, "Multilingual_Eng", "MultilingualManager_ENG", kNotoSans, "English"},
-    {Language::Jpn, "Multilingual_Jpn", "MultilingualManager_JPN", "Fonts/Boku2-Bold", "日本語"},
-    {Language::Kor, "Multilingual_Kor", "MultilingualManager_KOR", kNotoSans, "한국어"},
-    {Language::CNS, "Multilingual_CNS", "MultilingualManager_CNS", kNotoSans, "中文(简体)"},
-    {Language::CNT, "Multilingual_CNT", "MultilingualManager_CNT", kNotoSans, "中文(繁體)"},
-    {Language::PRT, "Multilingual_PRT", "MultilingualManager_PRT_BR", kNotoSans, "Português(BR)"},
-    {Language::Ger, "Multilingual_Ger", "MultilingualManager_DEU", kNotoSans, "Deutsche"},
-    {Language::Fre, "Multilingual_Fre", "MultilingualManager_FRA", kNotoSans, "Français"},
-    {Language::Rus, "Multilingual_Rus", "MultilingualManager_RUS", kNotoSans, "русский"},
-    {Language::Esp, "Multilingual_Esp", "MultilingualManager_SPA", kNotoSans, "español (Latinoamérica)"},
-    {Language::Idn, "Multilingual_Idn", "MultilingualManager_IND", kNotoSans, "bahasa Indonesia"},
-    {Language::Tha, "Multilingual_Tha", "MultilingualManager_THA", "Fonts/NotoSansThai-Bold", "าษาไทย"},
+    {Language::Eng, "Multilingual_Eng", "MultilingualManager_ENG", kNotoSans, "English", "en"},
+    {Language::Jpn, "Multilingual_Jpn", "MultilingualManager_JPN", "Fonts/Boku2-Bold", "日本語", "ja"},
+    {Language::Kor, "Multilingual_Kor", "MultilingualManager_KOR", kNotoSans, "한국어", "ko"},
+    {Language::CNS, "Multilingual_CNS", "MultilingualManager_CNS", kNotoSans, "中文(简体)", "zh-Hans"},
+    {Language::CNT, "Multilingual_CNT", "MultilingualManager_CNT", kNotoSans, "中文(繁體)", "zh-Hant"},
+    {Language::PRT, "Multilingual_PRT", "MultilingualManager_PRT_BR", kNotoSans, "Português(BR)", "pt-BR"},
+    {Language::Ger, "Multilingual_Ger", "MultilingualManager_DEU", kNotoSans, "Deutsch", "de"},
+    {Language::Fre, "Multilingual_Fre", "MultilingualManager_FRA", kNotoSans, "Français", "fr"},
+    {Language::Rus, "Multilingual_Rus", "MultilingualManager_RUS", kNotoSans, "русский", "ru"},
+    {Language::Esp, "Multilingual_Esp", "MultilingualManager_SPA", kNotoSans, "español (Latinoamérica)", "es-419"},
+    {Language::Idn, "Multilingual_Idn", "MultilingualManager_IND", kNotoSans, "bahasa Indonesia", "id"},
+    {Language::Tha, "Multilingual_Tha", "MultilingualManager_THA", "Fonts/NotoSansThai-Bold", "ภาษาไทย", "th"},
 }};
 
 }  // namespace

@@ -38,6 +38,9 @@ struct LanguageInfo {
     std::string_view FontResource;
     // The language's own name, as the language choice shows it.
     std::string_view OptionLabel;
+    // The BCP 47 tag its readers' conventions come under: the regional face of the
+    // font, line breaking, and the form of numbers.
+    std::string_view Locale;
 };
 
 // The info of a language; NONE and values outside 1 to 12 give English's, except

@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "game/localisation/LocalNumber.h"
 #include "game/scenes/GameSceneUIController.h"
 #include "game/scenes/LobbySceneUIController.h"
 #include "game/scenes/StoryScreenCommon.h"
@@ -24,9 +25,6 @@ engine::GameObject* SceneCanvas(engine::Engine& engine) {
     return canvas ? &canvas->GetGameObject() : nullptr;
 }
 
-std::string FormatText(std::string text, std::int32_t number) {
-    if (auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(number));
-    return text;
-}
+std::string FormatText(std::string text, std::int32_t number) { return WithLocalNumber(std::move(text), number); }
 
 }  // namespace quorvel

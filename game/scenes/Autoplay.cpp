@@ -146,6 +146,7 @@ void Autoplay::WatchStop() {
     if (!chat || !chat->StoryStopped()) return;
     // The stop was met already; the detour goes on from it.
     if (detour_ && detour_->Step != DetourStep::Waiting && detour_->Step != DetourStep::Done) return;
+    if (open_ && open_->Step != OpenStep::Waiting && open_->Step != OpenStep::Done) return;
     // A death, dream or ending screen opened by the last node is not a stop.
     if (death_ || dream_) return;
     if (until_ && *until_ != AutoplayEvent::Stop) {
@@ -293,6 +294,11 @@ bool Autoplay::TapSomething() {
     if (UIThreeButtonMessage* review = review_.Get()) return TapButton(review->Button_03.Get());
     if (TapDetour()) return true;
     if (detour_ && detour_->Step > DetourStep::Tab && detour_->Step < DetourStep::Done) return false;
+    // In the lobby the detour starts from the lobby's own panels, not the start button.
+    if (detour_ && detour_->Step == DetourStep::Tab && LobbySceneUIController::Instance) return false;
+    bool blocked = false;
+    if (TapOpen(blocked)) return true;
+    if (blocked) return false;
     if (auto* loading = engine_.FindComponent<LoadingSceneUIController>()) {
         if (TapButton(loading->UIElement_Button.Get())) return true;
     }
@@ -320,6 +326,12 @@ void Autoplay::SetReadLog(std::int32_t route) {
 }
 
 void Autoplay::Reached(const std::string& why) {
+    if (open_) {
+        if (open_->Step != OpenStep::Waiting) return;
+        screens_.clear();
+        open_->Step = OpenStep::Going;
+        return;
+    }
     if (!detour_ || detour_->Step == DetourStep::Done) {
         Finish(true, why);
         return;
@@ -350,6 +362,7 @@ bool Autoplay::TapDetour() {
         case DetourStep::Waiting:
         case DetourStep::Done: return false;
         case DetourStep::Tab: {
+            if (!scene && LobbySceneUIController::Instance) return TapDetourInLobby();
             if (!scene || !scene->OnESCActionStack) return false;
             auto* tabs = scene->GetGameObject().GetComponentInChildren<UITabBarView>();
             if (!tabs || !TapButton(tabs->Button_ShowTimelineView.Get())) return false;
@@ -417,8 +430,13 @@ bool Autoplay::TapDetour() {
 bool Autoplay::TapDetourMap() {
     GameSceneUIController* scene = GameSceneUIController::Instance.Get();
     TimelineViewUIController* map = TimelineViewUIController::Instance.Get();
-    if (!scene || scene->TweenSequence_OnSwitchUIController.IsActive()) return false;
+    if (scene && scene->TweenSequence_OnSwitchUIController.IsActive()) return false;
     if (!map || !map->GetGameObject().ActiveInHierarchy() || !map->ScrollRect) return false;
+    // The lobby's window: once it has scaled in, so that the cell stays under the tap.
+    if (!scene) {
+        const engine::RectTransform* window = engine::RectTransform::Of(map->GetGameObject());
+        if (!LobbySceneUIController::Instance || !window || window->LocalScale() != engine::Vector3{1, 1, 1}) return false;
+    }
     TimelineViewCell* cell = nullptr;
     for (const auto& made : map->TimelineViewCells) {
         if (made && made->ID == detour_->Route) cell = made.Get();

@@ -27,6 +27,17 @@
 //   > confirm: Yes
 //   == restarted at 20000109: Ostrin 0, Mirel 20, Tobin 0, Veyla 20
 //   == chat log: The Knocking Night
+// In the lobby (after the ending) the detour opens the timeline window from the
+// lobby's button panel instead; a checkpoint that the lobby's checkpoint panel offers
+// is restarted from there:
+//   > lobby checkpoint 1180: Chapter 1: the causeway
+//
+// With --open VIEW the run instead goes to the lobby (through the menu) or into the
+// game scene (through the start button), opens the view through its buttons and
+// reports what it shows (see AutoplayViews.cpp), then ends:
+//   == history: History
+//   6001 unlocked: The Knocking Night / A knock at three in the morning.
+//   6002 locked: ???
 
 #include <cstdint>
 #include <functional>
@@ -40,6 +51,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Vector.h"
 #include "game/scenes/AutoplayPolicy.h"
+#include "game/scenes/AutoplayView.h"
 #include "game/state/GameChatData.h"
 
 namespace engine {
@@ -84,6 +96,9 @@ public:
     // Once the awaited event is reached: read the route's chat log from the timeline;
     // the run ends when its lines are reported.
     void SetReadLog(std::int32_t route);
+    // Once the awaited event is reached: open the view and report what it shows; the
+    // run ends there.
+    void SetOpenView(AutoplayView view);
 
 private:
     enum class DetourStep { Waiting, Tab, Map, Content, Confirm, Restarting, Log, Done };
@@ -94,11 +109,25 @@ private:
         DetourStep Step = DetourStep::Waiting;
     };
 
+    enum class OpenStep { Waiting, Going, Opening, Profile, Done };
+    struct OpenDetour {
+        AutoplayView Target;
+        OpenStep Step = OpenStep::Waiting;
+    };
+
     // The awaited event happened: finishes, or starts the detour.
     void Reached(const std::string& why);
     // Taps the detour's next control; false when there is none to tap yet.
     bool TapDetour();
     bool TapDetourMap();
+    // The detour's first tap in the lobby: the checkpoint panel's button, or the
+    // timeline window's button of the button panel.
+    bool TapDetourInLobby();
+    // The --open detour's next tap (AutoplayViews.cpp); false when there is none yet.
+    // Sets blocked when nothing else may be tapped this frame.
+    bool TapOpen(bool& blocked);
+    // The lobby, once set up and its button panel has moved in; else nullptr.
+    LobbySceneUIController* SettledLobby() const;
     void ReportLog();
     // The report line of a story node ("10000101 left Mirel: ...").
     static std::string LineReport(std::int32_t node);
@@ -153,6 +182,7 @@ private:
     };
     std::vector<ScreenKey> screens_;
     std::optional<Detour> detour_;
+    std::optional<OpenDetour> open_;
     // The game scene that was running when the restart was confirmed.
     const void* restartedFrom_ = nullptr;
 };

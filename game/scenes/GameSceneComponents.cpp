@@ -1,12 +1,11 @@
 #include "game/scenes/GameSceneComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
-#include "game/scenes/FollowerViewUIController.h"
 #include "game/scenes/GameSceneUIController.h"
 #include "game/scenes/LobbySceneUIController.h"
 #include "game/scenes/MenuViewUIController.h"
 #include "game/scenes/PrologueViewUIController.h"
-#include "game/scenes/SettingViewUIController.h"
+#include "game/widgets/SettingViewUIController.h"
 #include "game/scenes/UITabBarView.h"
 #include "game/scenes/UITitleStackView.h"
 #include "game/scenes/UITopPanelView.h"
@@ -28,8 +27,7 @@ void RegisterGameSceneComponents() {
         .Field("RectTransform_UICanvas", &GameSceneUIController::RectTransform_UICanvas)
         .Field("ChatViewport", &GameSceneUIController::ChatViewport);
     r.Register<UITabViewUIController>("UITabViewUIController");
-    r.Register<FollowerViewUIController>("FollowerViewUIController").Base<UITabViewUIController>();
-    r.Register<SettingViewUIController>("SettingViewUIController").Base<UITabViewUIController>();
+    RegisterSettingComponents();
     r.Register<UITabBarView>("UITabBarView")
         .Field("Button_ShowChatView", &UITabBarView::Button_ShowChatView)
         .Field("Button_ShowTimelineView", &UITabBarView::Button_ShowTimelineView)

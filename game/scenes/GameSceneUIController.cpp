@@ -8,17 +8,19 @@
 #include "game/core/SoundController.h"
 #include "game/core/SuperManager.h"
 #include "game/localisation/LanguageManager.h"
+#include "game/localisation/LocalNumber.h"
 #include "game/progress_views/ChatLogViewUIController.h"
 #include "game/progress_views/ContentViewerUIController.h"
+#include "game/progress_views/FollowerViewUIController.h"
+#include "game/progress_views/ProfileViewUIController.h"
 #include "game/progress_views/TimelineContentViewUIController.h"
 #include "game/progress_views/TimelineViewUIController.h"
 #include "game/scenes/CreditViewUIController.h"
 #include "game/scenes/GameSceneChatWiring.h"
-#include "game/scenes/FollowerViewUIController.h"
 #include "game/scenes/MenuViewUIController.h"
 #include "game/scenes/PrologueViewUIController.h"
 #include "game/scenes/SceneViews.h"
-#include "game/scenes/SettingViewUIController.h"
+#include "game/widgets/SettingViewUIController.h"
 #include "game/scenes/UITabBarView.h"
 #include "game/scenes/UITopPanelView.h"
 #include "game/state/GameData.h"
@@ -65,6 +67,9 @@ void GameSceneUIController::Setup() {
     if (!canvas) engine::Debug::LogError("GameSceneUIController: no canvas for full-screen views", this);
     if (canvas) {
         // The full-screen views in their stacking order; the menu lies over the others.
+        if (auto* profile = CreateView<ProfileViewUIController>(GetEngine(), ProfileViewUIController::TemplatePath, canvas)) {
+            profile->Setup();
+        }
         using Content = TimelineContentViewUIController;
         if (auto* content = CreateView<Content>(GetEngine(), Content::TemplatePath, canvas)) {
             content->Setup();
@@ -231,9 +236,7 @@ std::string GameSceneUIController::TopPanelTextOf(eSelectedViewportType type) {
 }
 
 std::string GameSceneUIController::DayTitle() {
-    std::string text = Text(2);
-    if (auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(GameData::Data_Date()));
-    return text;
+    return WithLocalNumber(Text(2), GameData::Data_Date());
 }
 
 void GameSceneUIController::SaveRunningGame() const {

@@ -11,12 +11,16 @@
 #include "game/localisation/LanguageManager.h"
 #include "game/progress_views/ChatLogViewUIController.h"
 #include "game/progress_views/ContentViewerUIController.h"
+#include "game/progress_views/HistoryViewUIController.h"
 #include "game/progress_views/TimelineContentViewUIController.h"
 #include "game/progress_views/TimelineViewUIController.h"
 #include "game/progress_views/UICheckpointView.h"
+#include "game/scenes/CreditViewUIController.h"
 #include "game/scenes/SceneViews.h"
 #include "game/scenes/UITitleStackView.h"
 #include "game/widgets/PopupOpener.h"
+#include "game/widgets/UIButtonView.h"
+#include "game/widgets/SettingViewUIController.h"
 #include "game/widgets/UITwoButtonMessage.h"
 
 namespace quorvel {
@@ -44,6 +48,12 @@ void LobbySceneUIController::Setup() {
     if (auto* found = GetGameObject().GetComponentInChildren<UICheckpointView>(engine::IncludeInactive::Yes)) {
         checkpoints = found->Setup();
     }
+    UIButtonView* buttons = nullptr;
+    if (auto* found = GetGameObject().GetComponentInChildren<UIButtonView>(engine::IncludeInactive::Yes)) {
+        buttons = found->Setup();
+    } else {
+        engine::Debug::LogError("LobbySceneUIController: no button panel", this);
+    }
     CreateWindows();
     if (SoundController* sound = SoundController::Instance.Get()) sound->PlayBGM("bgm_05.rest", false, false);
     engine::Sequence movein = GetEngine().Tweens().CreateSequence();
@@ -51,6 +61,7 @@ void LobbySceneUIController::Setup() {
     if (title) movein.Append(title->ANIM_MOVEIN);
     // Joined at the start of the title's move, 0.8 s later.
     if (checkpoints && checkpoints->ANIM_MOVEIN.IsActive()) movein.Insert(kPanelDelay, checkpoints->ANIM_MOVEIN);
+    if (buttons && buttons->ANIM_MOVEIN.IsActive()) movein.Insert(kPanelDelay, buttons->ANIM_MOVEIN);
 }
 
 void LobbySceneUIController::CreateWindows() {
@@ -59,12 +70,21 @@ void LobbySceneUIController::CreateWindows() {
         engine::Debug::LogError("LobbySceneUIController: no canvas for the windows", this);
         return;
     }
+    if (auto* history = CreateView<HistoryViewUIController>(GetEngine(), HistoryViewUIController::TemplatePath, canvas)) {
+        history->Setup();
+    }
     if (auto* timeline = CreateView<TimelineViewUIController>(GetEngine(), TimelineViewUIController::TemplatePath, canvas)) {
         timeline->Setup();
+    }
+    if (auto* setting = CreateView<SettingViewUIController>(GetEngine(), SettingViewUIController::TemplatePath, canvas)) {
+        setting->Setup();
     }
     using Content = TimelineContentViewUIController;
     if (auto* content = CreateView<Content>(GetEngine(), Content::TemplatePath, canvas)) {
         content->Setup();
+    }
+    if (auto* credits = CreateView<CreditViewUIController>(GetEngine(), CreditViewUIController::TemplatePath, canvas)) {
+        credits->Setup();
     }
     if (auto* log = CreateView<ChatLogViewUIController>(GetEngine(), ChatLogViewUIController::TemplatePath, canvas)) {
         log->Setup();

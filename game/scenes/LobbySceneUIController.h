@@ -1,6 +1,6 @@
 #pragma once
 // The lobby's scene root (build index 1): the title screen between chapters. It sets up
-// the title piece with its start button and the checkpoint panel, makes the windows
+// the title piece with its start button, the checkpoint panel and the button panel, makes the windows
 // that open over it, plays the lobby's music, slides the title and the panel in, and
 // answers the back key with nothing open by a quit confirmation.
 
@@ -19,13 +19,16 @@ public:
 
     // Becomes Instance.
     void Awake() override;
-    // The base steps, the quit confirmation for the back key, the title piece's and the
-    // checkpoint panel's Setup, the windows, the music "bgm_05.rest" (looping, not saved) and the move-in sequence.
+    // The base steps, the quit confirmation for the back key, the Setup of the title
+    // piece, the checkpoint panel and the button panel, the windows, the music
+    // "bgm_05.rest" (looping, not saved) and the move-in sequence: the title first, both
+    // panels starting 0.8 s after it.
     void Setup() override;
 
 private:
-    // The windows that open over the lobby, in their stacking order: the timeline map,
-    // the route content view, the chat log and the picture viewer.
+    // The windows that open over the lobby, in their stacking order: the collections,
+    // the timeline map, the settings, the route content view, the credits, the chat log
+    // and the picture viewer.
     void CreateWindows();
     // Opens the two-button quit confirmation (texts 31, 32, 33) and pushes its closer.
     void ShowQuitConfirmation();

@@ -60,7 +60,7 @@ UITitleStackView* UITitleStackView::Setup() {
         }
     }
     if (Button_Start) {
-        engine::Ref<engine::Button> button = Button_Start;
+        engine::Ref<UIElement_Button> button = Button_Start;
         Button_Start->OnClick.RemoveAllListeners();
         Button_Start->OnClick.AddListener([button] {
             if (button) button->SetInteractable(false);

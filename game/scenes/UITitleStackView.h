@@ -5,10 +5,10 @@
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
 #include "engine/tween/Sequence.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/UIStackView.h"
+#include "game/widgets/UIElement_Button.h"
 
 namespace quorvel {
 
@@ -17,7 +17,7 @@ public:
     engine::Ref<engine::Text> Text_Title;
     engine::Ref<engine::RectTransform> RectTransform_GuideLine;
     engine::Ref<engine::Text> Text_Subtitle;
-    engine::Ref<engine::Button> Button_Start;
+    engine::Ref<UIElement_Button> Button_Start;
     // The move-in sequence, built by Setup and started by the lobby root.
     engine::Sequence ANIM_MOVEIN;
 

@@ -99,6 +99,17 @@ void ChatViewUIController::ResizeScroller() {
     const float p = list->NormalizedScrollPosition();
     const float contentHeight = list->Container().Size().Y;
     if (p >= 0.9f || contentHeight <= 2100) {
+        const int listed = list->NumberOfCells();
+        const int lines = static_cast<int>(chatData.size());
+        if (listed > 0 && listed != lines) {
+            // Lines were appended or taken off the end: the lines listed before keep
+            // their cells. A name line's cell depends on the line after it, so a name
+            // line left at the end is bound again.
+            int kept = std::min(listed, lines);
+            if (kept > 0 && chatData[static_cast<std::size_t>(kept) - 1].ISNAMENODE) --kept;
+            list->UpdateData(kept, 1);
+            return;
+        }
         list->ReloadData(1);
         list->ReloadData(1);
         return;
@@ -106,6 +117,16 @@ void ChatViewUIController::ResizeScroller() {
     // Lines are only ever appended or removed at the end, so the reader's distance from
     // the start is what keeps the lines in view where they were; reloading at p alone
     // would move them by p times the height of the lines that came or went.
+    const int listed = list->NumberOfCells();
+    const int lines = static_cast<int>(chatData.size());
+    if (everyLineMeasured_ && listed > 0 && listed != lines) {
+        // Every line was measured once already: only the new lines need measuring.
+        int kept = std::min(listed, lines);
+        if (kept > 0 && chatData[static_cast<std::size_t>(kept) - 1].ISNAMENODE) --kept;
+        list->UpdateDataAt(kept);
+        return;
+    }
+    // The first time, a list taller than every line binds (and so measures) them all.
     const float position = list->ScrollPosition();
     engine::RectTransform& rect = *engine::RectTransform::Of(list->GetGameObject());
     const engine::Vector2 kept = rect.SizeDelta();
@@ -114,6 +135,7 @@ void ChatViewUIController::ResizeScroller() {
     rect.SetSizeDelta(kept);
     list->ReloadData(p);
     list->SetScrollPosition(position);
+    everyLineMeasured_ = true;
 }
 
 std::size_t ChatViewUIController::CellTemplateFor(const std::vector<GameChatData::Data>& lines, std::size_t dataIndex) {

@@ -154,6 +154,9 @@ private:
     bool stopped_ = false;
     // The choice whose answer led to no node, while the story is stopped at it; 0 else.
     std::int32_t deadEndChoice_ = 0;
+    // Whether every line has been bound (and so measured) once, by the tall reload that
+    // keeps a scrolled-back reader's place; from then on only new lines are measured.
+    bool everyLineMeasured_ = false;
 };
 
 }  // namespace quorvel

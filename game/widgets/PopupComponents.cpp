@@ -2,6 +2,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/widgets/UIButtonView.h"
 #include "game/widgets/UIElement_Button.h"
 #include "game/widgets/UIThreeButtonMessage.h"
 
@@ -12,6 +13,7 @@ void RegisterPopupComponents() {
     registry.Register<UIElement_Button>("UIElement_Button")
         .Base<engine::Button>()
         .Field("Text", &UIElement_Button::Text);
+    registry.Register<UIButtonView>("UIButtonView");
     registry.Register<UIPopupMessage>("UIPopupMessage")
         .Field("RectTransform_Background", &UIPopupMessage::RectTransform_Background)
         .Field("Text_Main", &UIPopupMessage::Text_Main);

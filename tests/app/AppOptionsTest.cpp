@@ -45,6 +45,16 @@ TEST(AppOptionsTest, UsageErrorsAreReported) {
         {"--autoplay", "first", "--until", "dream", "--read-log", "99999999999"},
         {"--autoplay", "first", "--until", "dream", "--read-log", "1000", "--restart-checkpoint", "1181"},
         {"--read-log", "1000"},
+        {"--autoplay", "first", "--until", "ending", "--open", "credits"},
+        {"--autoplay", "first", "--until", "ending", "--open", "profile:"},
+        {"--autoplay", "first", "--until", "ending", "--open", "profile:0"},
+        {"--autoplay", "first", "--until", "ending", "--open", "profile:3x"},
+        {"--autoplay", "first", "--open", "history"},
+        {"--autoplay", "first", "--until", "ending", "--open", "history", "--read-log", "1000"},
+        {"--content", "stories/draft"},
+        {"--assets", "art"},
+        {"--watch", "--content"},
+        {"--watch", "--data-dir", "build/data"},
     };
     for (const auto& arguments : bad) {
         SCOPED_TRACE(arguments.front() + (arguments.size() > 1 ? " " + arguments[1] : ""));
@@ -90,6 +100,40 @@ TEST(AppOptionsTest, ATimelineDetourFollowsTheAwaitedEvent) {
     ParseResult log = ParseAppOptions({"--read-log=1000", "--until", "dream", "--autoplay", "first"});
     ASSERT_EQ(log.Error, "");
     EXPECT_EQ(log.Options.ReadLog, 1000);
+}
+
+TEST(AppOptionsTest, AViewToOpenFollowsTheAwaitedEvent) {
+    struct Case {
+        const char* Text;
+        AutoplayView::Kind View;
+        std::int32_t Character;
+        bool InLobby;
+    };
+    for (const Case& c : {Case{"history", AutoplayView::Kind::History, 0, true},
+                          Case{"achievements", AutoplayView::Kind::Achievements, 0, true},
+                          Case{"lobby", AutoplayView::Kind::Lobby, 0, true},
+                          Case{"followers", AutoplayView::Kind::Followers, 0, false},
+                          Case{"profile:7", AutoplayView::Kind::Profile, 7, false}}) {
+        SCOPED_TRACE(c.Text);
+        ParseResult parsed = ParseAppOptions({"--autoplay", "first", "--until", "dream", "--open", c.Text});
+        ASSERT_EQ(parsed.Error, "");
+        ASSERT_TRUE(parsed.Options.Open);
+        EXPECT_EQ(parsed.Options.Open->View, c.View);
+        EXPECT_EQ(parsed.Options.Open->Character, c.Character);
+        EXPECT_EQ(parsed.Options.Open->InLobby(), c.InLobby);
+    }
+}
+
+TEST(AppOptionsTest, TheLivePreviewTakesItsFolders) {
+    ParseResult plain = ParseAppOptions({"--watch", "--headless"});
+    ASSERT_EQ(plain.Error, "");
+    EXPECT_TRUE(plain.Options.Watch);
+    EXPECT_EQ(plain.Options.Content, "");
+    ParseResult folders = ParseAppOptions({"--watch", "--content", "drafts/content", "--assets=drafts/assets", "--autoplay", "first"});
+    ASSERT_EQ(folders.Error, "");
+    EXPECT_EQ(folders.Options.Content, "drafts/content");
+    EXPECT_EQ(folders.Options.Assets, "drafts/assets");
+    EXPECT_NE(AppUsage().find(DefaultContentFolder()), std::string::npos);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace quorvel::tabletools {
 using engine::Str;
 
 LintReport LintContent(const std::filesystem::path& content, const std::filesystem::path& assets,
-                       const LintOptions& options) {
+                       const LintOptions& options, std::vector<OutputFile>* tables) {
     const std::string previous = engine::Resources::Folder();
     engine::Resources::SetFolder(assets.string());
     // The rules ask the engine's own code (fonts, resources), which logs what it
@@ -30,6 +30,7 @@ LintReport LintContent(const std::filesystem::path& content, const std::filesyst
     LintAssets(data, report);
     LintIds(data, report);
     engine::Resources::SetFolder(previous);
+    if (tables) *tables = std::move(data.Build.Outputs);
     return report;
 }
 

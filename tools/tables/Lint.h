@@ -4,7 +4,9 @@
 
 #include <filesystem>
 #include <ostream>
+#include <vector>
 
+#include "tools/tables/Build.h"
 #include "tools/tables/LintReport.h"
 
 namespace quorvel::tabletools {
@@ -16,9 +18,10 @@ struct LintOptions {
 };
 
 // The content folder's findings: the build's errors, then each rule family's. The
-// assets folder holds the resources (Resources' folder during the run).
+// assets folder holds the resources (Resources' folder during the run). With tables,
+// the built table files are moved there (none when the build failed).
 LintReport LintContent(const std::filesystem::path& content, const std::filesystem::path& assets,
-                       const LintOptions& options = {});
+                       const LintOptions& options = {}, std::vector<OutputFile>* tables = nullptr);
 
 // Prints every finding on out and a summary line on err; kExitFailed when there is an
 // error, else kExitOk.

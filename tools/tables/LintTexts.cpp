@@ -94,7 +94,7 @@ void CheckFonts(const LintData& data, LintReport& report) {
     for (int l = 1; l <= kLanguageCount; ++l) {
         const auto language = static_cast<Language>(l);
         const LanguageInfo& info = GetLanguageInfo(language);
-        std::shared_ptr<const engine::Font> font = engine::Font::Load(info.FontResource);
+        std::shared_ptr<const engine::Font> font = engine::Font::Load(info.FontResource, info.Locale);
         if (!font) {
             report.Error("", 0, 0,
                          Str("the font ", info.FontResource, " of ", EnumName(language), " cannot be loaded from ",

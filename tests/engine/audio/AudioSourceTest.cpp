@@ -96,6 +96,18 @@ TEST(AudioClipTest, SoundsLoadByResourcePathAndMissingOnesAreLogged) {
     EXPECT_TRUE(capture.Contains(LogLevel::Warning, "Sounds/none"));
 }
 
+TEST(AudioClipTest, AForgottenSoundIsReadAgain) {
+    testing::ResourceFolder folder;
+    auto first = Wav(8000, 1, 2);
+    folder.Write("Sounds/bell.wav", std::string(first.begin(), first.end()));
+    ASSERT_TRUE(AudioClip::Load("Sounds/bell"));
+    auto second = Wav(8000, 1, 3);
+    folder.Write("Sounds/bell.wav", std::string(second.begin(), second.end()));
+    EXPECT_DOUBLE_EQ(AudioClip::Load("Sounds/bell")->Length(), 2);
+    AudioClip::Forget("Sounds/bell");
+    EXPECT_DOUBLE_EQ(AudioClip::Load("Sounds/bell")->Length(), 3);
+}
+
 // Records what sources ask of the output.
 class RecordingOutput final : public AudioOutput {
 public:

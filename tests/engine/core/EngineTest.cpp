@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,57 @@ TEST_F(EngineTest, ActivityChangesReachComponentsBelowAndInactiveOnesAreSkipped)
     parent.SetActive(true);
     child.SetActive(true);
     EXPECT_EQ(journal, (std::vector<std::string>{"child:OnDisable", "child:OnEnable"}));
+}
+
+// Runs an action in its Update, then notes the Update.
+class Switcher : public Probe {
+public:
+    Switcher(std::vector<std::string>& journal, std::string tag, std::function<void()> action)
+        : Probe(journal, std::move(tag)), action_(std::move(action)) {}
+    void Update() override {
+        if (action_) action_();
+        Probe::Update();
+    }
+
+private:
+    std::function<void()> action_;
+};
+
+// The frame walks only what is active, yet objects that change activity during a walk
+// are met as a walk over every component would meet them: in creation order, checked
+// when their turn comes.
+TEST_F(EngineTest, ActivityChangedDuringTheFrameIsSeenWhenEachComponentsTurnComes) {
+    GameObject& early = engine.CreateObject("early");
+    GameObject& self = engine.CreateObject("self");
+    GameObject& later = engine.CreateObject("later");
+    GameObject& last = engine.CreateObject("last");
+    bool shuffle = false;
+    early.AddComponent<Probe>(journal, "early");
+    self.AddComponent<Switcher>(journal, "self", [&] {
+        if (!shuffle) return;
+        early.SetActive(true);   // its turn has passed: it waits for the next frame
+        later.SetActive(true);   // its turn is still to come
+        last.SetActive(false);   // left before its turn
+        self.SetActive(false);   // leaves during its own Update
+    });
+    later.AddComponent<Probe>(journal, "later");
+    last.AddComponent<Probe>(journal, "last");
+    engine.Step(0.1);
+    early.SetActive(false);
+    later.SetActive(false);
+    shuffle = true;
+    journal.clear();
+    engine.Step(0.1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"early:OnEnable", "later:OnEnable", "last:OnDisable", "self:OnDisable",
+                                                 "self:Update", "later:Update", "early:LateUpdate",
+                                                 "later:LateUpdate"}));
+    shuffle = false;
+    journal.clear();
+    self.SetActive(true);
+    engine.Destroy(later);
+    engine.Step(0.1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"self:OnEnable", "early:Update", "self:Update", "early:LateUpdate",
+                                                 "self:LateUpdate", "later:OnDisable", "later:OnDestroy"}));
 }
 
 TEST_F(EngineTest, FindingComponentsSearchesDepthFirstAndInactiveOnlyOnRequest) {

@@ -80,6 +80,17 @@ TEST_F(SoftwareRendererTest, PicturesStretchOverTheirDestinationTinted) {
     EXPECT_EQ(Render(3, 3, {0, 1, 0, 1}), 0x00ff00ffu);
 }
 
+// A sprite region from bad template data may lie beyond its picture: nothing is
+// sampled outside the picture's pixels, and nothing is drawn.
+TEST_F(SoftwareRendererTest, ASourceRegionBeyondThePictureDrawsNothing) {
+    const auto picture = Picture::Filled(2, 2, 255, 255, 255);
+    for (Rect source : {Rect{5, 0, 2, 2}, Rect{0, 3, 2, 2}, Rect{2, 2, 4, 4}}) {
+        list.Clear();
+        Add(Drawn({0, 0, 8, 8}, {1, 1, 1, 1}, picture, source));
+        EXPECT_EQ(Render(4, 4, {0, 0, 1, 1}), 0x0000ffffu) << source.X << "," << source.Y;
+    }
+}
+
 TEST_F(SoftwareRendererTest, GlyphCoverageIsDrawnInTheTintAtItsPosition) {
     auto glyphs = std::make_shared<AlphaMask>();
     glyphs->Width = 2;

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "engine/core/Debug.h"
 #include "tests/engine/support/UiFixtures.h"
 
@@ -25,6 +30,65 @@ TEST(FontTest, DamagedFaceEntriesAreLoggedAndSkippedOrReadAsTheFirstFace) {
     EXPECT_EQ(font->Faces().size(), 3u);
     EXPECT_EQ(log.Count(LogLevel::Warning, "Font descriptor Fonts/Damaged: a face without a \"File\""), 3);
     EXPECT_EQ(log.Count(LogLevel::Warning, "\"Index\" of NotoSans-Bold.ttf is not a face number"), 3);
+}
+
+// The faces of a font as file name and index.
+std::vector<std::string> FacesOf(const Font& font) {
+    std::vector<std::string> faces;
+    for (const auto& face : font.Faces()) {
+        faces.push_back(std::filesystem::path(face->File()).filename().string() + "#" + std::to_string(face->Index()));
+    }
+    return faces;
+}
+
+TEST(FontTest, ALocalesRegionalFaceReplacesTheFaceOfItsFileOrFollowsThePrimary) {
+    testing::ResourceFolder folder;
+    folder.Write("Fonts/Regional.json", R"({ "Faces": [
+        { "File": "NotoSans-Bold.ttf" }, { "File": "NotoSansCJK-Bold.ttc", "Index": 2 } ],
+      "Regional": { "ko": { "File": "NotoSansCJK-Bold.ttc", "Index": 1 },
+                    "th": { "File": "NotoSansThai-Bold.ttf" } } })");
+    folder.Write("Fonts/BadRegional.json", R"({ "Faces": [ { "File": "NotoSans-Bold.ttf" } ], "Regional": [ 1 ] })");
+    struct Case {
+        const char* Locale;
+        std::vector<std::string> Faces;
+    };
+    const Case cases[] = {
+        {"", {"NotoSans-Bold.ttf#0", "NotoSansCJK-Bold.ttc#2"}},
+        {"ko", {"NotoSans-Bold.ttf#0", "NotoSansCJK-Bold.ttc#1"}},
+        {"th", {"NotoSans-Bold.ttf#0", "NotoSansThai-Bold.ttf#0", "NotoSansCJK-Bold.ttc#2"}},
+        {"fr", {"NotoSans-Bold.ttf#0", "NotoSansCJK-Bold.ttc#2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Locale);
+        auto font = Font::Load("Fonts/Regional", c.Locale);
+        ASSERT_TRUE(font);
+        EXPECT_EQ(FacesOf(*font), c.Faces);
+        EXPECT_EQ(font->Locale(), c.Locale);
+        EXPECT_EQ(font->Name(), "Fonts/Regional");
+    }
+    EXPECT_EQ(Font::Load("Fonts/Regional", "ko"), Font::Load("Fonts/Regional", "ko"));
+    EXPECT_NE(Font::Load("Fonts/Regional", "ko"), Font::Load("Fonts/Regional"));
+    Debug::Capture log;
+    ASSERT_TRUE(Font::Load("Fonts/BadRegional", "ko"));
+    EXPECT_EQ(log.Count(LogLevel::Warning, "\"Regional\" is not an object"), 1);
+}
+
+// Japanese, Korean, Simplified and Traditional Chinese each draw Han characters with
+// their own regional face of the collection (JP 0, KR 1, SC 2, TC 3).
+TEST(FontTest, TheInterfaceFontsGiveEachCjkLocaleItsRegionalFace) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"ja", "NotoSansCJK-Bold.ttc#0"}, {"ko", "NotoSansCJK-Bold.ttc#1"},
+        {"zh-Hans", "NotoSansCJK-Bold.ttc#2"}, {"zh-Hant", "NotoSansCJK-Bold.ttc#3"}};
+    for (const char* path : {"Fonts/NotoSans-Bold", "Fonts/Boku2-Bold", "Fonts/NotoSansThai-Bold"}) {
+        for (const auto& [locale, face] : cases) {
+            SCOPED_TRACE(std::string(path) + " " + locale);
+            auto font = Font::Load(path, locale);
+            ASSERT_TRUE(font);
+            std::vector<std::string> faces = FacesOf(*font);
+            EXPECT_EQ(faces[font->FaceFor(U'漢')], face);
+            EXPECT_EQ(std::count_if(faces.begin(), faces.end(), [](const std::string& f) { return f.find("CJK") != f.npos; }), 1);
+        }
+    }
 }
 
 }  // namespace

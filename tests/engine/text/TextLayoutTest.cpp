@@ -102,6 +102,47 @@ TEST_F(TextLayoutTest, WrapsThaiAtWordBoundariesAndCjkBetweenCharacters) {
     }
 }
 
+TEST_F(TextLayoutTest, KoreanBreaksBetweenWordsOnlyAndJapaneseKeepsItsClosingMarksOnTheLine) {
+    // By the root rules a line may end after any Hangul syllable; Korean readers keep
+    // words whole.
+    const std::string korean = "한국어 문장은 띄어쓰기";
+    EXPECT_EQ(LineBreakOpportunities(korean, "ko"), (std::vector<std::size_t>{10, 20, korean.size()}));
+    EXPECT_GT(LineBreakOpportunities(korean).size(), 3u);
+    EXPECT_TRUE(KeepsWordsWhole("ko"));
+    EXPECT_FALSE(KeepsWordsWhole("ja"));
+
+    TextSettings settings = Settings();
+    settings.TextFont = Font::Load("Fonts/NotoSans-Bold", "ko");
+    const std::string sentence = "한국어 메신저는 단어 사이에서만 줄을 바꿉니다";
+    const float full = LayOutText(sentence, settings, 0).Width;
+    for (float share : {0.3f, 0.45f, 0.6f}) {
+        TextLayout wrapped = LayOutText(sentence, settings, full * share);
+        ASSERT_GE(wrapped.Lines.size(), 2u);
+        for (const TextLine& line : wrapped.Lines) {
+            std::string text = Joined(line);
+            while (!text.empty() && text.front() == ' ') text.erase(0, 1);
+            // Every line is whole words of the sentence.
+            EXPECT_NE(sentence.find(text), std::string::npos) << text;
+            const std::size_t at = sentence.find(text);
+            EXPECT_TRUE(at == 0 || sentence[at - 1] == ' ') << text;
+            EXPECT_TRUE(at + text.size() == sentence.size() || sentence[at + text.size()] == ' ') << text;
+        }
+    }
+
+    settings.TextFont = Font::Load("Fonts/Boku2-Bold", "ja");
+    const std::string japanese = "「ちょっと待って。」と彼女は言った。ベルがまた鳴っている。";
+    const float width = LayOutText(japanese, settings, 0).Width;
+    for (float share : {0.2f, 0.25f, 0.3f, 0.35f, 0.4f, 0.5f}) {
+        TextLayout wrapped = LayOutText(japanese, settings, width * share);
+        for (std::size_t i = 1; i < wrapped.Lines.size(); ++i) {
+            const std::string text = Joined(wrapped.Lines[i]);
+            for (const char* closing : {"。", "、", "」", "ょ", "っ"}) {
+                EXPECT_NE(text.rfind(closing, 0), 0u) << "line " << i << " begins with " << closing;
+            }
+        }
+    }
+}
+
 TEST_F(TextLayoutTest, MixedScriptsSplitIntoRunsByFace) {
     TextLayout layout = LayOutText("Hi ไทย 漢字", Settings(), 0);
     ASSERT_EQ(layout.Lines.size(), 1u);

@@ -45,6 +45,51 @@ TEST(TextLabelTest, PreferredSizesComeFromTheDrawnLayout) {
     EXPECT_EQ(label.PreferredHeight(), 0);
 }
 
+// A label with best fit shrinks a text that does not fit on one line, down to its
+// minimum size, and only then wraps.
+TEST(TextLabelTest, BestFitShrinksToOneLineThenWrapsAtTheMinimumSize) {
+    UiHarness ui(540, 980);
+    GameObject& canvas = MakeCanvas(ui.GetEngine());
+    Text& label = MakeLabel(ui.GetEngine(), "Label", canvas, {0, 0}, {400, 70}, "Speichern");
+    label.SetFontSize(40);
+    label.SetMinFontSize(20);
+    label.SetBestFit(true);
+    struct Case {
+        const char* Text;
+        bool Shrinks;
+        bool Wraps;
+    };
+    const Case cases[] = {
+        {"Speichern", false, false},
+        {"Spielstand in der Cloud speichern", true, false},
+        {"Den Spielstand aus der Cloud laden und den Fortschritt auf diesem Gerät ersetzen", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Text);
+        label.SetText(c.Text);
+        const float size = label.DrawnFontSize();
+        EXPECT_EQ(size < 40, c.Shrinks);
+        EXPECT_GE(size, 20);
+        EXPECT_EQ(size == 20, c.Wraps);
+        EXPECT_EQ(label.Layout().Lines.size() > 1, c.Wraps);
+        if (!c.Wraps) {
+            EXPECT_LE(label.Layout().Width, 400.01f);
+        }
+        // The largest size that fits: one size more would not.
+        if (c.Shrinks && !c.Wraps) {
+            label.SetBestFit(false);
+            label.SetFontSize(size + 1);
+            EXPECT_GT(label.PreferredWidth(), 400);
+            label.SetFontSize(40);
+            label.SetBestFit(true);
+        }
+    }
+    // Without best fit the size stays and the text wraps.
+    label.SetBestFit(false);
+    EXPECT_EQ(label.DrawnFontSize(), 40);
+    EXPECT_GT(label.Layout().Lines.size(), 1u);
+}
+
 TEST(TextLabelTest, EveryScriptDrawsInk) {
     UiHarness ui(540, 980);
     Engine& engine = ui.GetEngine();

@@ -60,7 +60,7 @@ TEST_F(SuperManagerTest, StartUpRunsInOrderOnTheVirtualClock) {
     ASSERT_NE(LanguageManager::Instance, nullptr);
     EXPECT_EQ(LanguageManager::Instance->GetLanguage(), Language::Kor);
     EXPECT_EQ(Loading()->UIElement_Text->GetText(), "계속하려면 터치하세요");
-    EXPECT_EQ(root->GlobalFont, engine::Font::Load("Fonts/NotoSans-Bold"));
+    EXPECT_EQ(root->GlobalFont, engine::Font::Load("Fonts/NotoSans-Bold", "ko"));
     EXPECT_EQ(Loading()->UIElement_Text->GetFont(), root->GlobalFont);
     EXPECT_EQ(Loading()->UIElement_Knob_Animator->Current(), "LoadComplete");
     EXPECT_TRUE(log.Contains(engine::LogLevel::Log, "Complete Load Multilingual Data"));
@@ -90,7 +90,7 @@ TEST_P(DeviceLanguageStartTest, FirstStartStoresTheDeviceLanguageItsSpeedAndFont
     EXPECT_EQ(UserData::LanguageSetting(), c.Stored);
     EXPECT_FLOAT_EQ(UserData::GameSpeed(), c.Speed);
     EXPECT_EQ(LanguageManager::Instance->GetLanguage(), c.Stored);
-    EXPECT_EQ(SuperManager::Instance->GlobalFont, engine::Font::Load(c.Font));
+    EXPECT_EQ(SuperManager::Instance->GlobalFont, engine::Font::Load(c.Font, GetLanguageInfo(c.Stored).Locale));
     EXPECT_EQ(source.Requested.back(), "/data/" + TextTableName(c.Stored) + ".bytes");
     // Stored, not only cached.
     UserData::SetPreferencesFolder((folder.Path() / "config").string());
@@ -152,7 +152,7 @@ TEST_P(UnknownLanguageStartTest, AStoredLanguageOutsideTheKnownOnesReadsAsEnglis
     EXPECT_EQ(LanguageManager::Instance->GetLanguage(), Language::Eng);
     EXPECT_EQ(source.Requested.back(), "/data/Multilingual_Eng.bytes");
     EXPECT_EQ(Loading()->UIElement_Text->GetText(), "Tap to continue");
-    EXPECT_EQ(SuperManager::Instance->GlobalFont, engine::Font::Load("Fonts/NotoSans-Bold"));
+    EXPECT_EQ(SuperManager::Instance->GlobalFont, engine::Font::Load("Fonts/NotoSans-Bold", "en"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "language " + std::to_string(stored)));
     // Only read as English: the stored value stays for the build that knows it.
     EXPECT_EQ(static_cast<std::int32_t>(UserData::LanguageSetting()), stored);
@@ -195,7 +195,7 @@ TEST_F(SuperManagerTest, ALanguageChangeComesBackThroughTheLoadingScreenWithTheN
     EXPECT_FALSE(Loading()->Splash->IsFinished());
     EXPECT_EQ(LanguageManager::Instance->GetLanguage(), Language::Jpn);
     EXPECT_EQ(Loading()->UIElement_Text->GetText(), "タップして続ける");
-    EXPECT_EQ(root->GlobalFont, engine::Font::Load("Fonts/Boku2-Bold"));
+    EXPECT_EQ(root->GlobalFont, engine::Font::Load("Fonts/Boku2-Bold", "ja"));
     // Setup ran: a stack whose empty case does nothing.
     ASSERT_NE(Loading()->OnESCActionStack, nullptr);
     EXPECT_TRUE(static_cast<bool>(Loading()->HandleStackHasNoElement));

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "engine/scene/ComponentRegistry.h"
-#include "game/scenes/FollowerViewUIController.h"
+#include "game/progress_views/FollowerViewUIController.h"
 #include "game/scenes/GameSceneUIController.h"
-#include "game/scenes/SettingViewUIController.h"
+#include "game/widgets/SettingViewUIController.h"
 #include "game/progress_views/TimelineViewUIController.h"
 #include "tests/game/scenes/ShellFixture.h"
 
@@ -35,8 +35,14 @@ public:
             }
         }
     }
-    void OnComponentEnable() override { SceneEvents.push_back("enable " + std::to_string(Tab)); }
-    void OnComponentDisable() override { SceneEvents.push_back("disable " + std::to_string(Tab)); }
+    void OnComponentEnable() override {
+        SceneEvents.push_back("enable " + std::to_string(Tab));
+        Base::OnComponentEnable();
+    }
+    void OnComponentDisable() override {
+        SceneEvents.push_back("disable " + std::to_string(Tab));
+        Base::OnComponentDisable();
+    }
 };
 
 class GameSceneTest : public ShellTest {

@@ -235,14 +235,23 @@ TEST_F(ChatScrollTest, AReaderWhoScrolledBackStaysWhereTheyAre) {
     engine::ListView& list = *chat->Scroller;
     list.SetScrollPosition(list.ScrollSize() * 0.3f);
     const float position = list.ScrollPosition();
-    Node(2000, NodeType::SystemMessage, 0, 0);
-    GameData::Data_ID(2000);
-    chat->StartAddChatData(true);
-    ui.Step();
-    EXPECT_EQ(chat->chatData.back().ID, 2000);
-    EXPECT_GT(chat->chatData.back().HEIGHT, 0) << "the new line was measured";
-    EXPECT_NEAR(list.ScrollPosition(), position, 1);
-    EXPECT_EQ(list.VisibleCell(static_cast<int>(chat->chatData.size()) - 1), nullptr);
+    // The first line measures the whole conversation once; later ones only themselves,
+    // and the cells the reader sees stay bound.
+    std::vector<engine::ListCell*> shown;
+    for (std::int32_t id : {2000, 2001, 2002}) {
+        Node(id, NodeType::SystemMessage, 0, 0);
+        GameData::Data_ID(id);
+        chat->StartAddChatData(true);
+        ui.Step();
+        EXPECT_EQ(chat->chatData.back().ID, id);
+        EXPECT_GT(chat->chatData.back().HEIGHT, 0) << "the new line was measured";
+        EXPECT_NEAR(list.ScrollPosition(), position, 1);
+        EXPECT_EQ(list.VisibleCell(static_cast<int>(chat->chatData.size()) - 1), nullptr);
+        if (id > 2000) {
+            EXPECT_EQ(list.VisibleCells(), shown) << "line " << id;
+        }
+        shown = list.VisibleCells();
+    }
 }
 
 TEST_F(ChatScrollTest, AnAnsweredChoiceLeavesTheListAtOnce) {

@@ -1,0 +1,53 @@
+// Prints the table of scripts/bench.sh from the results of its rounds: medians of
+// each side and their ratios.
+//   node report.js FOLDER ROUNDS
+'use strict';
+const fs = require('fs');
+const path = require('path');
+
+function median(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+}
+
+function jsonLines(file) {
+  return fs.readFileSync(file, 'utf8').split('\n').filter((line) => line.trim()).map((line) => JSON.parse(line));
+}
+
+function chatLinesPerSecond(folder, rounds) {
+  const values = [];
+  for (let round = 1; round <= rounds; ++round) {
+    const result = JSON.parse(fs.readFileSync(path.join(folder, `chat-${round}.json`), 'utf8'));
+    const run = result.benchmarks.find((b) => b.name.startsWith('ChatStoryLines'));
+    if (!run || run.error_occurred) throw new Error(`round ${round}: ChatStoryLines did not run`);
+    values.push(run.lines_per_s);
+  }
+  return values;
+}
+
+function main() {
+  const [folder, rounds] = [process.argv[2], Number(process.argv[3])];
+  const peer = jsonLines(path.join(folder, 'peer.jsonl'));
+  const ours = jsonLines(path.join(folder, 'load.jsonl'));
+  const peerLoad = median(peer.map((r) => r.load_ms));
+  const ourLoad = median(ours.map((r) => r.load_ms));
+  const peerMemory = median(peer.map((r) => r.peak_rss_kb)) / 1024;
+  const ourMemory = median(ours.map((r) => r.peak_rss_kb)) / 1024;
+  const peerLines = median(peer.map((r) => r.lines_per_s));
+  const ourLines = median(chatLinesPerSecond(folder, rounds));
+  const rows = [
+    ['load of a 100,000-line story, fresh process', `${ourLoad.toFixed(1)} ms`, `${peerLoad.toFixed(1)} ms`,
+      `${(peerLoad / ourLoad).toFixed(1)} × faster`],
+    ['peak resident memory after the load', `${ourMemory.toFixed(1)} MB`, `${peerMemory.toFixed(1)} MB`,
+      `${(ourMemory / peerMemory).toFixed(2)} of the peer's`],
+    ['lines per second (ours through the chat view)', ourLines.toFixed(0), peerLines.toFixed(0),
+      `${(ourLines / peerLines).toFixed(2)} × the peer's`],
+  ];
+  console.log(`Medians of ${rounds} rounds, interleaved:\n`);
+  console.log('| Benchmark | Quorvel | inkjs | Ratio |');
+  console.log('|---|---|---|---|');
+  for (const row of rows) console.log(`| ${row.join(' | ')} |`);
+}
+
+main();

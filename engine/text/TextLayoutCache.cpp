@@ -1,0 +1,61 @@
+#include "engine/text/TextLayoutCache.h"
+
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <unordered_map>
+
+namespace engine {
+namespace {
+
+// A long session of changing texts must not grow without end: past this many layouts
+// the cache starts again (a few dozen lines are in view at any time).
+constexpr std::size_t kMaxLayouts = 2048;
+
+struct Key {
+    std::string Text;
+    TextSettings Settings;
+    float WrapWidth = 0;
+
+    bool operator==(const Key& other) const {
+        return WrapWidth == other.WrapWidth && Settings == other.Settings && Text == other.Text;
+    }
+};
+
+struct KeyHash {
+    std::size_t operator()(const Key& key) const {
+        std::size_t h = std::hash<std::string>()(key.Text);
+        auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+        mix(std::hash<const Font*>()(key.Settings.TextFont.get()));
+        mix(std::hash<float>()(key.Settings.FontSize));
+        mix(std::hash<float>()(key.WrapWidth));
+        return h;
+    }
+};
+
+using Cache = std::unordered_map<Key, std::shared_ptr<const TextLayout>, KeyHash>;
+
+Cache& TheCache() {
+    thread_local Cache cache;
+    return cache;
+}
+
+}  // namespace
+
+std::shared_ptr<const TextLayout> CachedLayOutText(std::string_view text, const TextSettings& settings,
+                                                   float wrapWidth) {
+    // Every width that does not wrap gives the same layout.
+    if (!(wrapWidth > 0) || !std::isfinite(wrapWidth)) wrapWidth = 0;
+    Key key{std::string(text), settings, wrapWidth};
+    Cache& cache = TheCache();
+    if (auto found = cache.find(key); found != cache.end()) return found->second;
+    auto layout = std::make_shared<const TextLayout>(LayOutText(text, settings, wrapWidth));
+    if (cache.size() >= kMaxLayouts) cache.clear();
+    cache.emplace(std::move(key), layout);
+    return layout;
+}
+
+void ClearTextLayoutCache() { TheCache().clear(); }
+
+}  // namespace engine

@@ -1,0 +1,96 @@
+#include "game/cloud/ApiRecords.h"
+
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "game/core/AppPlatform.h"
+
+namespace quorvel {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json DeviceJson(const DeviceInfo& device) {
+    Json json;
+    json["DeviceModel"] = device.DeviceModel;
+    json["DeviceType"] = device.DeviceType;
+    json["OSType"] = device.OSType;
+    return json;
+}
+
+// Takes a text field; absent or null leave it empty; false for any other type.
+bool TakeText(const Json& document, const char* key, std::string& into) {
+    auto it = document.find(key);
+    if (it == document.end() || it->is_null()) return true;
+    if (!it->is_string()) return false;
+    into = it->get<std::string>();
+    return true;
+}
+
+}  // namespace
+
+DeviceInfo DeviceInfo::Current() {
+    const DeviceInformation& device = AppPlatform::Current().Device;
+    return {device.Model, device.Name, device.OperatingSystem};
+}
+
+std::string RequestLoadData::ToJson() const {
+    Json json;
+    json["GameServiceId"] = GameServiceId;
+    json["AppUUID"] = AppUUID;
+    json["Email"] = Email;
+    json["Password"] = Password;
+    json["Key"] = Key;
+    json["KeyID"] = KeyID;
+    json["DeviceInfo"] = DeviceJson(Device);
+    return json.dump();
+}
+
+std::string RequestSaveData::ToJson() const {
+    Json json;
+    json["GameServiceId"] = GameServiceId;
+    json["AppUUID"] = AppUUID;
+    json["Email"] = Email;
+    json["Password"] = Password;
+    json["GameData"] = GameData;
+    json["Key"] = Key;
+    json["KeyID"] = KeyID;
+    json["DeviceInfo"] = DeviceJson(Device);
+    return json.dump();
+}
+
+ResponseData ResponseData::CreateErrorData(::quorvel::ResultCode myErrorCode, std::string myDescription,
+                                           std::string myGameData) {
+    ResponseData data;
+    data.ResultCode = myErrorCode;
+    data.Description = std::move(myDescription);
+    data.GameData = std::move(myGameData);
+    return data;
+}
+
+std::optional<ResponseData> ResponseData::FromJson(const std::string& body) {
+    Json document = Json::parse(body, nullptr, false);
+    if (!document.is_object()) return std::nullopt;
+    auto code = document.find("ResultCode");
+    if (code == document.end() || !code->is_number_integer()) return std::nullopt;
+    const auto value = code->get<long long>();
+    if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max()) {
+        return std::nullopt;
+    }
+    ResponseData data;
+    data.ResultCode = static_cast<::quorvel::ResultCode>(value);
+    if (!TakeText(document, "Description", data.Description) || !TakeText(document, "GameData", data.GameData)) {
+        return std::nullopt;
+    }
+    return data;
+}
+
+std::string ResponseData::ToJson() const {
+    Json json;
+    json["ResultCode"] = static_cast<std::int32_t>(ResultCode);
+    json["Description"] = Description;
+    json["GameData"] = GameData;
+    return json.dump();
+}
+
+}  // namespace quorvel

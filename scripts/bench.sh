@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Measures the game's story loading and chat view against a peer story runtime (inkjs,
+# pinned in bench/peers) on stories of the same size and shape, in one run:
+#   - a first load of a 100,000-line story in a fresh process (ours: the story table
+#     and the English text table; the peer: its compiled story), and the peak
+#     resident memory of the process after it;
+#   - lines per second: ours through the chat view (quorvel_bench_chat's
+#     ChatStoryLines), the peer walking its story answering every choice.
+# The two sides run interleaved for ROUNDS rounds (5 by default); the table shows
+# medians and the ratios between them. Usage: scripts/bench.sh [ROUNDS]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+rounds=${1:-5}
+lines=100000
+
+./scripts/install-deps.sh
+cmake --preset bench >/dev/null
+cmake --build --preset bench -j 2 --target quorvel_bench_storyload quorvel_bench_chat
+(cd bench/peers && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+bin=build/bench/bench
+"$bin/quorvel_bench_storyload" make "$work/quorvel" "$lines"
+node bench/peers/make-story.js "$lines" "$work/peer.json"
+
+for round in $(seq "$rounds"); do
+  echo "round $round of $rounds" >&2
+  node bench/peers/load-story.js "$work/peer.json" >>"$work/peer.jsonl"
+  "$bin/quorvel_bench_storyload" load "$work/quorvel" >>"$work/load.jsonl"
+  "$bin/quorvel_bench_chat" --benchmark_filter='^ChatStoryLines' --benchmark_format=json \
+    2>/dev/null >"$work/chat-$round.json"
+done
+
+node bench/peers/report.js "$work" "$rounds"

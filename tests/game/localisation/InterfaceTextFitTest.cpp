@@ -1,0 +1,250 @@
+// Every interface text of every language, as the build's text tables hold them, set in
+// the label that shows it with the language's own font: it must fit the label (or a
+// label that grows with its text must at least keep its width), and every character
+// must have a glyph in the fonts the language uses.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/io/StandardFolders.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/testing/UiHarness.h"
+#include "engine/text/RichText.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/localisation/LanguageFont.h"
+#include "game/localisation/LanguageManager.h"
+#include "game/scenes/ShellComponents.h"
+#include "game/tables/ReadTableFile.h"
+#include "game/tables/Table.h"
+#include "tests/engine/support/UiFixtures.h"
+
+namespace quorvel {
+namespace {
+
+// How a label may take its text: within its rectangle, or growing downwards at its width
+// (message popups and chat cells size themselves to their text).
+enum class Fit { Box, Grows };
+
+struct Control {
+    const char* Template;
+    const char* Label;  // from the template's root
+    Fit Kind = Fit::Box;
+};
+
+constexpr const char* kGame = "Scenes/Game";
+constexpr const char* kPanel = "Prefabs/Setting/UISettingPanel";
+constexpr const char* kTwo = "Prefabs/UIViewController/UIPopupMessage_TwoButton";
+constexpr const char* kOne = "Prefabs/UIViewController/UIPopupMessage_SingleButton";
+constexpr const char* kThree = "Prefabs/UIViewController/UIPopupMessage_ThreeButton";
+constexpr const char* kContent = "Prefabs/UIViewController/UICanvas_TimelineContent";
+constexpr const char* kHistory = "Prefabs/UIViewController/UICanvas_History";
+constexpr const char* kFollower = "Prefabs/FollowerCellView";
+constexpr const char* kLobby = "Scenes/Lobby";
+
+// Where each interface text is shown; a text shown in several places is checked in each.
+const std::multimap<std::int32_t, Control>& Controls() {
+    static const std::multimap<std::int32_t, Control> controls{
+        {1, {"Scenes/Loading", "SafeArea/Prompt"}},
+        {1, {"Prefabs/UIViewController/UICanvas_Prologue", "Continue/Text"}},
+        {2, {kGame, "SafeArea/TopPanel/Title"}},
+        {3, {kContent, "Panel/Date"}},
+        {5, {kGame, "SafeArea/TopPanel/Title"}},
+        {5, {"Prefabs/UIViewController/UICanvas_Timeline", "Panel/Title"}},
+        {6, {kGame, "SafeArea/TopPanel/Title"}},
+        {9, {"Prefabs/UIViewController/UICanvas_Menu", "Panel/Return/Text"}},
+        {10, {"Prefabs/UIViewController/UICanvas_Menu", "Panel/Quit/Text"}},
+        {13, {kGame, "SafeArea/TopPanel/Title"}},
+        {13, {"Prefabs/UIViewController/UICanvas_Setting", "Window/Title"}},
+        {14, {kPanel, "Viewport/Content/Effects/Title"}},
+        {15, {kPanel, "Viewport/Content/Language/Title"}},
+        {16, {kPanel, "Viewport/Content/Credit/Label"}},
+        {17, {kTwo, "Background/Message", Fit::Grows}},
+        {18, {kTwo, "Background/Button_01/Text_01"}},
+        {19, {kTwo, "Background/Button_02/Text_02"}},
+        {23, {kThree, "Background/Message", Fit::Grows}},
+        {24, {kThree, "Background/Button_01/Text_01"}},
+        {27, {kThree, "Background/Button_02/Text_02"}},
+        {25, {kThree, "Background/Button_03/Text_03"}},
+        {31, {kTwo, "Background/Message", Fit::Grows}},
+        {32, {kTwo, "Background/Button_01/Text_01"}},
+        {32, {kOne, "Background/Button_01/Text_01"}},
+        {33, {kTwo, "Background/Button_02/Text_02"}},
+        {36, {"Prefabs/ChatCell/ChatCell11_Select", "Guide"}},
+        {40, {kOne, "Background/Message", Fit::Grows}},
+        {41, {kOne, "Background/Message", Fit::Grows}},
+        {42, {kOne, "Background/Message", Fit::Grows}},
+        {43, {kOne, "Background/Message", Fit::Grows}},
+        {63, {kContent, "Panel/LogCaption"}},
+        {65, {kContent, "Panel/CheckpointCaption"}},
+        {85, {kPanel, "Viewport/Content/Cloud/Button_Save/Label"}},
+        {86, {kPanel, "Viewport/Content/Cloud/Button_Load/Label"}},
+        {87, {kOne, "Background/Message", Fit::Grows}},
+        {88, {kOne, "Background/Message", Fit::Grows}},
+        {89, {kTwo, "Background/Message", Fit::Grows}},
+        {90, {kOne, "Background/Message", Fit::Grows}},
+        {91, {kOne, "Background/Message", Fit::Grows}},
+        {92, {kOne, "Background/Message", Fit::Grows}},
+        {7, {kFollower, "Card/Likability/Label"}},
+        {8, {kFollower, "Caption"}},
+        {11, {kHistory, "Panel/TopPanel/Title"}},
+        {12, {kHistory, "Panel/TopPanel/Title"}},
+        {11, {kLobby, "SafeArea/ButtonPanel/Button_History/Label"}},
+        {12, {kLobby, "SafeArea/ButtonPanel/Button_Achievement/Label"}},
+        {5, {kLobby, "SafeArea/ButtonPanel/Button_Timeline/Label"}},
+        {13, {kLobby, "SafeArea/ButtonPanel/Button_Setting/Label"}},
+        {37, {"Prefabs/InformationCell", "Text", Fit::Grows}},
+    };
+    return controls;
+}
+
+// Below this id every text is an interface text; story and content texts lie above.
+constexpr std::int32_t kFirstContentText = 100;
+
+// Reads one language's text table from the build's data folder into the registry.
+template <class T>
+bool LoadTable(const std::string& name) {
+    const std::filesystem::path file = std::filesystem::path(engine::DataFolder::CompiledDefault()) / (name + ".bytes");
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    MemoryStream stream(bytes);
+    BinaryReader reader(stream);
+    ReadTableFile<T>(reader, stream);
+    return true;
+}
+
+bool LoadTextTable(Language language) {
+    const std::string name = TextTableName(language);
+    switch (language) {
+        case Language::Eng: return LoadTable<Multilingual_Eng>(name);
+        case Language::Jpn: return LoadTable<Multilingual_Jpn>(name);
+        case Language::Kor: return LoadTable<Multilingual_Kor>(name);
+        case Language::CNS: return LoadTable<Multilingual_CNS>(name);
+        case Language::CNT: return LoadTable<Multilingual_CNT>(name);
+        case Language::PRT: return LoadTable<Multilingual_PRT>(name);
+        case Language::Ger: return LoadTable<Multilingual_Ger>(name);
+        case Language::Fre: return LoadTable<Multilingual_Fre>(name);
+        case Language::Rus: return LoadTable<Multilingual_Rus>(name);
+        case Language::Esp: return LoadTable<Multilingual_Esp>(name);
+        case Language::Idn: return LoadTable<Multilingual_Idn>(name);
+        case Language::Tha: return LoadTable<Multilingual_Tha>(name);
+        default: return false;
+    }
+}
+
+// The ids of the English table, which every language's table follows.
+std::vector<std::int32_t> InterfaceTextIds() {
+    std::vector<std::int32_t> ids;
+    for (const auto& record : Table::Multilingual_Eng) {
+        if (record.Num < kFirstContentText) ids.push_back(record.Num);
+    }
+    return ids;
+}
+
+// The characters of a text that no face of the font draws, as "U+XXXX" names.
+std::string MissingGlyphs(const engine::Font& font, const std::string& text) {
+    std::string missing;
+    const std::string plain = engine::ParseRichText(text).Plain;
+    for (std::size_t at = 0; at < plain.size();) {
+        const auto lead = static_cast<unsigned char>(plain[at]);
+        const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t point = length == 1 ? lead : length == 2 ? (lead & 0x1F) : length == 3 ? (lead & 0x0F) : (lead & 0x07);
+        for (int i = 1; i < length && at + static_cast<std::size_t>(i) < plain.size(); ++i) {
+            point = (point << 6) | (static_cast<unsigned char>(plain[at + static_cast<std::size_t>(i)]) & 0x3F);
+        }
+        at += static_cast<std::size_t>(length);
+        if (point <= 0x20 || point == 0x3000 || point == 0xFE0F || point == 0x200B) continue;
+        if (font.Faces()[font.FaceFor(point)]->Provides(point)) continue;
+        char name[16];
+        std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(point));
+        missing += std::string(missing.empty() ? "" : " ") + name;
+    }
+    return missing;
+}
+
+class InterfaceTextFitTest : public ::testing::Test {
+protected:
+    engine::UiHarness ui{1080, 1960};
+    engine::Engine& engine = ui.GetEngine();
+    engine::GameObject& canvas = engine::testing::MakeCanvas(engine);
+    std::map<std::string, engine::GameObject*> built;
+
+    void SetUp() override {
+        Table::ClearAll();
+        RegisterShellComponents();
+    }
+    void TearDown() override { Table::ClearAll(); }
+
+    // The label of a control, from one copy of its template per test.
+    engine::Text* LabelOf(const Control& control) {
+        engine::GameObject*& root = built[control.Template];
+        if (!root) {
+            root = engine::Instantiate(engine, control.Template, &canvas);
+            // Each view covers the screen, as its scene or opener places it (a scene's
+            // root comes without a rectangle of its own).
+            if (engine::RectTransform* rect = root ? engine::RectTransform::Of(*root) : nullptr) {
+                rect->SetAnchors({0, 0}, {1, 1});
+                rect->SetSizeDelta({0, 0});
+                rect->SetAnchoredPosition({0, 0});
+            }
+            // The frame's layout gives the canvas the screen's size.
+            ui.Step();
+        }
+        if (!root) return nullptr;
+        engine::GameObject* object = root->Find(control.Label);
+        return object ? object->GetComponent<engine::Text>() : nullptr;
+    }
+};
+
+TEST_F(InterfaceTextFitTest, EveryInterfaceTextFitsItsLabelWithGlyphsInEveryLanguage) {
+    ASSERT_TRUE(LoadTextTable(Language::Eng)) << "no text tables in " << engine::DataFolder::CompiledDefault();
+    const std::vector<std::int32_t> ids = InterfaceTextIds();
+    ASSERT_FALSE(ids.empty());
+    for (std::int32_t id : ids) {
+        EXPECT_TRUE(Controls().count(id) > 0)
+            << "text " << id << " is an interface text without a label in this check";
+    }
+    for (int value = 1; value <= kLanguageCount; ++value) {
+        const auto language = static_cast<Language>(value);
+        const std::string name(EnumName(language));
+        ASSERT_TRUE(LoadTextTable(language)) << name;
+        auto lookup = LanguageManager::Create(language);
+        std::shared_ptr<const engine::Font> font = LanguageFont(language);
+        ASSERT_TRUE(font) << name;
+        for (std::int32_t id : ids) {
+            std::string text = lookup->GetContent(id);
+            if (auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, "12");
+            const std::string missing = MissingGlyphs(*font, text);
+            EXPECT_TRUE(missing.empty()) << "text " << id << " in " << name << " (\"" << text << "\"): the font "
+                                         << font->Name() << " has no glyph for " << missing;
+            auto [first, last] = Controls().equal_range(id);
+            for (auto it = first; it != last; ++it) {
+                const Control& control = it->second;
+                engine::Text* label = LabelOf(control);
+                ASSERT_NE(label, nullptr) << control.Template << " has no label " << control.Label;
+                label->SetFont(font);
+                label->SetText(text);
+                const engine::Vector2 box = engine::RectTransform::Of(label->GetGameObject())->Size();
+                const engine::TextLayout& layout = label->Layout();
+                const bool tallEnough = control.Kind == Fit::Grows || layout.Height <= box.Y + 0.5f;
+                EXPECT_TRUE(layout.Width <= box.X + 0.5f && tallEnough)
+                    << "text " << id << " in " << name << " (\"" << text << "\") overflows " << control.Template << " "
+                    << control.Label << ": " << layout.Width << " x " << layout.Height << " at size "
+                    << label->DrawnFontSize() << " in " << box.X << " x " << box.Y;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quorvel

@@ -1,0 +1,315 @@
+#include "tools/cloud/CloudService.h"
+
+#include <gtest/gtest.h>
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <atomic>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <thread>
+
+#include "tests/support/CloudServiceProcess.h"
+#include "tests/support/TempFolder.h"
+#include "tools/cloud/SqliteStore.h"
+
+namespace quorvel::cloud {
+namespace {
+
+constexpr const char* kGame = "bd74dd19-6008-47c9-967f-ddb8d90e42ab";
+constexpr const char* kKeyPassword = "BellTower-2026";
+
+using Json = nlohmann::ordered_json;
+
+// A request body as the game sends it, with the fields a case changes.
+Json Request(const std::string& uuid = "device-1") {
+    Encryption encryption;
+    Json json;
+    json["GameServiceId"] = kGame;
+    json["AppUUID"] = uuid;
+    json["Email"] = "";
+    json["Password"] = "";
+    json["GameData"] = "progress";
+    json["Key"] = encryption.Encrypt(kGame, kKeyPassword);
+    json["KeyID"] = 4;
+    json["DeviceInfo"] = {{"DeviceModel", "m"}, {"DeviceType", "t"}, {"OSType", "o"}};
+    return json;
+}
+
+Json Answer(const ServiceAnswer& answer) { return Json::parse(answer.Body); }
+
+class ServiceTest : public ::testing::Test {
+protected:
+    testing_support::TempFolder folder;
+    SqliteStore store{(folder / "cloud.db").string()};
+    CloudService service{{kGame, kKeyPassword, 4}, store};
+};
+
+TEST_F(ServiceTest, StoresOneTextPerPlayerAndGivesItBack) {
+    ASSERT_EQ(store.OpenError(), "");
+    Json first = Request("a");
+    first["GameData"] = "first";
+    Json second = Request("b");
+    second["GameData"] = "second";
+    EXPECT_EQ(service.Save(first.dump()).Code, ResultCode::SUCCESS);
+    EXPECT_EQ(service.Save(second.dump()).Code, ResultCode::SUCCESS);
+    first["GameData"] = "first again";
+    EXPECT_EQ(service.Save(first.dump()).Code, ResultCode::SUCCESS);
+
+    Json load = Request("a");
+    load.erase("GameData");
+    ServiceAnswer loaded = service.Load(load.dump());
+    EXPECT_EQ(loaded.Code, ResultCode::SUCCESS);
+    EXPECT_EQ(Answer(loaded)["GameData"], "first again");
+    EXPECT_EQ(Answer(loaded)["ResultCode"], 0);
+    load["AppUUID"] = "b";
+    EXPECT_EQ(Answer(service.Load(load.dump()))["GameData"], "second");
+}
+
+struct Refusal {
+    const char* Name;
+    std::function<void(Json&)> Change;
+    bool Save;
+    ResultCode Expected;
+};
+
+TEST_F(ServiceTest, AnswersEachRefusalWithItsCode) {
+    Encryption encryption;
+    const Refusal cases[] = {
+        {"nothing saved yet", [](Json&) {}, false, ResultCode::EmptyGameData},
+        {"empty game data", [](Json& r) { r["GameData"] = ""; }, true, ResultCode::EmptyGameData},
+        {"another game", [](Json& r) { r["GameServiceId"] = "00000000-0000-0000-0000-000000000000"; }, true,
+         ResultCode::InvalidGameServiceID},
+        {"another key id", [](Json& r) { r["KeyID"] = 3; }, true, ResultCode::InvalidGameServiceAuthID},
+        {"a key under another password",
+         [&](Json& r) { r["Key"] = encryption.Encrypt(kGame, "other"); }, true, ResultCode::InvalidGameServiceAuth},
+        {"a key of another text", [&](Json& r) { r["Key"] = encryption.Encrypt("x", kKeyPassword); }, true,
+         ResultCode::InvalidGameServiceAuth},
+        {"a key that is not Base64", [](Json& r) { r["Key"] = "%%%"; }, true, ResultCode::InvalidGameServiceAuth},
+        {"no player", [](Json& r) { r["AppUUID"] = ""; }, true, ResultCode::RequestInvalid},
+        {"a missing field", [](Json& r) { r.erase("Key"); }, true, ResultCode::RequestInvalid},
+        {"a field of the wrong type", [](Json& r) { r["GameData"] = 5; }, true, ResultCode::RequestInvalid},
+        {"an account without its password", [](Json& r) { r["Email"] = "a@b.example"; }, true, ResultCode::InvalidAccount},
+        {"an unknown account's load",
+         [](Json& r) {
+             r["Email"] = "nobody@b.example";
+             r["Password"] = "pw";
+         },
+         false, ResultCode::InvalidAccount},
+    };
+    for (const Refusal& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Json request = Request("refusals");
+        if (!c.Save) request.erase("GameData");
+        c.Change(request);
+        ServiceAnswer answer = c.Save ? service.Save(request.dump()) : service.Load(request.dump());
+        EXPECT_EQ(answer.Code, c.Expected);
+        EXPECT_EQ(Answer(answer)["ResultCode"], static_cast<int>(c.Expected));
+        EXPECT_EQ(answer.Body.find("progress"), std::string::npos);
+    }
+    EXPECT_EQ(service.Save("{not json").Code, ResultCode::RequestInvalid);
+    EXPECT_EQ(service.Load("[]").Code, ResultCode::RequestInvalid);
+}
+
+TEST_F(ServiceTest, AnAccountIsItsOwnPlayerAndKeepsItsPassword) {
+    Json save = Request("phone");
+    save["Email"] = "Mira@Harbour.example";
+    save["Password"] = "lantern";
+    save["GameData"] = "account copy";
+    ASSERT_EQ(service.Save(save.dump()).Code, ResultCode::SUCCESS);
+
+    // Another device with the same account reads it; the e-mail's case does not matter.
+    Json load = Request("tablet");
+    load.erase("GameData");
+    load["Email"] = "mira@harbour.example";
+    load["Password"] = "lantern";
+    ServiceAnswer loaded = service.Load(load.dump());
+    EXPECT_EQ(Answer(loaded)["GameData"], "account copy");
+    // The device's own copy stays apart.
+    Json device = Request("phone");
+    device.erase("GameData");
+    EXPECT_EQ(service.Load(device.dump()).Code, ResultCode::EmptyGameData);
+
+    load["Password"] = "lanterns";
+    EXPECT_EQ(service.Load(load.dump()).Code, ResultCode::InvalidAccount);
+    save["Password"] = "guess";
+    save["GameData"] = "overwritten";
+    EXPECT_EQ(service.Save(save.dump()).Code, ResultCode::InvalidAccount);
+    load["Password"] = "lantern";
+    EXPECT_EQ(Answer(service.Load(load.dump()))["GameData"], "account copy");
+}
+
+TEST(ServiceStore, ASavedTextSurvivesReopeningTheFile) {
+    testing_support::TempFolder folder;
+    const std::string path = (folder / "cloud.db").string();
+    {
+        SqliteStore store(path);
+        ASSERT_TRUE(store.Save("device:x", "kept").Ok);
+    }
+    SqliteStore store(path);
+    std::optional<std::string> found;
+    ASSERT_TRUE(store.Load("device:x", found).Ok);
+    EXPECT_EQ(found, std::optional<std::string>("kept"));
+}
+
+// The executable: its command line, its HTTP limits and its shutdown.
+class ServiceProcessTest : public ::testing::Test {
+protected:
+    testing_support::TempFolder folder;
+    testing_support::CloudServiceProcess process;
+    std::string log = (folder / "service.log").string();
+
+    std::string ReadLog() {
+        std::ifstream in(log);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+};
+
+TEST_F(ServiceProcessTest, ServesHealthLimitsBodiesLogsNoSecretsAndStopsOnSigterm) {
+    ASSERT_TRUE(process.Start(QUORVEL_TEST_CLOUD_SERVICE,
+                              {"--database", (folder / "c.db").string(), "--max-body", "4096"}, log));
+    httplib::Client client("127.0.0.1", process.Port());
+    auto health = client.Get("/health");
+    ASSERT_TRUE(health);
+    EXPECT_EQ(health->status, 200);
+    EXPECT_EQ(Json::parse(health->body)["status"], "ok");
+
+    Json request = Request();
+    request["Email"] = "mira@harbour.example";
+    request["Password"] = "secret-password";
+    request["GameData"] = "secret-progress";
+    auto saved = client.Post("/v1/userGameData/save/", request.dump(), "application/json");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(Json::parse(saved->body)["ResultCode"], 0);
+
+    request["GameData"] = std::string(8192, 'x');
+    auto large = client.Post("/v1/userGameData/save/", request.dump(), "application/json");
+    ASSERT_TRUE(large);
+    EXPECT_EQ(large->status, 413);
+    auto unknown = client.Post("/v1/other/", "{}", "application/json");
+    ASSERT_TRUE(unknown);
+    EXPECT_EQ(unknown->status, 404);
+
+    EXPECT_EQ(process.Stop(), 0);
+    const std::string text = ReadLog();
+    EXPECT_NE(text.find("\"event\":\"stopped\""), std::string::npos) << text;
+    EXPECT_NE(text.find("\"result\":\"SUCCESS\""), std::string::npos) << text;
+    const std::string key = request["Key"].get<std::string>();
+    for (const std::string& secret : {std::string("secret-password"), std::string("secret-progress"),
+                                      std::string(kKeyPassword), std::string("harbourly"), key}) {
+        EXPECT_EQ(text.find(secret), std::string::npos) << secret;
+    }
+}
+
+TEST_F(ServiceProcessTest, RefusesAClientWithTooManyRequestsInFlight) {
+    ASSERT_TRUE(process.Start(QUORVEL_TEST_CLOUD_SERVICE,
+                              {"--database", (folder / "c.db").string(), "--max-per-client", "1", "--threads", "8"}, log));
+    Json request = Request();
+    request["GameData"] = std::string(200000, 'y');
+    std::atomic<int> overflow{0};
+    std::atomic<int> succeeded{0};
+    std::vector<std::thread> clients;
+    for (int i = 0; i < 8; ++i) {
+        clients.emplace_back([&] {
+            httplib::Client client("127.0.0.1", process.Port());
+            for (int j = 0; j < 5; ++j) {
+                auto answer = client.Post("/v1/userGameData/save/", request.dump(), "application/json");
+                if (!answer) continue;
+                int code = Json::parse(answer->body)["ResultCode"];
+                if (code == 7) ++overflow;
+                if (code == 0) ++succeeded;
+            }
+        });
+    }
+    for (auto& t : clients) t.join();
+    EXPECT_GT(overflow.load(), 0);
+    EXPECT_GT(succeeded.load(), 0);
+}
+
+struct CommandLine {
+    std::vector<std::string> Arguments;
+    int Exit;
+    const char* Says;
+};
+
+TEST(ServiceCommandLine, AnswersHelpVersionAndBadOptions) {
+    const CommandLine cases[] = {
+        {{"--help"}, 0, "--database"},
+        {{"--version"}, 0, "quorvel-cloud "},
+        {{"--port", "70000"}, 2, "--port takes"},
+        {{"--cert", "c.pem"}, 2, "go together"},
+        {{"--bogus", "1"}, 2, "unknown option"},
+        {{"--database", "postgresql://127.0.0.1:1/none?connect_timeout=2"}, 3, "\"event\":\"database\""},
+    };
+    for (const CommandLine& c : cases) {
+        std::string command = QUORVEL_TEST_CLOUD_SERVICE;
+        for (const auto& a : c.Arguments) command += " '" + a + "'";
+        command += " 2>&1";
+        FILE* pipe = popen(command.c_str(), "r");
+        ASSERT_TRUE(pipe);
+        std::string out;
+        char buffer[512];
+        while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
+        const int status = pclose(pipe);
+        EXPECT_EQ(WEXITSTATUS(status), c.Exit) << command;
+        EXPECT_NE(out.find(c.Says), std::string::npos) << command << ": " << out;
+    }
+}
+
+}  // namespace
+}  // namespace quorvel::cloud
+
+namespace quorvel::cloud {
+namespace {
+
+// Both stores keep the same promises; PostgreSQL when the run has a cluster.
+class StoreContract : public ::testing::TestWithParam<std::string> {
+protected:
+    testing_support::TempFolder folder;
+    std::unique_ptr<GameDataStore> store;
+    std::string prefix = "contract-" + std::to_string(::getpid()) + "-";
+
+    void SetUp() override {
+        std::string database = (folder / "c.db").string();
+        if (GetParam() == "postgresql") {
+            if (!testing_support::PostgresUrl()) {
+                if (testing_support::PostgresRequired()) FAIL() << "no PostgreSQL cluster for this run";
+                GTEST_SKIP() << "PostgreSQL runs under tests/tools/cloud/with-postgres.sh";
+            }
+            database = testing_support::PostgresUrl();
+        }
+        std::string error;
+        store = OpenGameDataStore(database, 2, error);
+        ASSERT_TRUE(store) << error;
+    }
+};
+
+TEST_P(StoreContract, SavesReplacesLoadsAndKeepsTheFirstAccount) {
+    std::optional<std::string> found;
+    ASSERT_TRUE(store->Load(prefix + "p", found).Ok);
+    EXPECT_FALSE(found);
+    const std::string large(1 << 20, 'z');
+    ASSERT_TRUE(store->Save(prefix + "p", "one").Ok);
+    ASSERT_TRUE(store->Save(prefix + "p", large).Ok);
+    ASSERT_TRUE(store->Load(prefix + "p", found).Ok);
+    EXPECT_EQ(found, large);
+
+    AccountRecord first{{1, 2, 0, 3}, {9, 0, 8}};
+    AccountRecord second{{4}, {5}};
+    std::optional<AccountRecord> stored;
+    ASSERT_TRUE(store->CreateAccount(prefix + "a@b", first, stored).Ok);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->Salt, first.Salt);
+    ASSERT_TRUE(store->CreateAccount(prefix + "a@b", second, stored).Ok);
+    EXPECT_EQ(stored->Hash, first.Hash);
+    EXPECT_TRUE(store->Ping().Ok);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, StoreContract, ::testing::Values("sqlite", "postgresql"));
+
+}  // namespace
+}  // namespace quorvel::cloud
