@@ -37,6 +37,16 @@ declare -A folder=(
     [end_bell_tower]=History [hist_harbour_log]=History
     [dream_bell_under_sea]=Dream
     [prologue_low_tide]=Prologue [prologue_causeway]=Prologue
+    [tower_night]=Images [lighthouse_log]=Images
+    [ach_the_eighth]=Achievement [ach_below_the_lamp]=Achievement [ach_roll_call]=Achievement
+    [hist_renno_count]=History [hist_lighthouse_log]=History [hist_three_oclock]=History
+    [end_eighth_voice]=History [dream_tally]=Dream [prologue_count]=Prologue
+    [clinic_register]=Images [ach_headcount]=Achievement [hist_register]=History [hist_back_door]=History
+    [dream_register]=Dream [prologue_clinic]=Prologue
+    [tower_face]=Images [ach_never_look_back]=Achievement [hist_face_in_fog]=History [hist_rennos_key]=History
+    [dream_key_tide]=Dream [prologue_tide_early]=Prologue
+    [stair_photo]=Images [ach_stay_where_you_are]=Achievement [hist_night_photo]=History
+    [dream_darkroom]=Dream [prologue_roof_night]=Prologue
 )
 
 need() {

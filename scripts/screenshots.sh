@@ -40,6 +40,13 @@ shots=(
   "profile.png|900|--dev-show profile"
   "settings-tab.png|900|--dev-show settings"
   "settings-languages.png|900|--dev-show settings-languages"
+  # a scene from each chapter, along the first answers
+  "story-day0.png|5000|--autoplay answers:1,1,1,1,1,1,1,1,1,1,1,1,1,1"
+  "story-day1.png|10000|--autoplay answers:1,1,1,1,1,1,1,1,1,1,1,1,1,1"
+  "story-day2.png|13000|--autoplay answers:1,1,1,1,1,1,1,1,1,1,1,1,1,1"
+  "story-day3.png|18500|--autoplay answers:1,1,1,1,1,1,1,1,1,1,1,1,1,1"
+  "story-day4.png|21500|--autoplay answers:1,1,1,1,1,1,1,1,1,1,1,1,1,1"
+  "story-day5.png|23500|--autoplay answers:1,1,1,1,1,1,1,1,1,1,1,1,1,1"
 )
 
 for shot in "${shots[@]}"; do

@@ -16,10 +16,22 @@ for kind in ending death dream; do
     title="$(echo "$line" | sed -n 's/.*"\(.*\)"$/\1/p')"
     if [[ "$policy" == never ]]; then echo "FAIL $kind $id: the explorer reaches no path to it"; exit 1; fi
     [[ "$policy" == answers:* ]] || policy="answers:"
-    if ! out="$("$game" --headless --lang en --autoplay "$policy" --until "$kind")"; then
-      echo "FAIL $kind $id ($policy): $(echo "$out" | tail -1)"; exit 1
+    if [[ "$kind" == dream ]]; then
+      # --until dream would stop at the first dream, and a later chapter's dream lies
+      # behind the earlier ones: play the answers out and take the first dream shown
+      # after the last answer, which is where the explorer's path meets it.
+      # The run ends when the answers run out at the next chapter's first choice.
+      if ! out="$("$game" --headless --lang en --autoplay "$policy")" &&
+         [[ "$(echo "$out" | tail -1)" != "-- the answers ran out at choice "* ]]; then
+        echo "FAIL $kind $id ($policy): $(echo "$out" | tail -1)"; exit 1
+      fi
+      shown="$(echo "$out" | awk '/^> answer / { found = "" } /^== dream: / && found == "" { found = substr($0, 11) } END { print found }')"
+    else
+      if ! out="$("$game" --headless --lang en --autoplay "$policy" --until "$kind")"; then
+        echo "FAIL $kind $id ($policy): $(echo "$out" | tail -1)"; exit 1
+      fi
+      shown="$(echo "$out" | grep "^== $kind: " | tail -1 | sed "s/^== $kind: //")"
     fi
-    shown="$(echo "$out" | grep "^== $kind: " | tail -1 | sed "s/^== $kind: //")"
     if [[ "$shown" != "$title" ]]; then
       echo "FAIL $kind $id ($policy): reached \"$shown\", the explorer said \"$title\""; exit 1
     fi
