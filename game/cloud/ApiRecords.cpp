@@ -34,30 +34,27 @@ DeviceInfo DeviceInfo::Current() {
     return {device.Model, device.Name, device.OperatingSystem};
 }
 
-std::string RequestLoadData::ToJson() const {
+namespace {
+
+// The request document; the game data (saves only) goes after the password.
+std::string RequestJson(const RequestLoadData& request, const std::string* gameData) {
     Json json;
-    json["GameServiceId"] = GameServiceId;
-    json["AppUUID"] = AppUUID;
-    json["Email"] = Email;
-    json["Password"] = Password;
-    json["Key"] = Key;
-    json["KeyID"] = KeyID;
-    json["DeviceInfo"] = DeviceJson(Device);
+    json["GameServiceId"] = request.GameServiceId;
+    json["AppUUID"] = request.AppUUID;
+    json["Email"] = request.Email;
+    json["Password"] = request.Password;
+    if (gameData) json["GameData"] = *gameData;
+    json["Key"] = request.Key;
+    json["KeyID"] = request.KeyID;
+    json["DeviceInfo"] = DeviceJson(request.Device);
     return json.dump();
 }
 
-std::string RequestSaveData::ToJson() const {
-    Json json;
-    json["GameServiceId"] = GameServiceId;
-    json["AppUUID"] = AppUUID;
-    json["Email"] = Email;
-    json["Password"] = Password;
-    json["GameData"] = GameData;
-    json["Key"] = Key;
-    json["KeyID"] = KeyID;
-    json["DeviceInfo"] = DeviceJson(Device);
-    return json.dump();
-}
+}  // namespace
+
+std::string RequestLoadData::ToJson() const { return RequestJson(*this, nullptr); }
+
+std::string RequestSaveData::ToJson() const { return RequestJson(*this, &GameData); }
 
 ResponseData ResponseData::CreateErrorData(::quorvel::ResultCode myErrorCode, std::string myDescription,
                                            std::string myGameData) {

@@ -31,15 +31,9 @@ struct RequestLoadData {
     std::string ToJson() const;
 };
 
-struct RequestSaveData {
-    std::string GameServiceId;
-    std::string AppUUID;
-    std::string Email;
-    std::string Password;
+// A load request's fields and the game data to store.
+struct RequestSaveData : RequestLoadData {
     std::string GameData;
-    std::string Key;
-    std::int32_t KeyID = 0;
-    DeviceInfo Device;
 
     std::string ToJson() const;
 };

@@ -8,8 +8,8 @@
 #include "game/cloud/UserGameDataContainer.h"
 #include "game/core/SuperManager.h"
 #include "game/localisation/LanguageManager.h"
+#include "game/progress_views/ProgressViewScenes.h"
 #include "game/scenes/GameSceneUIController.h"
-#include "game/scenes/LobbySceneUIController.h"
 #include "game/scenes/StoryScreenCommon.h"
 #include "game/state/GameData.h"
 #include "game/widgets/PopupOpener.h"
@@ -23,21 +23,6 @@ using engine::Str;
 
 std::string Text(std::int32_t id) {
     return LanguageManager::Instance ? LanguageManager::Instance->GetContent(id) : Str("#", id);
-}
-
-// The canvas object of the lobby or the game scene root, or nullptr elsewhere.
-engine::GameObject* ResultCanvas(engine::Engine& engine) {
-    engine::RectTransform* canvas = nullptr;
-    switch (engine::SceneManager::Of(engine).ActiveSceneIndex()) {
-        case kStoryLobbyScene:
-            if (LobbySceneUIController* lobby = LobbySceneUIController::Instance.Get()) canvas = lobby->Transform_UICanvas.Get();
-            break;
-        case kStoryGameScene:
-            if (GameSceneUIController* game = GameSceneUIController::Instance.Get()) canvas = game->RectTransform_UICanvas.Get();
-            break;
-        default: break;
-    }
-    return canvas ? &canvas->GetGameObject() : nullptr;
 }
 
 }  // namespace
@@ -137,7 +122,7 @@ void CloudSaveController::OnLoad(const ResponseData& responseData) {
 void CloudSaveController::ShowResult(bool upload, ResultCode code, bool restartAfter) {
     const std::string message = ResultMessage(upload, code);
     if (Observer) Observer(Outcome{upload, code, message});
-    engine::GameObject* canvas = ResultCanvas(engine_);
+    engine::GameObject* canvas = SceneCanvas(engine_);
     if (!canvas) {
         if (restartAfter) Debug::LogWarning("Cloud save: downloaded outside the lobby and the game scene; no restart");
         return;

@@ -42,32 +42,29 @@ std::optional<std::string> UserGameDataContainer::RequestKey() const {
     return _encryption.DoEncryptString(_config.GAME_SERVICE_ID, _encryption.DoConvertPasswordToKey(*keyPassword));
 }
 
-std::optional<std::string> UserGameDataContainer::SaveBody(const std::string& myGameData) const {
+bool UserGameDataContainer::FillRequest(RequestLoadData& request) const {
     auto key = RequestKey();
-    if (!key) return std::nullopt;
-    RequestSaveData request;
+    if (!key) return false;
     request.GameServiceId = _config.GAME_SERVICE_ID;
     request.AppUUID = AppPlatform::Current().Device.UniqueIdentifier;
     request.Email = _email;
     request.Password = _password;
-    request.GameData = myGameData;
     request.Key = *key;
     request.KeyID = ApiConfig::ENCRYPTION_KEY_ID;
     request.Device = DeviceInfo::Current();
+    return true;
+}
+
+std::optional<std::string> UserGameDataContainer::SaveBody(const std::string& myGameData) const {
+    RequestSaveData request;
+    if (!FillRequest(request)) return std::nullopt;
+    request.GameData = myGameData;
     return request.ToJson();
 }
 
 std::optional<std::string> UserGameDataContainer::LoadBody() const {
-    auto key = RequestKey();
-    if (!key) return std::nullopt;
     RequestLoadData request;
-    request.GameServiceId = _config.GAME_SERVICE_ID;
-    request.AppUUID = AppPlatform::Current().Device.UniqueIdentifier;
-    request.Email = _email;
-    request.Password = _password;
-    request.Key = *key;
-    request.KeyID = ApiConfig::ENCRYPTION_KEY_ID;
-    request.Device = DeviceInfo::Current();
+    if (!FillRequest(request)) return std::nullopt;
     return request.ToJson();
 }
 

@@ -47,6 +47,8 @@ public:
     // ENCRYPTION_KEY wraps; nothing when ENCRYPTION_KEY does not unwrap under PASSWORD.
     std::optional<std::string> RequestKey() const;
     // The bodies the two requests would carry (what Save and Load send).
+    // The fields every request carries; false when the request key cannot be made.
+    bool FillRequest(RequestLoadData& request) const;
     std::optional<std::string> SaveBody(const std::string& myGameData) const;
     std::optional<std::string> LoadBody() const;
     const std::string& SaveUrl() const { return _saveUrl; }

@@ -21,7 +21,7 @@ engine::GameObject* SceneCanvas(engine::Engine& engine) {
             break;
         default: break;
     }
-    if (!canvas) engine::Debug::LogError("Progress views: the active scene has no canvas for windows and popups");
+    if (!canvas) engine::Debug::LogError("The active scene has no canvas for windows and popups");
     return canvas ? &canvas->GetGameObject() : nullptr;
 }
 
