@@ -329,6 +329,7 @@ void KeepLogFile(const std::string& stateFolder, bool standardError) {
 int Run(const AppOptions& options) {
     if (options.Log) engine::Debug::EnableStandardError();
     engine::DataFolder::ApplyEnvironment();
+    engine::Resources::ApplyEnvironment();
     if (!options.DataDir.empty()) engine::DataFolder::SetLocation(options.DataDir);
 
     // Made before the engine, so it is removed only after the engine is gone.

@@ -57,6 +57,7 @@ bool CheckpointRestart::Rewind(std::int32_t route, std::int32_t checkpoint) {
                            .DeleteChatData(0)
                            .CurrentRoute(route)
                            .GameData()
+                           .OnChapterStart()
                            .Commit(Str("the restart from checkpoint ", checkpoint));
     if (!saved) {
         GameData::Data_ID(node);

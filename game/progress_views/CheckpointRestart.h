@@ -6,8 +6,11 @@
 // The rewind writes, in one commit, the removal of the running conversation
 // ("Data_ChatData.txt?tag=0"), the route made current, and the node, characters and
 // event log of the checkpoint (its start node, characters 2 to 5 at its stored
-// reliabilities, an empty event log). A failed or killed commit leaves the save as it
-// was before the rewind; unlocked routes, history, achievements, characters' unlocks and
+// reliabilities, an empty event log), which are also the new chapter-start snapshot: a
+// death after a restart from the middle of a chapter returns to the chapter's start
+// with what the checkpoint set, never with the characters and events of whatever
+// chapter was played before. A failed or killed commit leaves the save as it was
+// before the rewind; unlocked routes, history, achievements, characters' unlocks and
 // information, the completion flag and the archived chat logs are never touched.
 
 #include <cstdint>

@@ -5,6 +5,14 @@
 set -euo pipefail
 game="$1"; tables="$2"; data="$3"
 report="$("$tables" explore "$data")"
+# Every node, screen and collection entry of the demo is reached on some path, and the
+# story never stops without a screen.
+if never="$(echo "$report" | grep -E '  never|not in the table')"; then
+  echo "FAIL the explorer reaches no path to:"; echo "$never"; exit 1
+fi
+if echo "$report" | grep -q "stopped at the state limit"; then echo "FAIL the explorer ran out of states"; exit 1; fi
+echo "$report" | grep -qx "stops without a screen: 0" || { echo "FAIL the story stops without a screen:"; echo "$report" | sed -n '/^stops without a screen/,$p'; exit 1; }
+echo "ok   $(echo "$report" | head -1)"
 checked=0
 for kind in ending death dream; do
   # "endings: 1 of 1 reached" and its lines "  5001  answers:1,1 (2 answers)  "Title"".

@@ -18,4 +18,8 @@ id="$(cat "$work/config/device-id")"
 "$game" --headless --save-dir "$work/save" --config-dir "$work/config" --state-dir "$work/state" \
   --frames 5 --screenshot "$work/again.png"
 [[ "$(cat "$work/config/device-id")" == "$id" ]] || { echo "device identifier changed"; exit 1; }
+# The resource folder of the environment is the one read: an empty one has no scenes.
+log="$(QUORVEL_RESOURCES_DIR="$work/empty" "$game" --headless --log --save-dir "$work/save" \
+  --config-dir "$work/config" --state-dir "$work/state" --frames 5 --screenshot "$work/empty.png" 2>&1)"
+[[ "$log" == *"Scenes/Loading"*"missing"* ]] || { echo "QUORVEL_RESOURCES_DIR was not read: $log"; exit 1; }
 echo "ok"

@@ -111,6 +111,68 @@ TEST(StoryExplorerTest, MergesEqualStatesSoLongStoriesEnd) {
     EXPECT_EQ(result.AnswersTo(result.Endings.at(5001)).size(), static_cast<std::size_t>(choices));
 }
 
+TEST(StoryExplorerTest, StatesThatDifferOnlyInWhatNoConditionReadsAreOne) {
+    // Twelve choices in a row; the first answer of each unlocks its own id, the second
+    // nothing, and the ending starts the story again with the unlocks kept. Telling the
+    // states apart by those unlocks would make 2^12 of them at the last choice alone.
+    struct Case {
+        const char* Name;
+        Triple Unlock;
+        // A router before the ending that tests the first choice's id, or none.
+        std::vector<Triple> Router;
+        std::size_t States;
+    };
+    const std::int32_t first = 100;
+    const Case cases[] = {
+        {"route", {P::Route, C::Add, ""}, {}, 12},
+        {"information", {P::Mirel, C::AddInfo, ""}, {}, 12},
+        {"history no condition tests", {P::History, C::Add, ""}, {}, 12},
+        {"achievement no condition tests", {P::Achievement, C::Add, ""}, {}, 12},
+        {"event no condition tests", {P::Event, C::Add, ""}, {}, 12},
+        // A tested id tells states apart (answered or not at the first choice; the
+        // replay after the ending keeps the history entry but not the event log).
+        {"history a condition tests", {P::History, C::Add, ""}, {{P::History, C::Contains, "100"}}, 24},
+        {"event a condition tests", {P::Event, C::Add, ""}, {{P::Event, C::Contains, "100"}}, 23},
+    };
+    const int choices = 12;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        FreshTables();
+        for (int i = 0; i < choices; ++i) {
+            const std::int32_t id = 10000100 + 2 * i;
+            Triple unlock = c.Unlock;
+            unlock.Value = std::to_string(first + i);
+            AddNode(id, NodeType::Selection, id + 1, id + 1, id + 2, id + 2, {unlock});
+            AddNode(id + 1, NodeType::NormalDialogue, id + 2, id + 2);
+        }
+        const std::int32_t last = 10000100 + 2 * choices;
+        AddNode(last, NodeType::Blank, last + 1, last + 2, 0, 0, c.Router);
+        AddNode(last + 1, NodeType::NormalDialogue, 0, 0, 0, 0, {{P::End, C::Show, "5001"}});
+        AddNode(last + 2, NodeType::NormalDialogue, 0, 0, 0, 0, {{P::End, C::Show, "5002"}});
+        const ExploreResult result = ExploreStory();
+        EXPECT_EQ(result.States, c.States);
+        EXPECT_TRUE(result.Endings.contains(5001));
+        EXPECT_EQ(result.Endings.contains(5002), !c.Router.empty());
+        // Every unlock is still reported as reached, by its own choice's first answer.
+        for (int i = 0; i < choices; ++i) {
+            const std::int32_t id = first + i;
+            const std::map<std::int32_t, int>* reached = nullptr;
+            switch (c.Unlock.Parameter) {
+                case P::Route: reached = &result.Routes; break;
+                case P::Mirel: reached = &result.Informations; break;
+                case P::History: reached = &result.History; break;
+                case P::Achievement: reached = &result.Achievements; break;
+                default: break;
+            }
+            if (!reached) continue;
+            ASSERT_TRUE(reached->contains(id)) << id;
+            const std::vector<int> answers = result.AnswersTo(reached->at(id));
+            ASSERT_EQ(answers.size(), static_cast<std::size_t>(i + 1)) << id;
+            EXPECT_EQ(answers.back(), 1) << id;
+        }
+    }
+}
+
 TEST(StoryExplorerTest, DeathReturnsToTheChapterStartInTheEnginesOrder) {
     // The death restores the state of the chapter's start at once, so an event recorded
     // before the Show is lost and one recorded after it is kept.

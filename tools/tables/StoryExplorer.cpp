@@ -21,12 +21,22 @@ namespace PR = TagManager::Table::PR;
 
 constexpr std::size_t kCharacterSlots = 32;
 
-// What the chapter-start snapshot holds: the characters and the event log.
+// What the story's conditions can ask of the progress: the events, achievements and
+// history entries some condition tests. The rest of what a path unlocks (routes,
+// information, characters, the other ids) never changes where the story goes, so the
+// explorer records it as reached and leaves it out of the state: two paths that differ
+// only in it are one state.
+struct ReadIds {
+    std::unordered_set<std::int32_t> Events;
+    std::unordered_set<std::int32_t> Achievements;
+    std::unordered_set<std::int32_t> History;
+};
+
+// What a death returns to: the reliabilities and the event log (read ids only) at the
+// chapter's start.
 struct Characters {
     std::array<std::uint8_t, kCharacterSlots> Reliability{};
-    std::uint32_t Unlocked = 0;
-    std::vector<std::int64_t> Informations;  // character << 32 | information, sorted
-    std::vector<std::int32_t> Events;        // sorted
+    std::vector<std::int32_t> Events;  // sorted
 
     bool operator==(const Characters&) const = default;
 };
@@ -35,9 +45,8 @@ struct State {
     std::int32_t Node = 0;
     Characters Now;
     Characters ChapterStart;
-    std::vector<std::int32_t> Achievements;
-    std::vector<std::int32_t> History;
-    std::vector<std::int32_t> Routes;
+    std::vector<std::int32_t> Achievements;  // read ids only, sorted
+    std::vector<std::int32_t> History;       // read ids only, sorted
 
     bool operator==(const State&) const = default;
 };
@@ -55,8 +64,6 @@ void MixAll(std::size_t& hash, const std::vector<T>& values) {
 
 void MixCharacters(std::size_t& hash, const Characters& c) {
     for (std::uint8_t r : c.Reliability) Mix(hash, r);
-    Mix(hash, c.Unlocked);
-    MixAll(hash, c.Informations);
     MixAll(hash, c.Events);
 }
 
@@ -68,7 +75,6 @@ struct StateHash {
         MixCharacters(hash, s.ChapterStart);
         MixAll(hash, s.Achievements);
         MixAll(hash, s.History);
-        MixAll(hash, s.Routes);
         return hash;
     }
 };
@@ -93,8 +99,8 @@ bool KnownCharacter(std::int32_t id) {
 // The progress store's rules on an explored state; first unlocks are recorded.
 class ExploredProgress final : public StoryProgress {
 public:
-    ExploredProgress(State& state, ExploreResult& result, int origin)
-        : state_(state), result_(result), origin_(origin) {}
+    ExploredProgress(State& state, const ReadIds& read, ExploreResult& result, int origin)
+        : state_(state), read_(read), result_(result), origin_(origin) {}
 
     std::int32_t GetReliability(std::int32_t character) override {
         return KnownCharacter(character) ? state_.Now.Reliability[static_cast<std::size_t>(character)] : 0;
@@ -109,39 +115,76 @@ public:
         range.High = std::max<std::int32_t>(range.High, value);
     }
     bool GetEventLog(std::int32_t id) override { return Contains(state_.Now.Events, id); }
-    void SetEventLog(std::int32_t id) override { Insert(state_.Now.Events, id); }
+    void SetEventLog(std::int32_t id) override {
+        if (read_.Events.contains(id)) Insert(state_.Now.Events, id);
+    }
     bool GetAchievement(std::int32_t id) override { return Contains(state_.Achievements, id); }
-    void SetAchievement(std::int32_t id) override { Unlock(state_.Achievements, id, result_.Achievements); }
+    void SetAchievement(std::int32_t id) override {
+        Unlock(state_.Achievements, read_.Achievements, id, result_.Achievements);
+    }
     bool GetHistory(std::int32_t id) override { return Contains(state_.History, id); }
-    void SetHistory(std::int32_t id) override { Unlock(state_.History, id, result_.History); }
-    void UnlockRoute(std::int32_t id) override { Unlock(state_.Routes, id, result_.Routes); }
+    void SetHistory(std::int32_t id) override { Unlock(state_.History, read_.History, id, result_.History); }
+    void UnlockRoute(std::int32_t id) override { result_.Routes.try_emplace(id, origin_); }
     // The current route only says where a chapter's conversation is archived.
     void SetCurrentRoute(std::int32_t) override {}
     void AddCharacterInformation(std::int32_t character, std::int32_t information) override {
-        if (!KnownCharacter(character)) return;
-        Insert(state_.Now.Informations, (std::int64_t{character} << 32) | static_cast<std::uint32_t>(information));
-        result_.Informations.try_emplace(information, origin_);
+        if (KnownCharacter(character)) result_.Informations.try_emplace(information, origin_);
     }
-    void SetCharacterUnlocked(std::int32_t character) override {
-        if (KnownCharacter(character)) state_.Now.Unlocked |= 1u << character;
-    }
+    void SetCharacterUnlocked(std::int32_t) override {}
 
 private:
-    void Unlock(std::vector<std::int32_t>& set, std::int32_t id, std::map<std::int32_t, int>& first) {
-        Insert(set, id);
+    void Unlock(std::vector<std::int32_t>& set, const std::unordered_set<std::int32_t>& read, std::int32_t id,
+                std::map<std::int32_t, int>& first) {
+        if (read.contains(id)) Insert(set, id);
         first.try_emplace(id, origin_);
     }
 
     State& state_;
+    const ReadIds& read_;
     ExploreResult& result_;
     int origin_;
 };
+
+// Answers every question a condition asks with "no" and notes what was asked.
+class ReadingProbe final : public StoryProgress {
+public:
+    explicit ReadingProbe(ReadIds& read) : read_(read) {}
+
+    std::int32_t GetReliability(std::int32_t) override { return 0; }
+    void AddReliability(std::int32_t, std::int32_t) override {}
+    bool GetEventLog(std::int32_t id) override { return read_.Events.insert(id), false; }
+    void SetEventLog(std::int32_t) override {}
+    bool GetAchievement(std::int32_t id) override { return read_.Achievements.insert(id), false; }
+    void SetAchievement(std::int32_t) override {}
+    bool GetHistory(std::int32_t id) override { return read_.History.insert(id), false; }
+    void SetHistory(std::int32_t) override {}
+    void UnlockRoute(std::int32_t) override {}
+    void SetCurrentRoute(std::int32_t) override {}
+    void AddCharacterInformation(std::int32_t, std::int32_t) override {}
+    void SetCharacterUnlocked(std::int32_t) override {}
+
+private:
+    ReadIds& read_;
+};
+
+ReadIds IdsConditionsRead() {
+    ReadIds read;
+    ReadingProbe probe(read);
+    for (const ChatData& node : Table::ChatData) {
+        for (int i = 1; i <= 4; ++i) {
+            const StoryTriple t = StoryTripleOf(node, i);
+            TestStoryCondition(probe, t.Command, t.Parameter, t.Value);
+        }
+    }
+    return read;
+}
 
 class Explorer {
 public:
     Explorer(const ExploreOptions& options, ExploreResult& result) : options_(options), result_(result) {}
 
     void Run() {
+        read_ = IdsConditionsRead();
         nodes_.reserve(Table::ChatData.Count());
         for (const ChatData& node : Table::ChatData) nodes_.try_emplace(node.Num, &node);
         result_.Start = PR::Default_StartID;
@@ -182,7 +225,7 @@ private:
     bool Pass(State& state, std::int32_t type, int origin) {
         const std::int32_t id = state.Node;
         const ChatData& node = *FindNode(id);
-        ExploredProgress progress(state, result_, origin);
+        ExploredProgress progress(state, read_, result_, origin);
         const StoryTripleSet set = StoryTriplesOf(type);
         bool ok = true;
         bool fault = false;
@@ -291,6 +334,7 @@ private:
 
     const ExploreOptions& options_;
     ExploreResult& result_;
+    ReadIds read_;
     std::unordered_set<State, StateHash> choices_;
     std::deque<std::pair<const State*, int>> queue_;
     // The nodes by id, looked up at every step.

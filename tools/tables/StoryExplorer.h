@@ -2,9 +2,11 @@
 // Walks every path of the story in the game's table registry through the story
 // engine's own rules (StoryRules), without the user interface and without waiting:
 // every choice is answered both ways, and states that are equal (node, reliabilities,
-// unlocked characters and information, event log, achievements, history, routes, and
-// the chapter-start state a death returns to) are explored once. Choices are taken
-// breadth first, so the first time anything is reached is by the fewest answers.
+// the events, achievements and history entries that some condition tests, and the
+// chapter-start state a death returns to) are explored once; what no condition reads
+// (routes, information, characters, untested ids) is recorded as reached but does not
+// tell states apart. Choices are taken breadth first, so the first time anything is
+// reached is by the fewest answers.
 
 #include <cstddef>
 #include <cstdint>

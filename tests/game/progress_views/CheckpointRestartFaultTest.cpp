@@ -25,6 +25,9 @@ struct SavedProgress {
     std::map<std::int32_t, std::int32_t> Reliabilities;
     bool MirelUnlocked = false;
     std::vector<std::int32_t> EventLog;
+    // The chapter-start snapshot a death returns to.
+    std::map<std::int32_t, std::int32_t> SnapshotReliabilities;
+    std::vector<std::int32_t> SnapshotEventLog;
     std::size_t RunningLines = 0;
     bool RunningExists = false;
     // What a restart never touches.
@@ -51,6 +54,14 @@ SavedProgress ReadSaved() {
     }
     auto events = GameData::Store().Load<std::vector<std::int32_t>>(SaveLayout::Tagged(SaveLayout::GameData, "EventLog"));
     saved.EventLog = events ? events.Value() : std::vector<std::int32_t>{-1};
+    auto snapshot = GameData::Store().Load<std::map<std::int32_t, Character>>(
+        SaveLayout::Tagged(SaveLayout::OnChapterStart, "Character"));
+    if (snapshot) {
+        for (const auto& [id, c] : snapshot.Value()) saved.SnapshotReliabilities[id] = c.Reliability;
+    }
+    auto snapshotEvents =
+        GameData::Store().Load<std::vector<std::int32_t>>(SaveLayout::Tagged(SaveLayout::OnChapterStart, "EventLog"));
+    saved.SnapshotEventLog = snapshotEvents ? snapshotEvents.Value() : std::vector<std::int32_t>{-1};
     saved.RunningExists = GameData::CheckChatDataFileExistsFromSave(0);
     saved.RunningLines = GameData::LoadData_ChatData(0).size();
     saved.Achievement = GameData::GetAchievement(2001);
@@ -92,6 +103,7 @@ protected:
         GameData::SetEventLog(10000105);
         GameData::Data_ID(10000105);
         ASSERT_TRUE(GameData::SaveData_GameData());
+        ASSERT_TRUE(GameData::SaveData_OnChapterStart());
         ASSERT_TRUE(GameData::SaveData_ChatData(0, {{10000105, 120, false}}));
         ReloadGameScene();
         Content().ShowContent(1010);
@@ -119,6 +131,10 @@ TEST_F(CheckpointRestartFaultTest, ARestartIsSavedAllOrNothing) {
     ASSERT_NE(after, before);
     ASSERT_EQ(after.Node, 20000109);
     ASSERT_FALSE(after.RunningExists);
+    // A death in the restarted chapter returns to what the checkpoint set, not to the
+    // snapshot of the chapter played before.
+    EXPECT_EQ(after.SnapshotReliabilities, after.Reliabilities);
+    EXPECT_EQ(after.SnapshotEventLog, std::vector<std::int32_t>{});
     ASSERT_GT(steps, 0);
 
     for (auto mode : {StepFaults::Mode::FailedWrite, StepFaults::Mode::Kill}) {
