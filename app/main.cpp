@@ -41,14 +41,9 @@
 #include "game/scenes/CloudAutoplay.h"
 #include "game/cloud/ApiConfig.h"
 #include "game/scenes/ShellComponents.h"
-#include "game/progress_views/CollectionShowcase.h"
-#include "game/progress_views/TimelineShowcase.h"
-#include "game/scenes/ChatShowcase.h"
-#include "game/scenes/StoryScreenShowcase.h"
+#include "game/showcases/Showcases.h"
 #include "game/state/GameData.h"
 #include "game/state/UserData.h"
-#include "game/widgets/DevShowcase.h"
-#include "game/widgets/SettingShowcase.h"
 
 #ifndef QUORVEL_VERSION
 #define QUORVEL_VERSION "0.0.0"
@@ -365,12 +360,7 @@ int Run(const AppOptions& options) {
     SetUpPlatform(engine, options);
 
     RegisterShellComponents();
-    if (auto show = ParseDevShowcase(options.DevShow)) StartDevShowcase(engine, *show);
-    if (auto screen = ParseStoryScreenShowcase(options.DevShow)) StartStoryScreenShowcase(engine, *screen);
-    if (auto node = ParseChatShowcase(options.DevShow)) StartChatShowcase(engine, *node);
-    if (auto timeline = ParseTimelineShowcase(options.DevShow)) StartTimelineShowcase(engine, *timeline);
-    if (auto collection = ParseCollectionShowcase(options.DevShow)) StartCollectionShowcase(engine, *collection);
-    if (auto setting = ParseSettingShowcase(options.DevShow)) StartSettingShowcase(engine, *setting);
+    if (!options.DevShow.empty()) StartShowcase(engine, options.DevShow);
     engine::SceneManager& scenes = engine::SceneManager::Of(engine);
     scenes.SetScenes({"Scenes/Loading", "Scenes/Lobby", "Scenes/Game"});
 
