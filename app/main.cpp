@@ -301,7 +301,9 @@ int RunWindow(engine::Engine& engine, const AppOptions& options, const std::func
     int code = 0;
     for (long long frame = 1; frame <= options.Frames && code == 0; ++frame) {
         if (!window.RunFrame(kFrame)) break;
-        if (frame == options.Frames && !SaveFrame(engine, options.Screenshot)) {
+        // What the window shows, as its redrawn rectangles were uploaded.
+        engine::FrameBuffer shown;
+        if (frame == options.Frames && !(window.ReadShown(shown) && engine::SavePng(shown, options.Screenshot))) {
             std::cerr << "quorvel: cannot write " << options.Screenshot << "\n";
             code = 1;
         }
