@@ -35,6 +35,14 @@ protected:
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
+    // 360 x 640, without sound.
+    static WindowSettings SmallSilentWindow() {
+        WindowSettings settings;
+        settings.Sound = false;
+        settings.Width = 360;
+        settings.Height = 640;
+        return settings;
+    }
     static void Push(Uint32 type, int x, int y) {
         SDL_Event e{};
         e.type = type;
@@ -61,11 +69,7 @@ protected:
 
 TEST_F(SdlWindowTest, WindowEventsBecomeClicksAndBackPresses) {
     Engine engine;
-    WindowSettings settings;
-    settings.Sound = false;
-    settings.Width = 360;
-    settings.Height = 640;
-    SdlWindow window(engine, settings);
+    SdlWindow window(engine, SmallSilentWindow());
     ASSERT_TRUE(window.IsOpen());
     EXPECT_EQ(UISystem::Of(engine).GetScreen().Width, 360);
     EXPECT_EQ(UISystem::Of(engine).GetScreen().Height, 640);
@@ -108,11 +112,7 @@ TEST_F(SdlWindowTest, WindowEventsBecomeClicksAndBackPresses) {
 
 TEST_F(SdlWindowTest, WhatTheWindowShowsIsTheWholeFrameThoughOnlyChangesAreUploaded) {
     Engine engine;
-    WindowSettings settings;
-    settings.Sound = false;
-    settings.Width = 360;
-    settings.Height = 640;
-    SdlWindow window(engine, settings);
+    SdlWindow window(engine, SmallSilentWindow());
     ASSERT_TRUE(window.IsOpen());
     GameObject& canvas = testing::MakeCanvas(engine);
     testing::MakeImage(engine, "Still", canvas, {0, 200}, {300, 100}, {0.2f, 0.4f, 0.6f, 1});
