@@ -10,6 +10,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "game/showcases/ShowcaseNames.h"
+
 namespace quorvel {
 
 ParseResult ParseAppOptions(const std::vector<std::string>& arguments) {
@@ -93,16 +95,13 @@ ParseResult ParseAppOptions(const std::vector<std::string>& arguments) {
     }
     if (o.Frames > 0 && o.Screenshot.empty()) result.Error = "--frames needs --screenshot FILE";
     if (o.Frames == 0 && !o.Screenshot.empty() && o.Cloud.empty()) result.Error = "--screenshot needs --frames N";
-    const bool storyScreen =
-        o.DevShow == "death" || o.DevShow == "dream" || o.DevShow == "credits" || o.DevShow == "chat" || o.DevShow == "prologue" ||
-                             o.DevShow == "timeline" || o.DevShow == "checkpoints" || o.DevShow == "checkpoint-popup" ||
-                             o.DevShow == "chat-log" || o.DevShow == "lobby" || o.DevShow == "history" ||
-                             o.DevShow == "achievements" || o.DevShow == "history-picture" || o.DevShow == "followers" ||
-                             o.DevShow == "profile" || o.DevShow == "settings" || o.DevShow == "settings-languages";
-    if (!o.DevShow.empty() && o.DevShow != "banner" && o.DevShow != "popup" && !storyScreen) {
-        result.Error = "--dev-show takes banner, popup, death, dream, credits, chat, prologue, timeline, checkpoints, "
-                       "checkpoint-popup, chat-log, lobby, history, achievements, history-picture, followers, profile, "
-                       "settings or settings-languages, not \"" + o.DevShow + "\"";
+    if (!o.DevShow.empty() && !IsShowcaseName(o.DevShow)) {
+        std::string names;
+        for (std::size_t n = 0; n < kShowcaseNames.size(); ++n) {
+            names += n == 0 ? "" : n + 1 == kShowcaseNames.size() ? " or " : ", ";
+            names += kShowcaseNames[n];
+        }
+        result.Error = "--dev-show takes " + names + ", not \"" + o.DevShow + "\"";
     }
     if (!autoplay.empty()) {
         o.Autoplay = AutoplayPolicy::Parse(autoplay);

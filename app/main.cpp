@@ -41,14 +41,9 @@
 #include "game/scenes/CloudAutoplay.h"
 #include "game/cloud/ApiConfig.h"
 #include "game/scenes/ShellComponents.h"
-#include "game/progress_views/CollectionShowcase.h"
-#include "game/progress_views/TimelineShowcase.h"
-#include "game/scenes/ChatShowcase.h"
-#include "game/scenes/StoryScreenShowcase.h"
+#include "game/showcases/Showcases.h"
 #include "game/state/GameData.h"
 #include "game/state/UserData.h"
-#include "game/widgets/DevShowcase.h"
-#include "game/widgets/SettingShowcase.h"
 
 #ifndef QUORVEL_VERSION
 #define QUORVEL_VERSION "0.0.0"
@@ -306,7 +301,9 @@ int RunWindow(engine::Engine& engine, const AppOptions& options, const std::func
     int code = 0;
     for (long long frame = 1; frame <= options.Frames && code == 0; ++frame) {
         if (!window.RunFrame(kFrame)) break;
-        if (frame == options.Frames && !SaveFrame(engine, options.Screenshot)) {
+        // What the window shows, as its redrawn rectangles were uploaded.
+        engine::FrameBuffer shown;
+        if (frame == options.Frames && !(window.ReadShown(shown) && engine::SavePng(shown, options.Screenshot))) {
             std::cerr << "quorvel: cannot write " << options.Screenshot << "\n";
             code = 1;
         }
@@ -365,12 +362,7 @@ int Run(const AppOptions& options) {
     SetUpPlatform(engine, options);
 
     RegisterShellComponents();
-    if (auto show = ParseDevShowcase(options.DevShow)) StartDevShowcase(engine, *show);
-    if (auto screen = ParseStoryScreenShowcase(options.DevShow)) StartStoryScreenShowcase(engine, *screen);
-    if (auto node = ParseChatShowcase(options.DevShow)) StartChatShowcase(engine, *node);
-    if (auto timeline = ParseTimelineShowcase(options.DevShow)) StartTimelineShowcase(engine, *timeline);
-    if (auto collection = ParseCollectionShowcase(options.DevShow)) StartCollectionShowcase(engine, *collection);
-    if (auto setting = ParseSettingShowcase(options.DevShow)) StartSettingShowcase(engine, *setting);
+    if (!options.DevShow.empty()) StartShowcase(engine, options.DevShow);
     engine::SceneManager& scenes = engine::SceneManager::Of(engine);
     scenes.SetScenes({"Scenes/Loading", "Scenes/Lobby", "Scenes/Game"});
 

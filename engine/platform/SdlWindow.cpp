@@ -220,6 +220,22 @@ bool SdlWindow::RunFrame(double deltaTime) {
     return !impl_->Owner.QuitRequested();
 }
 
+bool SdlWindow::ReadShown(FrameBuffer& frame) {
+    if (!impl_->Open || !impl_->Texture) return false;
+    int width = 0, height = 0;
+    if (SDL_QueryTexture(impl_->Texture, nullptr, nullptr, &width, &height) != 0) return false;
+    // Drawn again into the render target, not presented: the target's content after a
+    // present is undefined on some renderers.
+    SDL_RenderClear(impl_->Renderer);
+    SDL_RenderCopy(impl_->Renderer, impl_->Texture, nullptr, nullptr);
+    frame.Resize(width, height);
+    if (SDL_RenderReadPixels(impl_->Renderer, nullptr, SDL_PIXELFORMAT_RGBA32, frame.Data(), width * 4) != 0) {
+        Debug::LogWarning(Str("Cannot read the window's pixels: ", SDL_GetError()));
+        return false;
+    }
+    return true;
+}
+
 void SdlWindow::Run() {
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());

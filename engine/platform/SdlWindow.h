@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/core/Forward.h"
+#include "engine/render/Forward.h"
 
 namespace engine {
 
@@ -46,6 +47,9 @@ public:
     // Handles the window's events, steps the engine by deltaTime and shows the frame;
     // false once the window should close.
     bool RunFrame(double deltaTime);
+    // What the window shows: the texture that each frame's redrawn rectangles were
+    // uploaded into, read back from the renderer. False when it cannot be read.
+    bool ReadShown(FrameBuffer& frame);
 
 private:
     struct Impl;

@@ -14,6 +14,11 @@
 #include "engine/input/Input.h"
 #include "engine/platform/MixerOutput.h"
 #include "engine/platform/WindowSize.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/FrameBuffer.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UISystem.h"
 #include "tests/engine/support/UiFixtures.h"
@@ -29,6 +34,14 @@ protected:
     SdlWindowTest() {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    // 360 x 640, without sound.
+    static WindowSettings SmallSilentWindow() {
+        WindowSettings settings;
+        settings.Sound = false;
+        settings.Width = 360;
+        settings.Height = 640;
+        return settings;
     }
     static void Push(Uint32 type, int x, int y) {
         SDL_Event e{};
@@ -56,11 +69,7 @@ protected:
 
 TEST_F(SdlWindowTest, WindowEventsBecomeClicksAndBackPresses) {
     Engine engine;
-    WindowSettings settings;
-    settings.Sound = false;
-    settings.Width = 360;
-    settings.Height = 640;
-    SdlWindow window(engine, settings);
+    SdlWindow window(engine, SmallSilentWindow());
     ASSERT_TRUE(window.IsOpen());
     EXPECT_EQ(UISystem::Of(engine).GetScreen().Width, 360);
     EXPECT_EQ(UISystem::Of(engine).GetScreen().Height, 640);
@@ -99,6 +108,42 @@ TEST_F(SdlWindowTest, WindowEventsBecomeClicksAndBackPresses) {
     SDL_PushEvent(&quit);
     EXPECT_FALSE(window.RunFrame(1.0 / 60));
     EXPECT_TRUE(engine.QuitRequested());
+}
+
+TEST_F(SdlWindowTest, WhatTheWindowShowsIsTheWholeFrameThoughOnlyChangesAreUploaded) {
+    Engine engine;
+    SdlWindow window(engine, SmallSilentWindow());
+    ASSERT_TRUE(window.IsOpen());
+    GameObject& canvas = testing::MakeCanvas(engine);
+    testing::MakeImage(engine, "Still", canvas, {0, 200}, {300, 100}, {0.2f, 0.4f, 0.6f, 1});
+    Image& blinking = testing::MakeImage(engine, "Blinking", canvas, {0, -200}, {120, 120}, {1, 0, 0, 1});
+    Image& moving = testing::MakeImage(engine, "Moving", canvas, {-100, 0}, {60, 60}, {0, 1, 0, 0.5f});
+    testing::MakeLabel(engine, "Label", canvas, {0, 100}, {300, 60}, "Harrow Reach");
+
+    UISystem& ui = UISystem::Of(engine);
+    for (int frame = 0; frame < 24; ++frame) {
+        SCOPED_TRACE(frame);
+        // Some frames change nothing, some one picture's colour, some move one.
+        if (frame % 3 == 1) blinking.SetColor(frame % 2 ? Color{1, 0, 0, 1} : Color{0, 0, 1, 1});
+        if (frame % 4 == 2) {
+            RectTransform& rect = *moving.GetGameObject().GetComponent<RectTransform>();
+            rect.SetAnchoredPosition(rect.AnchoredPosition() + Vector2{9, 13});
+        }
+        ASSERT_TRUE(window.RunFrame(1.0 / 60));
+        FrameBuffer shown;
+        ASSERT_TRUE(window.ReadShown(shown));
+        DrawList list;
+        ui.BuildDrawList(list);
+        FrameBuffer whole(shown.Width(), shown.Height());
+        SoftwareRenderer().Render(list, whole, ui.ClearColor());
+        ASSERT_EQ(shown.Width(), 360);
+        ASSERT_EQ(shown.Height(), 640);
+        int wrong = 0;
+        for (int y = 0; y < whole.Height(); ++y) {
+            for (int x = 0; x < whole.Width(); ++x) wrong += shown.PixelAt(x, y) != whole.PixelAt(x, y);
+        }
+        ASSERT_EQ(wrong, 0);
+    }
 }
 
 // The dummy driver's display is 1024 x 768, all of it usable.

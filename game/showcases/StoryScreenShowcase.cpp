@@ -1,4 +1,8 @@
-#include "game/scenes/StoryScreenShowcase.h"
+// "death", "dream" and "credits": over the active scene, the death screen, the dream
+// screen (tapped once, to its text) or the ending (tapped twice, to its credits roll),
+// each with the first record of its table.
+
+#include "game/showcases/ShowcaseRunner.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Debug.h"
@@ -18,9 +22,11 @@ namespace {
 // Seconds an offered tap waits before the showcase taps.
 constexpr double kTapAfter = 1.5;
 
+enum class StoryScreen { Death, Dream, Credits };
+
 class StoryScreenShowcaseRunner final : public engine::Component {
 public:
-    StoryScreenShowcase What = StoryScreenShowcase::Death;
+    StoryScreen What = StoryScreen::Death;
 
     void Update() override {
         if (!screen_) {
@@ -45,7 +51,7 @@ private:
         RootUIController* root = ActiveSceneRoot(GetEngine());
         if (!root) return;
         opened_ = true;
-        if (What == StoryScreenShowcase::Death) {
+        if (What == StoryScreen::Death) {
             engine::GameObject* made =
                 engine::Instantiate(GetEngine(), DeathViewUIController::TemplatePath, &root->GetGameObject());
             DeathViewUIController* death = made ? made->GetComponent<DeathViewUIController>() : nullptr;
@@ -55,7 +61,7 @@ private:
         engine::GameObject* made =
             engine::Instantiate(GetEngine(), DreamViewUIController::TemplatePath, &root->GetGameObject());
         if (!made) return;
-        if (What == StoryScreenShowcase::Dream) {
+        if (What == StoryScreen::Dream) {
             // The first controller is the dream's.
             DreamViewUIController* dream = made->GetComponent<DreamViewUIController>();
             if (dream && !Table::Dream.Empty()) {
@@ -82,18 +88,20 @@ private:
 
 }  // namespace
 
-std::optional<StoryScreenShowcase> ParseStoryScreenShowcase(std::string_view name) {
-    if (name == "death") return StoryScreenShowcase::Death;
-    if (name == "dream") return StoryScreenShowcase::Dream;
-    if (name == "credits") return StoryScreenShowcase::Credits;
-    return std::nullopt;
-}
-
-void StartStoryScreenShowcase(engine::Engine& engine, StoryScreenShowcase what) {
+bool StartStoryScreenShowcase(engine::Engine& engine, std::string_view name) {
+    StoryScreen what = StoryScreen::Death;
+    if (name == "dream") {
+        what = StoryScreen::Dream;
+    } else if (name == "credits") {
+        what = StoryScreen::Credits;
+    } else if (name != "death") {
+        return false;
+    }
     RegisterStoryScreenComponents();
-    engine::GameObject& object = engine.CreateObject("StoryScreenShowcase");
+    engine::GameObject& object = engine.CreateObject("Showcase " + std::string(name));
     object.SetSurvivesSceneLoad(true);
     object.AddComponent<StoryScreenShowcaseRunner>().What = what;
+    return true;
 }
 
 }  // namespace quorvel
