@@ -47,6 +47,13 @@ declare -A folder=(
     [dream_key_tide]=Dream [prologue_tide_early]=Prologue
     [stair_photo]=Images [ach_stay_where_you_are]=Achievement [hist_night_photo]=History
     [dream_darkroom]=Dream [prologue_roof_night]=Prologue
+    [lamp_room]=Images [ferry_ticket]=Images [roll_log]=Images [ferry_quay]=Images
+    [ach_keep_it_turning]=Achievement [ach_keeper_of_the_lamp]=Achievement [ach_two_bells]=Achievement
+    [ach_count_yourself_first]=Achievement [ach_everyone]=Achievement [ach_eight_rings]=Achievement
+    [ach_morning_ferry]=Achievement [ach_eighth_and_ninth]=Achievement
+    [hist_lamp_room]=History [hist_veylas_mother]=History [hist_second_bell]=History [hist_last_ferry]=History
+    [hist_count_at_three]=History [hist_ninth_name]=History [end_last_ferry]=History
+    [dream_lamp_looks_back]=Dream [dream_name_called_twice]=Dream [prologue_lamp_room]=Prologue [prologue_roll_call]=Prologue
 )
 
 need() {

@@ -47,6 +47,8 @@ shots=(
   "story-day3.png|18500|--autoplay answers:1,1,1,1,1,1,1,1,1,1,1,1,1,1"
   "story-day4.png|21500|--autoplay answers:1,1,1,1,1,1,1,1,1,1,1,1,1,1"
   "story-day5.png|23500|--autoplay answers:1,1,1,1,1,1,1,1,1,1,1,1,1,1"
+  "story-day6.png|27000|--autoplay answers:1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1"
+  "story-day7.png|31500|--autoplay answers:1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1"
 )
 
 for shot in "${shots[@]}"; do

@@ -422,6 +422,48 @@ music_death() {
     finish_music bgm_08.death "$wet"
 }
 
+# The lamp room: a slow turning figure in B minor, glassy chimes that circle the
+# stereo field once a loop like the lamp's beam, and a cold wind at the windows.
+music_lamp_room() {
+    progression 10 4 4 sine 2400 \
+        "B1:0.28:0.5 F#2:0.24:0.4 D3:0.24:0.6 A3:0.20:0.3 C#4:0.16:0.7 F#4:0.10:0.5" \
+        "G1:0.28:0.5 D2:0.24:0.6 B2:0.24:0.4 F#3:0.20:0.7 A3:0.16:0.3 D4:0.10:0.5" \
+        "E1:0.28:0.5 B1:0.24:0.4 G2:0.24:0.6 D3:0.20:0.3 F#3:0.16:0.7 B3:0.10:0.5" \
+        "F#1:0.28:0.5 C#2:0.24:0.6 A#2:0.24:0.4 E3:0.20:0.7 F#3:0.16:0.3 C#4:0.10:0.5"
+    local turn=(F#5 D5 B4 C#5 F#5 A5 F#5 D5) i c t p
+    for ((i = 0; i < 16; i++)); do
+        t=$(calc "$i * 2.5 + 0.4")
+        p=$(calc "0.5 + 0.45 * sin(6.28318 * $i / 16)")
+        c=$(tmp); chime "$c" "${turn[$((i % 8))]}" 0.08 3.5; event "$c" "$t" "$p"
+    done
+    local wind w1; w1=$(tmp); wind=$(tmp)
+    sx -n -r $R -c 1 "$w1" synth 62 pinknoise vol 0.06 bandpass 1100 0.5q tremolo 0.05 70
+    sx "$w1" "$wind" remix 1v0.6 1v0.8
+    render bgm_09.lamp_room 40 10 4 "70 50 100 90 10" "$wind"
+}
+
+# The roll call at three: a low pulse on D like a slow count, minor chords that climb
+# a step each bar, the signal-tower bell far off at the top of the loop, the sea.
+music_roll_call() {
+    progression 8 3 3 triangle 1600 \
+        "D2:0.30:0.5 A2:0.24:0.4 F3:0.24:0.6 A3:0.20:0.3 D4:0.14:0.7" \
+        "C2:0.30:0.5 G2:0.24:0.6 E3:0.24:0.4 G3:0.20:0.7 C4:0.14:0.3" \
+        "Bb1:0.30:0.5 F2:0.24:0.4 D3:0.24:0.6 F3:0.20:0.3 Bb3:0.14:0.7" \
+        "A1:0.30:0.5 E2:0.24:0.6 C#3:0.24:0.4 E3:0.20:0.7 A3:0.14:0.3"
+    local tick a; a=$(tmp); tick=$(tmp)
+    sx -n -r $R -c 1 "$a" synth 0.25 sine 73 fade h 0.01 fade l 0 0.25 0.23 vol 0.5
+    sx "$a" "$tick" lowpass 500
+    local i
+    for ((i = 0; i < 32; i++)); do event "$tick" "$(calc "$i * 1.0 + 0.1")" 0.5; done
+    local toll raw; raw=$(tmp); toll=$(tmp)
+    bell "$raw" "$(hz D3)" 0.7 7
+    sx "$raw" "$toll" lowpass 1800
+    event "$toll" 0.2 0.65
+    event "$toll" 16.2 0.35
+    local surf; surf=$(tmp); sea "$surf" 52 0.12 8 11 420
+    render bgm_10.roll_call 32 8 3 "60 50 90 80 10" "$surf"
+}
+
 # --- effects -----------------------------------------------------------------------
 
 # The interface's click: a short soft tick.
@@ -503,6 +545,36 @@ effect_bell() {
     finish_effect em_bell "$work/bell.wav" -3
 }
 
+# The lamp turning: the iron gear's slow ratchet, a low grinding hum and a glassy ring
+# as the lens comes round.
+effect_lamp_turn() {
+    local parts=() k x hum ring all
+    for k in 0 0.35 0.7 1.05 1.4 1.75; do
+        x=$(tmp)
+        sx -n -r $R -c 1 "$x" synth 0.05 brownnoise vol 0.6 bandpass 1500 2q fade l 0.001 0.05 0.048 pad "$k"
+        parts+=("$x")
+    done
+    hum=$(tmp); sx -n -r $R -c 1 "$hum" synth 2.4 sawtooth 55 vol 0.25 lowpass 300 tremolo 2.8 40 fade h 0.3 2.4 0.6
+    ring=$(tmp); chime "$ring" A5 0.3 2.5
+    x=$(tmp); sx "$ring" "$x" pad 0.9; parts+=("$hum" "$x")
+    all=$(tmp); mix "$all" "${parts[@]}"
+    sx "$all" "$work/lamp.wav" pad 0 0.6 reverb 45 50 70 60 5 trim 0 3.4 fade h 0 3.4 0.6
+    finish_effect em_lamp_turn "$work/lamp.wav" -3
+}
+
+# The ferry's horn across the harbour: two long low blasts a fifth apart, with the
+# echo off the quay.
+effect_ferry_horn() {
+    local a b horn h2 all; a=$(tmp); b=$(tmp); horn=$(tmp); h2=$(tmp); all=$(tmp)
+    sx -n -r $R -c 1 "$a" synth 2.2 sawtooth "$(hz A1)" vol 0.5 lowpass 500 lowpass 500 fade h 0.15 2.2 0.5
+    sx -n -r $R -c 1 "$b" synth 2.2 sawtooth "$(hz E2)" vol 0.3 lowpass 600 lowpass 600 fade h 0.15 2.2 0.5
+    mix "$horn" "$a" "$b"
+    sx "$horn" "$h2" pad 2.8 vol 0.9
+    mix "$all" "$horn" "$h2"
+    sx "$all" "$work/horn.wav" remix 1v0.8 1v0.8 pad 0 2 reverb 80 40 100 70 20 trim 0 7.5 fade h 0 7.5 1.5
+    finish_effect em_ferry_horn "$work/horn.wav" -3
+}
+
 # --- main --------------------------------------------------------------------------
 
 declare -A recipes=(
@@ -514,12 +586,16 @@ declare -A recipes=(
     [bgm_06.dream]=music_dream
     [bgm_07.ending]=music_ending
     [bgm_08.death]=music_death
+    [bgm_09.lamp_room]=music_lamp_room
+    [bgm_10.roll_call]=music_roll_call
     [em_button]=effect_button
     [em_message]=effect_message
     [em_knock]=effect_knock
     [em_door]=effect_door
     [em_splash]=effect_splash
     [em_bell]=effect_bell
+    [em_lamp_turn]=effect_lamp_turn
+    [em_ferry_horn]=effect_ferry_horn
 )
 
 names=("$@")
