@@ -49,8 +49,8 @@ declare -A folder=(
     [dream_darkroom]=Dream [prologue_roof_night]=Prologue
     [ach_volunteer]=Achievement [ach_in_her_own_words]=Achievement [ach_first_impressions]=Achievement
     [ach_second_exposure]=Achievement [ach_lighthouse_visitor]=Achievement [ach_night_shift]=Achievement
-    [ach_the_right_mirel]=Achievement [ach_nine_tomorrow]=Achievement [ach_keyholder]=Achievement
-    [ach_sworn_to_secrecy]=Achievement [ach_your_own_voice]=Achievement
+    [ach_left_on_read]=Achievement [ach_cold_case]=Achievement [ach_keyholder]=Achievement
+    [ach_sworn_to_secrecy]=Achievement [ach_like_a_moth]=Achievement
     [hist_cannot_count]=History [hist_forty_years]=History [hist_one_too_many]=History
     [hist_halfway_across]=History [hist_uninvited]=History
 )
