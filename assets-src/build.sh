@@ -54,6 +54,12 @@ declare -A folder=(
     [hist_lamp_room]=History [hist_veylas_mother]=History [hist_second_bell]=History [hist_last_ferry]=History
     [hist_count_at_three]=History [hist_ninth_name]=History [end_last_ferry]=History
     [dream_lamp_looks_back]=Dream [dream_name_called_twice]=Dream [prologue_lamp_room]=Prologue [prologue_roll_call]=Prologue
+    [ach_volunteer]=Achievement [ach_in_her_own_words]=Achievement [ach_first_impressions]=Achievement
+    [ach_second_exposure]=Achievement [ach_lighthouse_visitor]=Achievement [ach_night_shift]=Achievement
+    [ach_left_on_read]=Achievement [ach_cold_case]=Achievement [ach_keyholder]=Achievement
+    [ach_sworn_to_secrecy]=Achievement [ach_like_a_moth]=Achievement
+    [hist_cannot_count]=History [hist_forty_years]=History [hist_one_too_many]=History
+    [hist_halfway_across]=History [hist_uninvited]=History
 )
 
 need() {

@@ -9,7 +9,7 @@ packages=(
   nlohmann-json3-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libicu-dev
   fonts-noto-core fonts-noto-cjk
-  graphviz imagemagick sox libsox-fmt-all
+  graphviz imagemagick librsvg2-bin sox libsox-fmt-all
   libcurl4-openssl-dev libssl-dev openssl libcpp-httplib-dev libsqlite3-dev
   libpq-dev libpqxx-dev postgresql
 )
