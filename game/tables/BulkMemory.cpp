@@ -2,6 +2,7 @@
 
 #include <sys/mman.h>
 
+#include <atomic>
 #include <cassert>
 #include <cstdint>
 #include <cstdlib>
@@ -10,6 +11,8 @@
 namespace quorvel {
 
 namespace {
+
+std::atomic<std::size_t> fromSystem{0};
 
 bool FromSystem(std::size_t bytes) { return bytes >= kBulkPageBytes; }
 
@@ -35,6 +38,7 @@ void* AllocateBulk(std::size_t bytes) {
     if (end > aligned + length) ::munmap(reinterpret_cast<void*>(aligned + length), end - (aligned + length));
     // Only advice: where huge pages are off the block simply takes 4 KiB pages.
     ::madvise(reinterpret_cast<void*>(aligned), length, MADV_HUGEPAGE);
+    fromSystem.fetch_add(length, std::memory_order_relaxed);
     return reinterpret_cast<void*>(aligned);
 }
 
@@ -45,6 +49,9 @@ void FreeBulk(void* block, std::size_t bytes) noexcept {
         return;
     }
     ::munmap(block, RoundedToPages(bytes));
+    fromSystem.fetch_sub(RoundedToPages(bytes), std::memory_order_relaxed);
 }
+
+std::size_t BulkBytesFromSystem() { return fromSystem.load(std::memory_order_relaxed); }
 
 }  // namespace quorvel

@@ -15,5 +15,8 @@ inline constexpr std::size_t kBulkPageBytes = std::size_t{2} << 20;
 void* AllocateBulk(std::size_t bytes);
 // Frees a block of AllocateBulk, given the size it was asked for.
 void FreeBulk(void* block, std::size_t bytes) noexcept;
+// Bytes of the blocks taken from the system and not yet freed (the heap's are not
+// counted), for measuring what loaded tables hold.
+std::size_t BulkBytesFromSystem();
 
 }  // namespace quorvel
