@@ -8,10 +8,10 @@
 namespace engine {
 
 void DataRequest::Complete(std::vector<std::uint8_t> bytes, std::string error) {
-    Complete(FileBytes(std::move(bytes)), std::move(error));
+    CompleteWith(FileBytes(std::move(bytes)), std::move(error));
 }
 
-void DataRequest::Complete(FileBytes file, std::string error) {
+void DataRequest::CompleteWith(FileBytes file, std::string error) {
     file_ = std::move(file);
     error_ = std::move(error);
     done_.store(true, std::memory_order_release);
@@ -63,7 +63,7 @@ std::shared_ptr<DataRequest> FileDataSource::Get(const std::string& location) {
         FileBytes file;
         std::string error;
         FileBytes::Open(location, file, error);
-        request->Complete(std::move(file), std::move(error));
+        request->CompleteWith(std::move(file), std::move(error));
         return request;
     }
     {
@@ -88,7 +88,7 @@ void FileDataSource::Work() {
         FileBytes file;
         std::string error;
         FileBytes::Open(request->Location(), file, error);
-        request->Complete(std::move(file), std::move(error));
+        request->CompleteWith(std::move(file), std::move(error));
     }
 }
 

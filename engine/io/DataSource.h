@@ -36,7 +36,8 @@ public:
 
     // Completes the request; called once by the source that serves it.
     void Complete(std::vector<std::uint8_t> bytes, std::string error);
-    void Complete(FileBytes file, std::string error);
+    // The same with bytes that may be mapped.
+    void CompleteWith(FileBytes file, std::string error);
 
 private:
     std::string location_;
