@@ -1,6 +1,7 @@
 #include "game/tables/BulkMemory.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cassert>
@@ -14,9 +15,12 @@ namespace {
 
 std::atomic<std::size_t> fromSystem{0};
 
-bool FromSystem(std::size_t bytes) { return bytes >= kBulkPageBytes; }
+bool FromSystem(std::size_t bytes) { return bytes >= kBulkSystemBytes; }
 
-std::size_t RoundedToPages(std::size_t bytes) { return (bytes + kBulkPageBytes - 1) & ~(kBulkPageBytes - 1); }
+std::size_t RoundedToPages(std::size_t bytes) {
+    static const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    return (bytes + page - 1) / page * page;
+}
 
 }  // namespace
 
@@ -27,19 +31,11 @@ void* AllocateBulk(std::size_t bytes) {
         if (!block) throw std::bad_alloc();
         return block;
     }
-    // Map one huge page more than needed and trim both ends to a 2 MiB boundary.
     const std::size_t length = RoundedToPages(bytes);
-    void* mapped = ::mmap(nullptr, length + kBulkPageBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    void* mapped = ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (mapped == MAP_FAILED) throw std::bad_alloc();
-    auto start = reinterpret_cast<std::uintptr_t>(mapped);
-    std::uintptr_t aligned = (start + kBulkPageBytes - 1) & ~(std::uintptr_t{kBulkPageBytes} - 1);
-    if (aligned > start) ::munmap(mapped, aligned - start);
-    std::uintptr_t end = start + length + kBulkPageBytes;
-    if (end > aligned + length) ::munmap(reinterpret_cast<void*>(aligned + length), end - (aligned + length));
-    // Only advice: where huge pages are off the block simply takes 4 KiB pages.
-    ::madvise(reinterpret_cast<void*>(aligned), length, MADV_HUGEPAGE);
     fromSystem.fetch_add(length, std::memory_order_relaxed);
-    return reinterpret_cast<void*>(aligned);
+    return mapped;
 }
 
 void FreeBulk(void* block, std::size_t bytes) noexcept {
@@ -50,6 +46,18 @@ void FreeBulk(void* block, std::size_t bytes) noexcept {
     }
     ::munmap(block, RoundedToPages(bytes));
     fromSystem.fetch_sub(RoundedToPages(bytes), std::memory_order_relaxed);
+}
+
+void PrefaultBulk(void* start, std::size_t bytes) noexcept {
+#ifdef MADV_POPULATE_WRITE
+    static const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    auto from = reinterpret_cast<std::uintptr_t>(start) / page * page;
+    auto to = reinterpret_cast<std::uintptr_t>(start) + bytes;
+    if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
+#else
+    (void)start;
+    (void)bytes;
+#endif
 }
 
 std::size_t BulkBytesFromSystem() { return fromSystem.load(std::memory_order_relaxed); }

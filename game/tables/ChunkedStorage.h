@@ -2,9 +2,10 @@
 // Records in blocks that double in size: the first holds about 16 KiB of records, each
 // later one as many records as all before it. Appending never moves a record, no growth
 // step copies the table, and a table of a few records takes little memory. Blocks of
-// 2 MiB and more take huge pages (BulkMemory.h), so a large table is filled with few
-// page faults; the unused end of the last block is never touched.
+// 2 MiB and more are mapped from the system (BulkMemory.h); the unused end of the last
+// block is never touched, so it takes no memory.
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
@@ -29,13 +30,15 @@ public:
     ChunkedStorage(ChunkedStorage&& other) noexcept
         : chunks_(std::exchange(other.chunks_, {})),
           size_(std::exchange(other.size_, 0)),
-          staged_(std::exchange(other.staged_, false)) {}
+          staged_(std::exchange(other.staged_, false)),
+          prefaulted_(std::exchange(other.prefaulted_, 0)) {}
     ChunkedStorage& operator=(ChunkedStorage&& other) noexcept {
         if (this != &other) {
             Clear();
             chunks_ = std::exchange(other.chunks_, {});
             size_ = std::exchange(other.size_, 0);
             staged_ = std::exchange(other.staged_, false);
+            prefaulted_ = std::exchange(other.prefaulted_, 0);
         }
         return *this;
     }
@@ -131,13 +134,30 @@ private:
     T* EndSlot() {
         const std::size_t chunk = ChunkOf(size_);
         if (chunk >= kMaxChunks) throw std::bad_alloc();
-        if (!chunks_[chunk]) chunks_[chunk] = static_cast<T*>(AllocateBulk(sizeof(T) * Capacity(chunk)));
-        return chunks_[chunk] + (size_ - Start(chunk));
+        if (!chunks_[chunk]) {
+            chunks_[chunk] = static_cast<T*>(AllocateBulk(sizeof(T) * Capacity(chunk)));
+            prefaulted_ = 0;
+        }
+        T* slot = chunks_[chunk] + (size_ - Start(chunk));
+        // A block from the system gets its pages a stretch ahead of the records, in one
+        // request each, rather than a page fault per page.
+        const std::size_t end = (size_ - Start(chunk) + 1) * sizeof(T);
+        const std::size_t blockBytes = sizeof(T) * Capacity(chunk);
+        if (blockBytes >= kBulkSystemBytes && end > prefaulted_) {
+            const std::size_t ahead = std::min(blockBytes, prefaulted_ + kPrefaultBytes) - prefaulted_;
+            PrefaultBulk(reinterpret_cast<char*>(chunks_[chunk]) + prefaulted_, ahead);
+            prefaulted_ += ahead;
+        }
+        return slot;
     }
+
+    static constexpr std::size_t kPrefaultBytes = std::size_t{1} << 20;
 
     std::array<T*, kMaxChunks> chunks_{};
     std::size_t size_ = 0;
     bool staged_ = false;
+    // Bytes of the last block whose pages were asked for.
+    std::size_t prefaulted_ = 0;
 };
 
 }  // namespace quorvel
