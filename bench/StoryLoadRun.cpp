@@ -1,9 +1,13 @@
-// The first load of a large story in a fresh process, as the game does it at start-up:
-// the story table and one text table read from their files, parsed and registered.
-// Run once per process so that nothing is warm but the page cache:
+// The first load of a large story in a fresh process, through the game's own loader
+// and in the loading scene's order: a TableLoad component on an engine whose file
+// source works as the headless game's does (each request completes within the call)
+// reads the content tables, the story table among them, and once it is idle the
+// text table. Run once per process so that nothing is warm but the page cache:
 //   quorvel_bench_storyload make FOLDER NODES   generates and compiles the story
 //   quorvel_bench_storyload load FOLDER         loads it and prints one JSON line:
 //     {"load_ms":…,"records":…,"peak_rss_kb":…}
+// load_ms runs from before the first file is opened to when the text table is in the
+// registry, frames stepped as fast as they go while the loader lingers in between.
 // The peak is the process's resident memory at its highest, after the load.
 
 #include <sys/resource.h>
@@ -11,31 +15,19 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "bench/StoryGenerator.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/io/DataSource.h"
-#include "game/tables/ReadTableFile.h"
 #include "game/tables/Table.h"
+#include "game/tables/TableLoad.h"
 
 namespace {
-
-template <class T>
-bool Load(const std::string& path) {
-    std::vector<std::uint8_t> bytes;
-    std::string error;
-    if (!engine::FileDataSource::ReadWholeFile(path, bytes, error)) {
-        std::cerr << "cannot read " << path << ": " << error << "\n";
-        return false;
-    }
-    quorvel::MemoryStream stream(bytes);
-    quorvel::BinaryReader reader(stream);
-    quorvel::ReadTableFile<T>(reader, stream);
-    return true;
-}
 
 int Make(const std::string& folder, int nodes) {
     const std::string sources = folder + "/src";
@@ -48,16 +40,31 @@ int Make(const std::string& folder, int nodes) {
 }
 
 int LoadOnce(const std::string& folder) {
+    engine::Engine engine;
+    engine.SetDataSource(std::make_unique<engine::FileDataSource>(engine::FileDataSource::Mode::Immediate));
+    quorvel::TableLoad& loader = engine.CreateObject("SuperManager").AddComponent<quorvel::TableLoad>();
+    quorvel::TableLoad::_data_path = folder + "/out/";
+
     const auto start = std::chrono::steady_clock::now();
-    if (!Load<quorvel::ChatData>(folder + "/out/ChatData.bytes")) return 1;
-    if (!Load<quorvel::Multilingual_Eng>(folder + "/out/Multilingual_Eng.bytes")) return 1;
+    loader.DoTableLoad();
+    while (!loader.isWorkingDone()) engine.Step(1.0 / 60);
+    // The source completes each request at once: the routine reads the file within
+    // the call, then lingers.
+    loader.DoTableLoad("Multilingual_Eng");
     const auto end = std::chrono::steady_clock::now();
+
+    const std::size_t records = quorvel::Table::ChatData.Count() + quorvel::Table::Multilingual_Eng.Count();
+    if (quorvel::Table::ChatData.Empty() || quorvel::Table::Multilingual_Eng.Empty()) {
+        std::cerr << "the tables in " << folder << "/out did not load\n";
+        return 1;
+    }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     const double ms = std::chrono::duration<double, std::milli>(end - start).count();
-    std::printf("{\"load_ms\":%.3f,\"records\":%zu,\"peak_rss_kb\":%ld}\n", ms,
-                quorvel::Table::ChatData.Count() + quorvel::Table::Multilingual_Eng.Count(), usage.ru_maxrss);
-    return 0;
+    std::printf("{\"load_ms\":%.3f,\"records\":%zu,\"peak_rss_kb\":%ld}\n", ms, records, usage.ru_maxrss);
+    std::fflush(stdout);
+    // The registry lives for the whole run, as in the game: leave without freeing it.
+    std::_Exit(0);
 }
 
 }  // namespace

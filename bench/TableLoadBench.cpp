@@ -1,7 +1,7 @@
 // Loading speed and memory of large tables: a generated story of 100,000 nodes and a
 // text table of 100,000 texts, compiled by the table tool, then parsed and registered
-// exactly as the game's loader does. The baseline reads the same bytes from the file
-// without parsing them.
+// exactly as the game's loader does. The baselines read the same bytes from the file,
+// or map them as the game's file source does, without parsing them.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -17,6 +17,8 @@
 #include "bench/StoryGenerator.h"
 #include "engine/core/Debug.h"
 #include "engine/io/DataSource.h"
+#include "engine/io/FileBytes.h"
+#include "game/tables/BulkMemory.h"
 #include "game/tables/ReadTableFile.h"
 #include "game/tables/Table.h"
 
@@ -51,7 +53,9 @@ const Fixture& GetFixture() {
     return fixture;
 }
 
-std::size_t HeapInUse() { return mallinfo2().uordblks; }
+// The heap in use and the table blocks taken from the system (reserved, whether or
+// not every page of them was touched yet).
+std::size_t HeapInUse() { return mallinfo2().uordblks + BulkBytesFromSystem(); }
 
 template <class T>
 void LoadTable(benchmark::State& state, const std::vector<std::uint8_t>& bytes) {
@@ -83,7 +87,8 @@ void LoadTable(benchmark::State& state, const std::vector<std::uint8_t>& bytes) 
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * records));
     state.counters["records"] = static_cast<double>(records);
     state.counters["file_MB"] = static_cast<double>(bytes.size()) / 1e6;
-    // Heap held by the loaded records, as a multiple of the file's size.
+    // Memory held by the loaded records (the heap and the reserved table blocks), as a
+    // multiple of the file's size.
     state.counters["memory_x_file"] = heapRatio;
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -111,7 +116,26 @@ void BM_ReadStoryFileBytes(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * f.Story.size()));
 }
 
+// The same through the mapping the game's file source makes (page cache pages mapped,
+// nothing copied), for comparison.
+void BM_MapStoryFile(benchmark::State& state) {
+    const Fixture& f = GetFixture();
+    if (!f.Ready) {
+        state.SkipWithError("the generated tables could not be built");
+        return;
+    }
+    std::string path = f.Folder + "/out/ChatData.bytes";
+    std::string error;
+    for (auto _ : state) {
+        engine::FileBytes file;
+        engine::FileBytes::Open(path, file, error);
+        benchmark::DoNotOptimize(file.Data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * f.Story.size()));
+}
+
 BENCHMARK(BM_ReadStoryFileBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapStoryFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadStoryTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadTextTable)->Unit(benchmark::kMillisecond);
 

@@ -8,6 +8,9 @@
 #     ChatStoryLines), the peer walking its story answering every choice.
 # The two sides run interleaved for ROUNDS rounds (5 by default); the table shows
 # medians and the ratios between them. Usage: scripts/bench.sh [ROUNDS]
+# With QUORVEL_BASELINE_STORYLOAD set to a quorvel_bench_storyload built from older
+# code, that one loads the same story in every round too, and the table gains its
+# load and memory rows and our ratios to them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds=${1:-5}
@@ -28,6 +31,9 @@ for round in $(seq "$rounds"); do
   echo "round $round of $rounds" >&2
   node bench/peers/load-story.js "$work/peer.json" >>"$work/peer.jsonl"
   "$bin/quorvel_bench_storyload" load "$work/quorvel" >>"$work/load.jsonl"
+  if [[ -n "${QUORVEL_BASELINE_STORYLOAD:-}" ]]; then
+    "$QUORVEL_BASELINE_STORYLOAD" load "$work/quorvel" >>"$work/baseline.jsonl"
+  fi
   "$bin/quorvel_bench_chat" --benchmark_filter='^ChatStoryLines' --benchmark_format=json \
     2>/dev/null >"$work/chat-$round.json"
 done

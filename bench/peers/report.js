@@ -44,6 +44,17 @@ function main() {
     ['lines per second (ours through the chat view)', ourLines.toFixed(0), peerLines.toFixed(0),
       `${(ourLines / peerLines).toFixed(2)} × the peer's`],
   ];
+  const baselineFile = path.join(folder, 'baseline.jsonl');
+  if (fs.existsSync(baselineFile)) {
+    const baseline = jsonLines(baselineFile);
+    const baseLoad = median(baseline.map((r) => r.load_ms));
+    const baseMemory = median(baseline.map((r) => r.peak_rss_kb)) / 1024;
+    rows.push(
+      ['baseline load (older code), fresh process', `${baseLoad.toFixed(1)} ms`, `${peerLoad.toFixed(1)} ms`,
+        `${(peerLoad / baseLoad).toFixed(1)} × faster; ours now ${(baseLoad / ourLoad).toFixed(2)} × faster than it`],
+      ['baseline peak resident memory', `${baseMemory.toFixed(1)} MB`, `${peerMemory.toFixed(1)} MB`,
+        `${(baseMemory / peerMemory).toFixed(2)} of the peer's; ours ${(ourMemory / baseMemory).toFixed(2)} of it`]);
+  }
   console.log(`Medians of ${rounds} rounds, interleaved:\n`);
   console.log('| Benchmark | Quorvel | inkjs | Ratio |');
   console.log('|---|---|---|---|');

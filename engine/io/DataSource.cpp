@@ -8,7 +8,11 @@
 namespace engine {
 
 void DataRequest::Complete(std::vector<std::uint8_t> bytes, std::string error) {
-    bytes_ = std::move(bytes);
+    CompleteWith(FileBytes(std::move(bytes)), std::move(error));
+}
+
+void DataRequest::CompleteWith(FileBytes file, std::string error) {
+    file_ = std::move(file);
     error_ = std::move(error);
     done_.store(true, std::memory_order_release);
 }
@@ -56,10 +60,10 @@ bool FileDataSource::ReadWholeFile(const std::string& path, std::vector<std::uin
 std::shared_ptr<DataRequest> FileDataSource::Get(const std::string& location) {
     auto request = std::make_shared<DataRequest>(location);
     if (mode_ == Mode::Immediate) {
-        std::vector<std::uint8_t> bytes;
+        FileBytes file;
         std::string error;
-        ReadWholeFile(location, bytes, error);
-        request->Complete(std::move(bytes), std::move(error));
+        FileBytes::Open(location, file, error);
+        request->CompleteWith(std::move(file), std::move(error));
         return request;
     }
     {
@@ -81,10 +85,10 @@ void FileDataSource::Work() {
             request = pending_.front();
             pending_.pop_front();
         }
-        std::vector<std::uint8_t> bytes;
+        FileBytes file;
         std::string error;
-        ReadWholeFile(request->Location(), bytes, error);
-        request->Complete(std::move(bytes), std::move(error));
+        FileBytes::Open(request->Location(), file, error);
+        request->CompleteWith(std::move(file), std::move(error));
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Asynchronous whole-file reads from the read-only data folder. A caller sends a
 // request and polls IsDone once a frame (or at any interval); a missing or unreadable
-// file completes with an error text and no bytes.
+// file completes with an error text and no bytes. Plain files are mapped where they
+// can be (FileBytes.h).
 
 #include <atomic>
 #include <condition_variable>
@@ -12,6 +13,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "engine/io/FileBytes.h"
 
 namespace engine {
 
@@ -24,16 +27,21 @@ public:
     const std::string& Location() const { return location_; }
     // Empty when the read succeeded.
     const std::string& Error() const { return error_; }
-    const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
+    // The file's bytes, mapped or read.
+    const FileBytes& File() const { return file_; }
     // Hands the bytes over to the caller.
-    std::vector<std::uint8_t> TakeBytes() { return std::move(bytes_); }
+    FileBytes TakeFile() { return std::move(file_); }
+    // Hands the bytes over as a buffer (a copy when they are mapped).
+    std::vector<std::uint8_t> TakeBytes() { return file_.TakeBuffer(); }
 
     // Completes the request; called once by the source that serves it.
     void Complete(std::vector<std::uint8_t> bytes, std::string error);
+    // The same with bytes that may be mapped.
+    void CompleteWith(FileBytes file, std::string error);
 
 private:
     std::string location_;
-    std::vector<std::uint8_t> bytes_;
+    FileBytes file_;
     std::string error_;
     std::atomic<bool> done_{false};
 };

@@ -63,20 +63,19 @@ bool BinaryReader::ReadLength(std::uint32_t& length) {
     return false;
 }
 
-void BinaryReader::ReadStringSlow(std::string& out) {
-    out.clear();
+std::string_view BinaryReader::ReadStringViewSlow() {
     std::size_t start = stream_.Position;
     std::uint32_t length = 0;
-    if (!ReadLength(length)) return;
+    if (!ReadLength(length)) return {};
     if (length > stream_.Remaining()) {
         Fail(ReadError::BadLength,
              engine::Str("a text at byte ", start, " claims ", length, " bytes but ", stream_.Remaining(), " remain"));
         stream_.Position = stream_.Length;
-        return;
+        return {};
     }
     const std::uint8_t* b = nullptr;
     Take(length, b);
-    out.assign(reinterpret_cast<const char*>(b), length);
+    return {reinterpret_cast<const char*>(b), length};
 }
 
 std::string BinaryReader::ReadString() {

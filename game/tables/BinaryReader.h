@@ -52,15 +52,19 @@ public:
     std::string ReadString();
     // Reads the text into an existing string, reusing its storage.
     void ReadString(std::string& out) {
+        std::string_view text = ReadStringView();
+        out.assign(text.data(), text.size());
+    }
+    // Reads a text and gives a view of its bytes in the stream, valid while they are.
+    std::string_view ReadStringView() {
         // Most texts are shorter than 128 bytes: a one-byte prefix.
         std::size_t p = stream_.Position;
         if (!Failed() && p < stream_.Length && stream_.Data[p] < 0x80 && stream_.Data[p] < stream_.Length - p) {
             std::size_t length = stream_.Data[p];
-            out.assign(reinterpret_cast<const char*>(stream_.Data + p + 1), length);
             stream_.Position = p + 1 + length;
-            return;
+            return {reinterpret_cast<const char*>(stream_.Data + p + 1), length};
         }
-        ReadStringSlow(out);
+        return ReadStringViewSlow();
     }
     std::vector<std::int32_t> ReadInt32List();
 
@@ -77,7 +81,7 @@ public:
 
 private:
     std::int32_t ReadInt32Slow();
-    void ReadStringSlow(std::string& out);
+    std::string_view ReadStringViewSlow();
     bool Take(std::size_t count, const std::uint8_t*& bytes);
     bool ReadLength(std::uint32_t& length);
 

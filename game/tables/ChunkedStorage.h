@@ -1,33 +1,44 @@
 #pragma once
-// Records in fixed blocks of about 64 KiB: appending never moves a record, and no
-// growth step copies or doubles the table (a plain vector would hold up to twice its
-// records in memory while growing).
+// Records in blocks that double in size: the first holds about 16 KiB of records, each
+// later one as many records as all before it. Appending never moves a record, no growth
+// step copies the table, and a table of a few records takes little memory. Blocks of
+// 2 MiB and more are mapped from the system (BulkMemory.h); the unused end of the last
+// block is never touched, so it takes no memory.
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cstddef>
 #include <iterator>
-#include <memory>
 #include <new>
 #include <utility>
-#include <vector>
+
+#include "game/tables/BulkMemory.h"
 
 namespace quorvel {
 
 template <class T>
 class ChunkedStorage {
 public:
-    static constexpr std::size_t kPerChunk = sizeof(T) >= 4096 ? 16 : 65536 / sizeof(T);
+    static_assert(alignof(T) <= alignof(std::max_align_t));
+    // Records in the first block, a power of two.
+    static constexpr std::size_t kFirst = sizeof(T) >= 16384 ? 1 : std::bit_floor(16384 / sizeof(T));
 
     ChunkedStorage() = default;
     ChunkedStorage(const ChunkedStorage&) = delete;
     ChunkedStorage& operator=(const ChunkedStorage&) = delete;
-    ChunkedStorage(ChunkedStorage&& other) noexcept : chunks_(std::move(other.chunks_)), size_(other.size_) {
-        other.size_ = 0;
-    }
+    ChunkedStorage(ChunkedStorage&& other) noexcept
+        : chunks_(std::exchange(other.chunks_, {})),
+          size_(std::exchange(other.size_, 0)),
+          staged_(std::exchange(other.staged_, false)),
+          prefaulted_(std::exchange(other.prefaulted_, 0)) {}
     ChunkedStorage& operator=(ChunkedStorage&& other) noexcept {
         if (this != &other) {
             Clear();
-            chunks_ = std::move(other.chunks_);
+            chunks_ = std::exchange(other.chunks_, {});
             size_ = std::exchange(other.size_, 0);
+            staged_ = std::exchange(other.staged_, false);
+            prefaulted_ = std::exchange(other.prefaulted_, 0);
         }
         return *this;
     }
@@ -37,23 +48,49 @@ public:
     bool empty() const { return size_ == 0; }
 
     T& push_back(T&& value) {
-        if (size_ == chunks_.size() * kPerChunk) {
-            chunks_.emplace_back(static_cast<T*>(::operator new(sizeof(T) * kPerChunk, std::align_val_t(alignof(T)))));
-        }
-        T* slot = chunks_.back().get() + size_ % kPerChunk;
-        new (slot) T(std::move(value));
+        DropStaged();
+        T* slot = new (EndSlot()) T(std::move(value));
         ++size_;
         return *slot;
     }
 
-    T& operator[](std::size_t i) { return chunks_[i / kPerChunk].get()[i % kPerChunk]; }
-    const T& operator[](std::size_t i) const { return chunks_[i / kPerChunk].get()[i % kPerChunk]; }
+    // A record made in place after the last one and not yet counted: it can be filled
+    // where it will stay, then kept with KeepStaged or left to be filled again.
+    T& Staged() {
+        if (!staged_) {
+            new (EndSlot()) T();
+            staged_ = true;
+        }
+        return (*this)[size_];
+    }
+    void KeepStaged() {
+        staged_ = false;
+        ++size_;
+    }
+    void DropStaged() {
+        if (!staged_) return;
+        (*this)[size_].~T();
+        staged_ = false;
+    }
+
+    T& operator[](std::size_t i) {
+        const std::size_t chunk = ChunkOf(i);
+        return chunks_[chunk][i - Start(chunk)];
+    }
+    const T& operator[](std::size_t i) const {
+        const std::size_t chunk = ChunkOf(i);
+        return chunks_[chunk][i - Start(chunk)];
+    }
 
     // Destroys every record and frees every block.
     void Clear() {
+        DropStaged();
         for (std::size_t i = 0; i < size_; ++i) (*this)[i].~T();
         size_ = 0;
-        chunks_.clear();
+        for (std::size_t c = 0; c < kMaxChunks && chunks_[c]; ++c) {
+            FreeBulk(chunks_[c], sizeof(T) * Capacity(c));
+            chunks_[c] = nullptr;
+        }
     }
 
     class const_iterator {
@@ -87,11 +124,40 @@ public:
     const_iterator end() const { return {this, size_}; }
 
 private:
-    struct Free {
-        void operator()(T* block) const { ::operator delete(block, std::align_val_t(alignof(T))); }
-    };
-    std::vector<std::unique_ptr<T, Free>> chunks_;
+    // Block 0 holds records [0, kFirst), block c > 0 holds [kFirst << (c - 1), kFirst << c).
+    static constexpr std::size_t kMaxChunks = 40;
+    static std::size_t ChunkOf(std::size_t i) { return static_cast<std::size_t>(std::bit_width(i / kFirst)); }
+    static std::size_t Start(std::size_t chunk) { return chunk == 0 ? 0 : kFirst << (chunk - 1); }
+    static std::size_t Capacity(std::size_t chunk) { return chunk == 0 ? kFirst : kFirst << (chunk - 1); }
+
+    // Where the record after the last one goes, its block allocated.
+    T* EndSlot() {
+        const std::size_t chunk = ChunkOf(size_);
+        if (chunk >= kMaxChunks) throw std::bad_alloc();
+        if (!chunks_[chunk]) {
+            chunks_[chunk] = static_cast<T*>(AllocateBulk(sizeof(T) * Capacity(chunk)));
+            prefaulted_ = 0;
+        }
+        T* slot = chunks_[chunk] + (size_ - Start(chunk));
+        // A block from the system gets its pages a stretch ahead of the records, in one
+        // request each, rather than a page fault per page.
+        const std::size_t end = (size_ - Start(chunk) + 1) * sizeof(T);
+        const std::size_t blockBytes = sizeof(T) * Capacity(chunk);
+        if (blockBytes >= kBulkSystemBytes && end > prefaulted_) {
+            const std::size_t ahead = std::min(blockBytes, prefaulted_ + kPrefaultBytes) - prefaulted_;
+            PrefaultBulk(reinterpret_cast<char*>(chunks_[chunk]) + prefaulted_, ahead);
+            prefaulted_ += ahead;
+        }
+        return slot;
+    }
+
+    static constexpr std::size_t kPrefaultBytes = std::size_t{1} << 20;
+
+    std::array<T*, kMaxChunks> chunks_{};
     std::size_t size_ = 0;
+    bool staged_ = false;
+    // Bytes of the last block whose pages were asked for.
+    std::size_t prefaulted_ = 0;
 };
 
 }  // namespace quorvel

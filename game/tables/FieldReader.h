@@ -46,13 +46,13 @@ public:
     template <class E>
         requires std::is_enum_v<E>
     void operator()(std::string_view field, E& value) {
-        reader_.ReadString(scratch_);
+        std::string_view name = reader_.ReadStringView();
         if (reader_.Failed()) return;
-        if (auto parsed = ParseEnum<E>(scratch_)) {
+        if (auto parsed = ParseEnum<E>(name)) {
             value = *parsed;
         } else {
             reader_.Fail(ReadError::BadEnumerator,
-                         engine::Str(field, " \"", scratch_, "\" names no ", EnumTraits<E>::TypeName));
+                         engine::Str(field, " \"", name, "\" names no ", EnumTraits<E>::TypeName));
         }
     }
 
@@ -64,7 +64,6 @@ private:
     std::span<const float> floatDefaults_;
     std::size_t floatIndex_ = 0;
     std::vector<std::string> notes_;
-    std::string scratch_;
 };
 
 // Collects the values of the float fields it is shown, in field order.

@@ -3,9 +3,11 @@
 // runs for each file, and the tools run to inspect one.
 
 #include <string_view>
+#include <type_traits>
 
 #include "engine/core/Debug.h"
 #include "game/tables/BinaryReader.h"
+#include "game/tables/Record.h"
 
 namespace quorvel {
 
@@ -25,11 +27,22 @@ inline std::string CompletionLine(std::string_view typeName, int count, std::siz
 template <class T>
 TableFileReport ReadTableFile(BinaryReader& b, MemoryStream& s) {
     TableFileReport report;
-    // One record object serves every row: Read overwrites all its fields and Regist
-    // moves them out, so no record is made and destroyed per row.
-    T record;
+    // A registered record type is read straight into the place it keeps in its
+    // dictionary, which is what its Regist would add it to; anything else is read
+    // into one record object that serves every row (Read overwrites all its fields).
+    constexpr bool kInPlace = std::is_base_of_v<Record<T>, T>;
+    T scratch;
+    auto* dictionary = [] {
+        if constexpr (kInPlace) {
+            return &TableOf(static_cast<const T*>(nullptr));
+        } else {
+            return static_cast<void*>(nullptr);
+        }
+    }();
     while (s.Position < s.Length) {
-        if (!record.Read(&b)) {
+        T* record = &scratch;
+        if constexpr (kInPlace) record = &dictionary->Staged();
+        if (!record->Read(&b)) {
             if (b.Failed()) {
                 report.Stopped = true;
                 engine::Debug::LogWarning(engine::Str(T::TypeName, " : reading stopped, ", b.ErrorText(), "; ",
@@ -39,16 +52,21 @@ TableFileReport ReadTableFile(BinaryReader& b, MemoryStream& s) {
         }
         if (b.Error() == ReadError::BadEnumerator) {
             ++report.Dropped;
-            engine::Debug::LogWarning(engine::Str(T::TypeName, " : record ", record.Num, " dropped, ", b.ErrorText()));
+            engine::Debug::LogWarning(engine::Str(T::TypeName, " : record ", record->Num, " dropped, ", b.ErrorText()));
             b.ClearRecordError();
             continue;
         }
-        std::int32_t key = record.NUM();
-        if (!record.Regist()) {
-            engine::Debug::Log(engine::Str(T::TypeName, " : Aleady Exist ID : ", key));
+        std::int32_t key = record->NUM();
+        bool added = false;
+        if constexpr (kInPlace) {
+            added = dictionary->AddStaged(key);
+        } else {
+            added = record->Regist();
         }
+        if (!added) engine::Debug::Log(engine::Str(T::TypeName, " : Aleady Exist ID : ", key));
         ++report.Count;
     }
+    if constexpr (kInPlace) dictionary->DropStaged();
     engine::Debug::Log(CompletionLine(T::TypeName, report.Count, s.Length));
     return report;
 }

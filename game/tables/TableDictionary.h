@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "game/tables/BulkMemory.h"
 #include "game/tables/ChunkedStorage.h"
 
 namespace quorvel {
@@ -20,23 +21,34 @@ class TableDictionary {
 public:
     // Adds the record under key; false, adding nothing, when the key is already there.
     bool TryAdd(std::int32_t key, T&& record) {
-        if ((records_.size() + 1) * 2 > slots_.size()) Grow();
-        std::size_t i = Home(key);
-        for (; slots_[i].Index != kEmpty; i = (i + 1) & mask_) {
-            if (slots_[i].Key == key) return false;
-        }
+        Slot* slot = FreeSlotFor(key);
+        if (!slot) return false;
         records_.push_back(std::move(record));
-        slots_[i] = {key, static_cast<std::uint32_t>(records_.size() - 1)};
+        *slot = {key, static_cast<std::uint32_t>(records_.size())};
         return true;
     }
 
+    // A record to fill in place of a TryAdd, made where it will stay. AddStaged
+    // registers it under the key it then holds; when that key is taken, or the record
+    // is not wanted, it stays staged and the next Staged gives it again, to be filled
+    // anew. The loader reads every record this way, without moving it.
+    T& Staged() { return records_.Staged(); }
+    bool AddStaged(std::int32_t key) {
+        Slot* slot = FreeSlotFor(key);
+        if (!slot) return false;
+        records_.KeepStaged();
+        *slot = {key, static_cast<std::uint32_t>(records_.size())};
+        return true;
+    }
+    void DropStaged() { records_.DropStaged(); }
+
     // The record with the key, or nullptr.
     const T* Find(std::int32_t key) const {
-        if (slots_.empty()) return nullptr;
+        if (slots_.Size() == 0) return nullptr;
         for (std::size_t i = Home(key);; i = (i + 1) & mask_) {
             const Slot& slot = slots_[i];
             if (slot.Index == kEmpty) return nullptr;
-            if (slot.Key == key) return &records_[slot.Index];
+            if (slot.Key == key) return &records_[slot.Index - 1];
         }
     }
     T* Find(std::int32_t key) { return const_cast<T*>(std::as_const(*this).Find(key)); }
@@ -65,15 +77,41 @@ public:
     // Drops every record and releases their memory.
     void Clear() {
         records_.Clear();
-        std::vector<Slot>().swap(slots_);
+        slots_ = {};
         mask_ = 0;
     }
 
 private:
-    static constexpr std::uint32_t kEmpty = 0xFFFFFFFFu;
+    // A slot holds its record's position plus one; zero marks it empty, so a fresh
+    // zero-filled index is all empty slots.
+    static constexpr std::uint32_t kEmpty = 0;
     struct Slot {
-        std::int32_t Key = 0;
-        std::uint32_t Index = kEmpty;
+        std::int32_t Key;
+        std::uint32_t Index;
+    };
+    // The slots, in zero-filled bulk memory.
+    class Slots {
+    public:
+        Slots() = default;
+        explicit Slots(std::size_t size) : slots_(static_cast<Slot*>(AllocateBulk(size * sizeof(Slot)))), size_(size) {
+            // Keys spread over the whole index: every page of it is used.
+            if (size * sizeof(Slot) >= kBulkSystemBytes) PrefaultBulk(slots_, size * sizeof(Slot));
+        }
+        Slots(Slots&& other) noexcept
+            : slots_(std::exchange(other.slots_, nullptr)), size_(std::exchange(other.size_, 0)) {}
+        Slots& operator=(Slots&& other) noexcept {
+            std::swap(slots_, other.slots_);
+            std::swap(size_, other.size_);
+            return *this;
+        }
+        ~Slots() { FreeBulk(slots_, size_ * sizeof(Slot)); }
+        std::size_t Size() const { return size_; }
+        Slot& operator[](std::size_t i) { return slots_[i]; }
+        const Slot& operator[](std::size_t i) const { return slots_[i]; }
+
+    private:
+        Slot* slots_ = nullptr;
+        std::size_t size_ = 0;
     };
 
     std::size_t Home(std::int32_t key) const {
@@ -84,6 +122,17 @@ private:
         return static_cast<std::size_t>(k ^ (k >> 7) ^ (k >> 17)) & mask_;
     }
 
+    // The empty slot where the key goes, growing the index first when it is half
+    // full; nullptr when the key is already there.
+    Slot* FreeSlotFor(std::int32_t key) {
+        if ((records_.size() + 1) * 2 > slots_.Size()) Grow();
+        std::size_t i = Home(key);
+        for (; slots_[i].Index != kEmpty; i = (i + 1) & mask_) {
+            if (slots_[i].Key == key) return nullptr;
+        }
+        return &slots_[i];
+    }
+
     void Place(std::int32_t key, std::uint32_t index) {
         std::size_t i = Home(key);
         while (slots_[i].Index != kEmpty) i = (i + 1) & mask_;
@@ -91,17 +140,17 @@ private:
     }
 
     void Grow() {
-        std::size_t size = slots_.empty() ? 16 : slots_.size() * 2;
-        std::vector<Slot> old(size);
-        old.swap(slots_);
+        std::size_t size = slots_.Size() == 0 ? 16 : slots_.Size() * 2;
+        Slots old(size);
+        std::swap(old, slots_);
         mask_ = size - 1;
-        for (const Slot& slot : old) {
-            if (slot.Index != kEmpty) Place(slot.Key, slot.Index);
+        for (std::size_t i = 0; i < old.Size(); ++i) {
+            if (old[i].Index != kEmpty) Place(old[i].Key, old[i].Index);
         }
     }
 
     ChunkedStorage<T> records_;
-    std::vector<Slot> slots_;
+    Slots slots_;
     std::size_t mask_ = 0;
 };
 

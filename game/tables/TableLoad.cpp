@@ -88,13 +88,15 @@ engine::Routine TableLoad::DoRead() {
             auto request = GetEngine().Data().Get(job.tableDBPath);
             while (!request->IsDone()) co_await engine::WaitForSeconds{kPollInterval};
             Debug::LogWarning(job.tableDBPath);
-            std::vector<std::uint8_t> bytes;
+            // Mapped by the file source where it could be: parsed straight from the
+            // page cache, without a copy.
+            engine::FileBytes bytes;
             if (!request->Error().empty()) {
                 Debug::LogWarning(Str("File does not exist : ", request->Location(), ", ", request->Error()));
             } else {
-                bytes = request->TakeBytes();
+                bytes = request->TakeFile();
             }
-            MemoryStream stream(bytes);
+            MemoryStream stream(bytes.Data(), bytes.Size());
             BinaryReader reader(stream);
             job.action(reader, stream);
             request.reset();

@@ -1,6 +1,7 @@
 #include "game/tables/ReadTableFile.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <limits>
@@ -8,7 +9,9 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/io/FileBytes.h"
 #include "game/tables/Table.h"
+#include "tests/support/TempFolder.h"
 #include "tools/tables/BinaryWriter.h"
 
 namespace quorvel {
@@ -182,6 +185,39 @@ TEST_F(ReadTableFileTest, ADelayThatIsNoFiniteNumberReadsAsTheDefault) {
     }
     EXPECT_EQ(Table::ChatData[103].Delay, 2.5f);
     EXPECT_EQ(log.Count(LogLevel::Warning, "not a finite number"), 3);
+}
+
+TEST_F(ReadTableFileTest, AMappedFileThatEndsInsideARecordAtAPageEndIsNotReadPast) {
+    // The mapping ends with the file's last page, so a read past the end would fault.
+    const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    BinaryWriter w;
+    std::int32_t key = 1;
+    while (w.Bytes().size() < page) WriteRecord(w, MakeRoute(key++, {7, 8, 9}));
+    struct Case {
+        const char* Name;
+        std::size_t CutBytes;  // taken off the page
+    };
+    testing_support::TempFolder folder;
+    // Records of 20 bytes: the page holds 204 of them and 16 bytes of the next one.
+    for (const Case& c : {Case{"inside the list", 0}, Case{"inside the count", 10}, Case{"inside the key", 14}}) {
+        SCOPED_TRACE(c.Name);
+        Table::ClearAll();
+        std::vector<std::uint8_t> bytes(w.Bytes().begin(), w.Bytes().begin() + static_cast<std::ptrdiff_t>(page - c.CutBytes));
+        const auto path = folder / std::to_string(c.CutBytes);
+        testing_support::WriteBytes(path, bytes);
+        engine::FileBytes file;
+        std::string error;
+        ASSERT_TRUE(engine::FileBytes::Open(path.string(), file, error)) << error;
+        ASSERT_TRUE(file.IsMapped());
+        MemoryStream stream(file.Data(), file.Size());
+        BinaryReader reader(stream);
+        TableFileReport report = ReadTableFile<Route>(reader, stream);
+        EXPECT_TRUE(report.Stopped);
+        EXPECT_EQ(report.Count, 204);
+        EXPECT_EQ(Table::Route.Count(), 204u);
+        EXPECT_EQ(stream.Position, stream.Length);
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "Route : reading stopped"));
+    }
 }
 
 }  // namespace

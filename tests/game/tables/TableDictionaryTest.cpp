@@ -67,5 +67,57 @@ TEST(TableDictionaryTest, AMissingKeyIsLoggedAndReadsAsAnEmptyRecord) {
     EXPECT_TRUE(rows.TryAdd(1, {1, "after clear"}));
 }
 
+TEST(TableDictionaryTest, RecordsStayWhereTheyWereAddedAcrossEveryBlockSize) {
+    // Enough rows to reach the blocks of several MiB that come straight from the system.
+    constexpr int kCount = 150000;
+    TableDictionary<Row> rows;
+    std::vector<const Row*> placed;
+    for (int i = 0; i < kCount; ++i) {
+        ASSERT_TRUE(rows.TryAdd(i * 7, {i * 7, std::to_string(i)}));
+        placed.push_back(rows.Find(i * 7));
+    }
+    ASSERT_EQ(rows.Count(), static_cast<std::size_t>(kCount));
+    int position = 0;
+    for (const Row& row : rows) {
+        ASSERT_EQ(&row, placed[position]) << position;
+        ASSERT_EQ(row.Text, std::to_string(position));
+        ++position;
+    }
+    EXPECT_EQ(position, kCount);
+    EXPECT_EQ(&rows.At(kCount - 1), placed.back());
+    rows.Clear();
+    EXPECT_TRUE(rows.Empty());
+    EXPECT_EQ(rows.Find(7), nullptr);
+    EXPECT_TRUE(rows.TryAdd(7, {7, "after clear"}));
+    EXPECT_EQ(rows[7].Text, "after clear");
+}
+
+TEST(TableDictionaryTest, AStagedRecordIsCountedOnlyOnceAddedAndIsFilledAgainWhenItsKeyIsTaken) {
+    TableDictionary<Row> rows;
+    Row& first = rows.Staged();
+    first = {5, "five"};
+    EXPECT_EQ(rows.Count(), 0u);
+    EXPECT_EQ(rows.Find(5), nullptr);
+    ASSERT_TRUE(rows.AddStaged(5));
+
+    Row& again = rows.Staged();
+    again = {5, "five again"};
+    EXPECT_FALSE(rows.AddStaged(5));
+    EXPECT_EQ(rows.Count(), 1u);
+    // The refused record is handed out again, and a plain add in between is not lost.
+    EXPECT_EQ(&rows.Staged(), &again);
+    EXPECT_TRUE(rows.TryAdd(6, {6, "six"}));
+    Row& next = rows.Staged();
+    next = {7, "seven"};
+    ASSERT_TRUE(rows.AddStaged(7));
+    rows.Staged() = {8, "dropped"};
+    rows.DropStaged();
+
+    std::vector<std::string> order;
+    for (const Row& row : rows) order.push_back(row.Text);
+    EXPECT_EQ(order, (std::vector<std::string>{"five", "six", "seven"}));
+    EXPECT_EQ(rows.Find(8), nullptr);
+}
+
 }  // namespace
 }  // namespace quorvel

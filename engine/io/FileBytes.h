@@ -1,0 +1,49 @@
+#pragma once
+// The whole content of a file, either mapped into memory or read into a buffer.
+// Mapping spares the copy and the page faults of a buffer as large as the file; a file
+// that cannot be mapped is read instead. The bytes stay valid while the object lives.
+//
+// A mapped file must not shrink while it is mapped: reading a page past its new end
+// stops the process. The game's data folder is replaced only by renaming new files
+// into place (the table tool does so), which leaves a mapped file as it was.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class FileBytes {
+public:
+    enum class Mapping { Allowed, Never };
+
+    FileBytes() = default;
+    // Bytes read by other means.
+    explicit FileBytes(std::vector<std::uint8_t> bytes) : buffer_(std::move(bytes)) {}
+    FileBytes(const FileBytes&) = delete;
+    FileBytes& operator=(const FileBytes&) = delete;
+    FileBytes(FileBytes&& other) noexcept;
+    FileBytes& operator=(FileBytes&& other) noexcept;
+    ~FileBytes();
+
+    // Opens the regular file at path; false, with an error text and no bytes, when it
+    // cannot be opened or read.
+    static bool Open(const std::string& path, FileBytes& out, std::string& error, Mapping mapping = Mapping::Allowed);
+
+    const std::uint8_t* Data() const { return mapped_ ? mapped_ : buffer_.data(); }
+    std::size_t Size() const { return mapped_ ? mappedSize_ : buffer_.size(); }
+    bool Empty() const { return Size() == 0; }
+    bool IsMapped() const { return mapped_ != nullptr; }
+    // The bytes as a buffer: moved out when they were read, copied when mapped.
+    std::vector<std::uint8_t> TakeBuffer();
+
+private:
+    void Release() noexcept;
+
+    const std::uint8_t* mapped_ = nullptr;
+    std::size_t mappedSize_ = 0;
+    std::vector<std::uint8_t> buffer_;
+};
+
+}  // namespace engine
