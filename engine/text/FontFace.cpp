@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include <hb-ft.h>
+#include <hb.h>
 
 #include <algorithm>
 #include <cstring>
@@ -24,6 +28,39 @@ bool StartTrueType() {
     return started;
 }
 
+// The shaping that measures stretches of text opens its own FreeType faces (the
+// TrueType library keeps its own private): one library for the process, never closed.
+FT_Library FreeType() {
+    static FT_Library library = [] {
+        FT_Library made = nullptr;
+        if (FT_Init_FreeType(&made) != 0) {
+            Debug::LogError("Cannot start FreeType for shaping");
+            return static_cast<FT_Library>(nullptr);
+        }
+        return made;
+    }();
+    return library;
+}
+
+// How glyphs are loaded: as the TrueType library loads them with light hinting, so that
+// advances and ink boxes are the ones it measures and draws.
+constexpr FT_Int32 kLoadFlags = FT_LOAD_DEFAULT | FT_LOAD_TARGET_LIGHT;
+
+// The code point that starts at a byte offset of UTF-8 text; at moves past it.
+char32_t DecodeAt(std::string_view s, std::size_t& at) {
+    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+    const unsigned char c = byte(at);
+    const int extra = c < 0x80 ? 0 : c < 0xE0 ? 1 : c < 0xF0 ? 2 : 3;
+    char32_t cp = extra == 0 ? c : extra == 1 ? (c & 0x1F) : extra == 2 ? (c & 0x0F) : (c & 0x07);
+    ++at;
+    for (int i = 0; i < extra && at < s.size(); ++i, ++at) cp = (cp << 6) | (byte(at) & 0x3F);
+    return cp;
+}
+
+// Whole pixels of a 1/64 pixel position, rounded down.
+constexpr int Floor64(std::int64_t x) { return static_cast<int>((x & -64) / 64); }
+constexpr int Ceil64(std::int64_t x) { return Floor64(x + 63); }
+
 // Caches are bounded: a very long session of changing texts drops old entries.
 constexpr std::size_t kMaxCached = 4096;
 
@@ -36,12 +73,62 @@ std::string CacheKey(std::string_view utf8, int size, std::string_view script) {
     return key;
 }
 
+// A face and font of our own at one size for shaping stretches once (see Shape).
+struct Shaper {
+    FT_Face Face = nullptr;
+    hb_font_t* Font = nullptr;
+    hb_buffer_t* Buffer = nullptr;
+    // Ink box (left, width) by glyph id, as loaded with kLoadFlags.
+    std::unordered_map<hb_codepoint_t, std::pair<int, int>> Ink;
+
+    ~Shaper() {
+        if (Buffer) hb_buffer_destroy(Buffer);
+        if (Font) hb_font_destroy(Font);
+        if (Face) FT_Done_Face(Face);
+    }
+
+    bool Open(const std::string& file, long index, int size) {
+        FT_Library library = FreeType();
+        if (!library || FT_New_Face(library, file.c_str(), index, &Face) != 0) {
+            Face = nullptr;
+            return false;
+        }
+        if (FT_IS_SCALABLE(Face) && FT_Set_Char_Size(Face, 0, static_cast<FT_F26Dot6>(size) * 64, 0, 0) != 0) return false;
+        Font = hb_ft_font_create(Face, nullptr);
+        hb_ft_font_set_load_flags(Font, kLoadFlags);
+        Buffer = hb_buffer_create();
+        return hb_buffer_allocation_successful(Buffer) != 0;
+    }
+
+    // The ink box of a glyph: its bitmap's place once loaded, else (empty bitmaps) the
+    // outline's box in whole pixels.
+    std::pair<int, int> InkOf(hb_codepoint_t glyph) {
+        auto found = Ink.find(glyph);
+        if (found != Ink.end()) return found->second;
+        std::pair<int, int> box{0, 0};
+        if (FT_Load_Glyph(Face, glyph, kLoadFlags) == 0) {
+            const FT_GlyphSlot slot = Face->glyph;
+            box = {slot->bitmap_left, static_cast<int>(slot->bitmap.width)};
+            if (slot->bitmap_left == 0 && slot->bitmap_top == 0 && slot->bitmap.rows == 0 && slot->bitmap.width == 0) {
+                const FT_Glyph_Metrics& m = slot->metrics;
+                const int minx = Floor64(m.horiBearingX);
+                box = {minx, Ceil64(m.horiBearingX + m.width) - minx};
+            }
+        }
+        Ink.emplace(glyph, box);
+        return box;
+    }
+};
+
 }  // namespace
 
 struct FontFace::Sized {
     TTF_Font* Font = nullptr;
     FaceMetrics Metrics;
     std::string Script;
+    // Opened on the first Shape at this size; a failure is kept (Shape gives nullptr).
+    std::unique_ptr<Shaper> Shaping;
+    bool ShapingFailed = false;
     ~Sized() {
         if (Font) TTF_CloseFont(Font);
     }
@@ -111,6 +198,87 @@ float FontFace::Measure(std::string_view utf8, int size, std::string_view script
     if (measured_.size() >= kMaxCached) measured_.clear();
     measured_.emplace(std::move(key), static_cast<float>(width));
     return static_cast<float>(width);
+}
+
+std::shared_ptr<const ShapedText> FontFace::Shape(std::string_view utf8, int size, std::string_view script) {
+    std::string key = CacheKey(utf8, size, script);
+    auto found = shaped_.find(key);
+    if (found != shaped_.end()) return found->second;
+    Sized* sized = At(size);
+    if (!sized || sized->ShapingFailed) return nullptr;
+    if (!sized->Shaping) {
+        auto shaper = std::make_unique<Shaper>();
+        if (!shaper->Open(file_, index_, std::max(1, size))) {
+            Debug::LogWarning(Str("Cannot shape with font ", file_, " (face ", index_, ")"));
+            sized->ShapingFailed = true;
+            return nullptr;
+        }
+        sized->Shaping = std::move(shaper);
+    }
+    Shaper& shaper = *sized->Shaping;
+    // As the TrueType library shapes a text it measures: left to right, in the script
+    // set last (the face's own script until one is given), kerning on.
+    if (!script.empty()) sized->UseScript(script);
+    hb_buffer_clear_contents(shaper.Buffer);
+    hb_buffer_set_direction(shaper.Buffer, HB_DIRECTION_LTR);
+    hb_buffer_set_script(shaper.Buffer, sized->Script.empty() ? HB_SCRIPT_UNKNOWN
+                                                              : hb_script_from_string(sized->Script.data(),
+                                                                                      static_cast<int>(sized->Script.size())));
+    hb_buffer_add_utf8(shaper.Buffer, utf8.data(), static_cast<int>(utf8.size()), 0, static_cast<int>(utf8.size()));
+    hb_feature_t kerning{HB_TAG('k', 'e', 'r', 'n'), 1, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
+    hb_shape(shaper.Font, shaper.Buffer, &kerning, 1);
+    unsigned int count = 0;
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(shaper.Buffer, &count);
+    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(shaper.Buffer, &count);
+    auto shaped = std::make_shared<ShapedText>();
+    shaped->Bytes = utf8.size();
+    shaped->Glyphs.reserve(count);
+    // The glyph a cluster's first character has on its own.
+    auto nominal = [&](std::uint32_t cluster) {
+        std::size_t at = cluster;
+        hb_codepoint_t glyph = 0;
+        return hb_font_get_nominal_glyph(shaper.Font, DecodeAt(utf8, at), &glyph) ? glyph : ~hb_codepoint_t{0};
+    };
+    for (unsigned int i = 0; i < count; ++i) {
+        const auto [left, width] = shaper.InkOf(infos[i].codepoint);
+        ShapedGlyph glyph{infos[i].cluster, positions[i].x_offset, positions[i].x_advance, left, width, i == 0};
+        if (i > 0 && infos[i].cluster != infos[i - 1].cluster && positions[i].x_offset == 0 &&
+            infos[i].codepoint == nominal(infos[i].cluster)) {
+            const bool firstOfCluster = i < 2 || infos[i - 2].cluster != infos[i - 1].cluster;
+            glyph.CutBefore = positions[i - 1].x_advance == hb_font_get_glyph_h_advance(shaper.Font, infos[i - 1].codepoint) &&
+                              (!firstOfCluster || infos[i - 1].codepoint == nominal(infos[i - 1].cluster));
+        }
+        shaped->Glyphs.push_back(glyph);
+    }
+    if (shaped_.size() >= kMaxCached) shaped_.clear();
+    shaped_.emplace(std::move(key), shaped);
+    return shaped;
+}
+
+std::optional<std::size_t> ShapedText::GlyphAt(std::size_t offset) const {
+    if (offset >= Bytes) return Glyphs.size();
+    auto at = std::lower_bound(Glyphs.begin(), Glyphs.end(), offset,
+                               [](const ShapedGlyph& glyph, std::size_t value) { return glyph.Cluster < value; });
+    if (at == Glyphs.end() || at->Cluster != offset || !at->CutBefore) return std::nullopt;
+    return static_cast<std::size_t>(at - Glyphs.begin());
+}
+
+std::optional<float> ShapedText::Width(std::size_t begin, std::size_t end) const {
+    if (begin >= end) return 0.0f;
+    const std::optional<std::size_t> first = GlyphAt(begin), last = GlyphAt(end);
+    if (!first || !last) return std::nullopt;
+    // The measure of the TrueType library: pens in 1/64 pixel, ink in whole pixels.
+    std::int64_t x = 0;
+    int minx = 0, maxx = 0;
+    for (std::size_t i = *first; i < *last; ++i) {
+        const ShapedGlyph& glyph = Glyphs[i];
+        const int left = Floor64(x + glyph.Offset) + glyph.InkLeft;
+        x += glyph.Advance;
+        minx = std::min(minx, left);
+        maxx = std::max(maxx, left + glyph.InkWidth);
+    }
+    maxx = std::max(maxx, Floor64(x));
+    return static_cast<float>(maxx - minx);
 }
 
 std::shared_ptr<const AlphaMask> FontFace::Rasterize(std::string_view utf8, int size, std::string_view script) {

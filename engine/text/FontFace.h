@@ -4,12 +4,15 @@
 // given as an ISO 15924 code ("Latn", "Thai", "Hani"). The platform library's types
 // stay inside the implementation.
 
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/Picture.h"
 
@@ -21,6 +24,41 @@ struct FaceMetrics {
     float Descent = 0;
     float Height = 0;
     float LineSkip = 0;
+};
+
+// One glyph of a shaped text with what measuring reads of it.
+struct ShapedGlyph {
+    // Byte offset in the text of the first character the glyph draws.
+    std::uint32_t Cluster = 0;
+    // Offset from the pen and advance of the pen, in 1/64 pixel.
+    std::int32_t Offset = 0;
+    std::int32_t Advance = 0;
+    // The ink box from the pen's whole pixel, in pixels.
+    std::int32_t InkLeft = 0;
+    std::int32_t InkWidth = 0;
+    // Whether the text may be cut just before this glyph and measure the same on either
+    // side as on its own: a new cluster, drawn with its own character's glyph and not
+    // moved, after a glyph whose advance no pair adjustment (kerning) changed.
+    bool CutBefore = false;
+};
+
+// A text shaped once, so that any stretch of it between two clusters is measured from
+// its glyphs instead of being shaped again. Glyphs are in text order (clusters never
+// decrease).
+struct ShapedText {
+    std::vector<ShapedGlyph> Glyphs;
+    std::size_t Bytes = 0;
+
+    // Width of the bytes [begin, end) as Measure gives it for that stretch on its own:
+    // the pen's advance or the ink, whichever reaches further, from the leftmost ink or
+    // the pen's start. Nothing when begin or end is not a clean cut (see CutBefore):
+    // inside a cluster (a ligature, a character and its marks) or where the glyphs on
+    // either side were shaped together, so that the stretch would shape differently
+    // on its own.
+    std::optional<float> Width(std::size_t begin, std::size_t end) const;
+
+private:
+    std::optional<std::size_t> GlyphAt(std::size_t offset) const;
 };
 
 class FontFace {
@@ -43,6 +81,9 @@ public:
     FaceMetrics Metrics(int size);
     // Advance width of the shaped text at size.
     float Measure(std::string_view utf8, int size, std::string_view script);
+    // The text shaped at size, for measuring stretches of it (see ShapedText). Cached;
+    // nullptr when the face cannot be used.
+    std::shared_ptr<const ShapedText> Shape(std::string_view utf8, int size, std::string_view script);
     // Coverage of the shaped text at size: as wide as the advance, as high as the
     // face's height, baseline at the ascent. Cached; nullptr for empty text.
     std::shared_ptr<const AlphaMask> Rasterize(std::string_view utf8, int size, std::string_view script);
@@ -57,6 +98,7 @@ private:
     std::map<int, std::unique_ptr<Sized>> sizes_;
     std::unordered_map<char32_t, bool> provides_;
     std::unordered_map<std::string, float> measured_;
+    std::unordered_map<std::string, std::shared_ptr<const ShapedText>> shaped_;
     std::unordered_map<std::string, std::shared_ptr<const AlphaMask>> rasterised_;
 };
 

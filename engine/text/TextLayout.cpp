@@ -71,45 +71,100 @@ std::vector<Glyph> ReadGlyphs(const RichText& rich, const Font& font, Color base
     return glyphs;
 }
 
+// Measures and builds the lines of one hard line. The hard line is cut into spans of
+// one face, script and colour, each shaped once; a stretch of a span is measured from
+// the span's glyphs (ShapedText::Width), which gives what measuring the stretch on its
+// own gives, so wrapping measures every candidate line without shaping it again. Where
+// a stretch cannot be cut cleanly from its span it is measured on its own.
 class Builder {
 public:
     Builder(const std::string& plain, const std::vector<Glyph>& glyphs, const Font& font, int size)
         : plain_(plain), glyphs_(glyphs), font_(font), size_(size) {}
 
-    // Runs of glyphs [first, last), measured; trailing spaces left out when trim is set.
-    TextLine Line(std::size_t first, std::size_t last, bool trim) const {
-        if (trim) {
-            while (last > first && (glyphs_[last - 1].Space || glyphs_[last - 1].CodePoint == '\n')) --last;
-        }
-        TextLine line;
-        float x = 0;
+    // Shapes the spans of the hard line of glyphs [first, last).
+    void Start(std::size_t first, std::size_t last) {
+        spans_.clear();
         for (std::size_t i = first; i < last;) {
             std::size_t j = i + 1;
             while (j < last && SameRun(glyphs_[i], glyphs_[j])) ++j;
+            Span span{i, j, glyphs_[i].Begin, std::string_view(plain_).substr(glyphs_[i].Begin, glyphs_[j - 1].End - glyphs_[i].Begin), nullptr};
+            span.Shaped = Face(i).Shape(span.Text, size_, glyphs_[i].Script);
+            spans_.push_back(span);
+            i = j;
+        }
+    }
+
+    // Width of the line of glyphs [first, last) without its trailing spaces.
+    float Width(std::size_t first, std::size_t last) const {
+        last = Trimmed(first, last);
+        float x = 0;
+        ForEachRun(first, last, [&](const Span& span, std::size_t i, std::size_t j) { x += Measure(span, i, j); });
+        return x;
+    }
+
+    // Runs of glyphs [first, last), measured; trailing spaces left out when trim is set.
+    TextLine Line(std::size_t first, std::size_t last, bool trim) const {
+        if (trim) last = Trimmed(first, last);
+        TextLine line;
+        float x = 0;
+        ForEachRun(first, last, [&](const Span& span, std::size_t i, std::size_t j) {
             TextRun run;
             run.Text = plain_.substr(glyphs_[i].Begin, glyphs_[j - 1].End - glyphs_[i].Begin);
             run.Face = glyphs_[i].Face;
             run.Script = std::string(glyphs_[i].Script);
             run.RunColor = glyphs_[i].Tint;
             run.X = x;
-            run.Width = font_.Faces()[run.Face]->Measure(run.Text, size_, run.Script);
+            run.Width = Measure(span, i, j);
             x += run.Width;
             line.Runs.push_back(std::move(run));
-            i = j;
-        }
+        });
         line.Width = x;
         return line;
     }
 
 private:
+    struct Span {
+        std::size_t First = 0, Last = 0;  // glyphs
+        std::size_t Begin = 0;            // byte offset of the first glyph in the plain text
+        std::string_view Text;
+        std::shared_ptr<const ShapedText> Shaped;
+    };
+
     static bool SameRun(const Glyph& a, const Glyph& b) {
         return a.Face == b.Face && a.Script == b.Script && a.Tint == b.Tint;
+    }
+
+    FontFace& Face(std::size_t glyph) const { return *font_.Faces()[glyphs_[glyph].Face]; }
+
+    std::size_t Trimmed(std::size_t first, std::size_t last) const {
+        while (last > first && (glyphs_[last - 1].Space || glyphs_[last - 1].CodePoint == '\n')) --last;
+        return last;
+    }
+
+    // Calls f(span, i, j) for each run [i, j) of glyphs [first, last), in order: the
+    // part of the line in one span.
+    template <typename F>
+    void ForEachRun(std::size_t first, std::size_t last, F&& f) const {
+        for (const Span& span : spans_) {
+            const std::size_t i = std::max(first, span.First), j = std::min(last, span.Last);
+            if (i < j) f(span, i, j);
+        }
+    }
+
+    // Width of glyphs [i, j) of a span, as measured on their own.
+    float Measure(const Span& span, std::size_t i, std::size_t j) const {
+        const std::size_t begin = glyphs_[i].Begin, end = glyphs_[j - 1].End;
+        if (span.Shaped) {
+            if (auto width = span.Shaped->Width(begin - span.Begin, end - span.Begin)) return *width;
+        }
+        return Face(i).Measure(std::string_view(plain_).substr(begin, end - begin), size_, glyphs_[i].Script);
     }
 
     const std::string& plain_;
     const std::vector<Glyph>& glyphs_;
     const Font& font_;
     int size_;
+    std::vector<Span> spans_;
 };
 
 // Index of the first glyph that begins at or after a byte offset.
@@ -152,6 +207,7 @@ TextLayout LayOutText(std::string_view text, const TextSettings& settings, float
     while (lineStart <= glyphs.size()) {
         std::size_t lineEnd = lineStart;
         while (lineEnd < glyphs.size() && glyphs[lineEnd].CodePoint != '\n') ++lineEnd;
+        builder.Start(lineStart, lineEnd);
         if (!wraps || lineEnd == lineStart) {
             emit(builder.Line(lineStart, lineEnd, true));
         } else {
@@ -163,7 +219,7 @@ TextLayout LayOutText(std::string_view text, const TextSettings& settings, float
             for (std::size_t breakAt : breaks) {
                 std::size_t next = GlyphAt(glyphs, byteBegin + breakAt);
                 if (next > lineEnd) next = lineEnd;
-                if (builder.Line(current, next, true).Width <= limit) {
+                if (builder.Width(current, next) <= limit) {
                     fitted = next;
                     continue;
                 }
@@ -172,14 +228,14 @@ TextLayout LayOutText(std::string_view text, const TextSettings& settings, float
                     current = fitted;
                 }
                 // A piece wider than the line on its own is cut between characters.
-                while (builder.Line(current, next, true).Width > limit) {
+                while (builder.Width(current, next) > limit) {
                     std::size_t cut = current + 1;
                     std::string_view piece = std::string_view(rich.Plain).substr(
                         glyphs[current].Begin, glyphs[next - 1].End - glyphs[current].Begin);
                     for (std::size_t boundary : CharacterBoundaries(piece)) {
                         std::size_t candidate = GlyphAt(glyphs, glyphs[current].Begin + boundary);
                         if (candidate <= current) continue;
-                        if (builder.Line(current, candidate, true).Width > limit) break;
+                        if (builder.Width(current, candidate) > limit) break;
                         cut = candidate;
                     }
                     emit(builder.Line(current, cut, true));
