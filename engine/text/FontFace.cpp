@@ -73,17 +73,24 @@ std::string CacheKey(std::string_view utf8, int size, std::string_view script) {
     return key;
 }
 
-// A face and font of our own at one size for shaping stretches once (see Shape).
+// A face and font of our own at one size for shaping stretches once (see Shape). The
+// font is the FreeType one the TrueType library shapes with, under a font of our own
+// that remembers which glyph each character maps to (looking that up in the face is
+// most of what shaping a short text costs).
 struct Shaper {
     FT_Face Face = nullptr;
+    hb_font_t* Parent = nullptr;
     hb_font_t* Font = nullptr;
     hb_buffer_t* Buffer = nullptr;
     // Ink box (left, width) by glyph id, as loaded with kLoadFlags.
     std::unordered_map<hb_codepoint_t, std::pair<int, int>> Ink;
+    // Glyph by character; 0 when the face has none.
+    std::unordered_map<hb_codepoint_t, hb_codepoint_t> Nominal;
 
     ~Shaper() {
         if (Buffer) hb_buffer_destroy(Buffer);
         if (Font) hb_font_destroy(Font);
+        if (Parent) hb_font_destroy(Parent);
         if (Face) FT_Done_Face(Face);
     }
 
@@ -94,10 +101,22 @@ struct Shaper {
             return false;
         }
         if (FT_IS_SCALABLE(Face) && FT_Set_Char_Size(Face, 0, static_cast<FT_F26Dot6>(size) * 64, 0, 0) != 0) return false;
-        Font = hb_ft_font_create(Face, nullptr);
-        hb_ft_font_set_load_flags(Font, kLoadFlags);
+        Parent = hb_ft_font_create(Face, nullptr);
+        hb_ft_font_set_load_flags(Parent, kLoadFlags);
+        Font = hb_font_create_sub_font(Parent);
+        hb_font_set_funcs(Font, CachingFuncs(), this, nullptr);
         Buffer = hb_buffer_create();
         return hb_buffer_allocation_successful(Buffer) != 0;
+    }
+
+    // The glyph of a character, 0 when the face has none.
+    hb_codepoint_t GlyphOf(hb_codepoint_t codePoint) {
+        auto found = Nominal.find(codePoint);
+        if (found != Nominal.end()) return found->second;
+        hb_codepoint_t glyph = 0;
+        if (!hb_font_get_nominal_glyph(Parent, codePoint, &glyph)) glyph = 0;
+        Nominal.emplace(codePoint, glyph);
+        return glyph;
     }
 
     // The ink box of a glyph: its bitmap's place once loaded, else (empty bitmaps) the
@@ -117,6 +136,41 @@ struct Shaper {
         }
         Ink.emplace(glyph, box);
         return box;
+    }
+
+private:
+    // Character to glyph from the cache; everything else from the FreeType font.
+    static hb_font_funcs_t* CachingFuncs() {
+        static hb_font_funcs_t* funcs = [] {
+            hb_font_funcs_t* made = hb_font_funcs_create();
+            hb_font_funcs_set_nominal_glyph_func(
+                made,
+                [](hb_font_t*, void* data, hb_codepoint_t unicode, hb_codepoint_t* glyph, void*) -> hb_bool_t {
+                    *glyph = static_cast<Shaper*>(data)->GlyphOf(unicode);
+                    return *glyph != 0;
+                },
+                nullptr, nullptr);
+            hb_font_funcs_set_nominal_glyphs_func(
+                made,
+                [](hb_font_t*, void* data, unsigned int count, const hb_codepoint_t* first_unicode,
+                   unsigned int unicode_stride, hb_codepoint_t* first_glyph, unsigned int glyph_stride,
+                   void*) -> unsigned int {
+                    auto* shaper = static_cast<Shaper*>(data);
+                    for (unsigned int i = 0; i < count; ++i) {
+                        const hb_codepoint_t glyph = shaper->GlyphOf(*first_unicode);
+                        if (glyph == 0) return i;
+                        *first_glyph = glyph;
+                        first_unicode = reinterpret_cast<const hb_codepoint_t*>(
+                            reinterpret_cast<const char*>(first_unicode) + unicode_stride);
+                        first_glyph = reinterpret_cast<hb_codepoint_t*>(reinterpret_cast<char*>(first_glyph) + glyph_stride);
+                    }
+                    return count;
+                },
+                nullptr, nullptr);
+            hb_font_funcs_make_immutable(made);
+            return made;
+        }();
+        return funcs;
     }
 };
 
@@ -200,6 +254,65 @@ float FontFace::Measure(std::string_view utf8, int size, std::string_view script
     return static_cast<float>(width);
 }
 
+namespace {
+
+// Shapes a text whole as the TrueType library shapes a text it measures: left to right,
+// in the script set last, kerning on. Clusters are byte offsets into utf8.
+ShapedText ShapeWhole(Shaper& shaper, const std::string& script, std::string_view utf8) {
+    hb_buffer_clear_contents(shaper.Buffer);
+    hb_buffer_set_direction(shaper.Buffer, HB_DIRECTION_LTR);
+    hb_buffer_set_script(shaper.Buffer, script.empty() ? HB_SCRIPT_UNKNOWN
+                                                       : hb_script_from_string(script.data(), static_cast<int>(script.size())));
+    hb_buffer_set_flags(shaper.Buffer, HB_BUFFER_FLAG_PRODUCE_UNSAFE_TO_CONCAT);
+    hb_buffer_add_utf8(shaper.Buffer, utf8.data(), static_cast<int>(utf8.size()), 0, static_cast<int>(utf8.size()));
+    hb_feature_t kerning{HB_TAG('k', 'e', 'r', 'n'), 1, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
+    hb_shape(shaper.Font, shaper.Buffer, &kerning, 1);
+    unsigned int count = 0;
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(shaper.Buffer, &count);
+    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(shaper.Buffer, &count);
+    ShapedText shaped;
+    shaped.Bytes = utf8.size();
+    shaped.Glyphs.reserve(count);
+    for (unsigned int i = 0; i < count; ++i) {
+        const auto [left, width] = shaper.InkOf(infos[i].codepoint);
+        ShapedGlyph glyph{infos[i].cluster, positions[i].x_offset, positions[i].x_advance, left, width};
+        std::size_t at = infos[i].cluster;
+        glyph.OwnGlyph = infos[i].codepoint == shaper.GlyphOf(DecodeAt(utf8, at));
+        glyph.OwnAdvance = positions[i].x_advance == hb_font_get_glyph_h_advance(shaper.Parent, infos[i].codepoint);
+        const hb_glyph_flags_t flags = hb_glyph_info_get_glyph_flags(&infos[i]);
+        glyph.UnsafeToBreak = (flags & HB_GLYPH_FLAG_UNSAFE_TO_BREAK) != 0;
+        glyph.UnsafeToConcat = (flags & HB_GLYPH_FLAG_UNSAFE_TO_CONCAT) != 0;
+        shaped.Glyphs.push_back(glyph);
+    }
+    return shaped;
+}
+
+// Marks where a shaped text may be cut (ShapedGlyph::CutBefore).
+void MarkCuts(ShapedText& shaped) {
+    std::vector<ShapedGlyph>& g = shaped.Glyphs;
+    for (std::size_t i = 0; i < g.size(); ++i) {
+        if (i == 0) {
+            g[i].CutBefore = true;
+            continue;
+        }
+        const bool previousStartsCluster = i < 2 || g[i - 2].Cluster != g[i - 1].Cluster;
+        g[i].CutBefore = g[i].Cluster != g[i - 1].Cluster && !g[i].UnsafeToBreak && g[i].Offset == 0 && g[i].OwnGlyph &&
+                         g[i - 1].OwnAdvance && (!previousStartsCluster || g[i - 1].OwnGlyph);
+    }
+}
+
+// Where a text splits into words for shaping: after each run of spaces.
+std::vector<std::size_t> WordEnds(std::string_view utf8) {
+    std::vector<std::size_t> ends;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        if (utf8[i] == ' ' && (i + 1 == utf8.size() || utf8[i + 1] != ' ')) ends.push_back(i + 1);
+    }
+    if (ends.empty() || ends.back() != utf8.size()) ends.push_back(utf8.size());
+    return ends;
+}
+
+}  // namespace
+
 std::shared_ptr<const ShapedText> FontFace::Shape(std::string_view utf8, int size, std::string_view script) {
     std::string key = CacheKey(utf8, size, script);
     auto found = shaped_.find(key);
@@ -216,40 +329,47 @@ std::shared_ptr<const ShapedText> FontFace::Shape(std::string_view utf8, int siz
         sized->Shaping = std::move(shaper);
     }
     Shaper& shaper = *sized->Shaping;
-    // As the TrueType library shapes a text it measures: left to right, in the script
-    // set last (the face's own script until one is given), kerning on.
     if (!script.empty()) sized->UseScript(script);
-    hb_buffer_clear_contents(shaper.Buffer);
-    hb_buffer_set_direction(shaper.Buffer, HB_DIRECTION_LTR);
-    hb_buffer_set_script(shaper.Buffer, sized->Script.empty() ? HB_SCRIPT_UNKNOWN
-                                                              : hb_script_from_string(sized->Script.data(),
-                                                                                      static_cast<int>(sized->Script.size())));
-    hb_buffer_add_utf8(shaper.Buffer, utf8.data(), static_cast<int>(utf8.size()), 0, static_cast<int>(utf8.size()));
-    hb_feature_t kerning{HB_TAG('k', 'e', 'r', 'n'), 1, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
-    hb_shape(shaper.Font, shaper.Buffer, &kerning, 1);
-    unsigned int count = 0;
-    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(shaper.Buffer, &count);
-    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(shaper.Buffer, &count);
     auto shaped = std::make_shared<ShapedText>();
-    shaped->Bytes = utf8.size();
-    shaped->Glyphs.reserve(count);
-    // The glyph a cluster's first character has on its own.
-    auto nominal = [&](std::uint32_t cluster) {
-        std::size_t at = cluster;
-        hb_codepoint_t glyph = 0;
-        return hb_font_get_nominal_glyph(shaper.Font, DecodeAt(utf8, at), &glyph) ? glyph : ~hb_codepoint_t{0};
-    };
-    for (unsigned int i = 0; i < count; ++i) {
-        const auto [left, width] = shaper.InkOf(infos[i].codepoint);
-        ShapedGlyph glyph{infos[i].cluster, positions[i].x_offset, positions[i].x_advance, left, width, i == 0};
-        if (i > 0 && infos[i].cluster != infos[i - 1].cluster && positions[i].x_offset == 0 &&
-            infos[i].codepoint == nominal(infos[i].cluster)) {
-            const bool firstOfCluster = i < 2 || infos[i - 2].cluster != infos[i - 1].cluster;
-            glyph.CutBefore = positions[i - 1].x_advance == hb_font_get_glyph_h_advance(shaper.Font, infos[i - 1].codepoint) &&
-                              (!firstOfCluster || infos[i - 1].codepoint == nominal(infos[i - 1].cluster));
+    // Words shaped on their own join as the whole text would shape only where the shaper
+    // says it is safe: the word after the join does not begin unsafe to concatenate, and
+    // nothing in the word before it looked past its end (shaped with a letter after it,
+    // that letter is not marked unsafe either).
+    const std::vector<std::size_t> ends = WordEnds(utf8);
+    bool joined = ends.size() > 1;
+    if (joined) {
+        shaped->Bytes = utf8.size();
+        std::size_t begin = 0;
+        for (std::size_t end : ends) {
+            const std::string_view text = utf8.substr(begin, end - begin);
+            std::string wordKey = CacheKey(text, size, sized->Script);
+            auto word = words_.find(wordKey);
+            if (word == words_.end()) {
+                if (words_.size() >= kMaxCached) words_.clear();
+                ShapedWord made{ShapeWhole(shaper, sized->Script, text), false};
+                std::string probe(text);
+                probe.push_back('x');
+                const ShapedText probed = ShapeWhole(shaper, sized->Script, probe);
+                for (const ShapedGlyph& glyph : probed.Glyphs) {
+                    if (glyph.Cluster == text.size()) made.EndSafe = !glyph.UnsafeToConcat;
+                }
+                word = words_.emplace(std::move(wordKey), std::move(made)).first;
+            }
+            const ShapedWord& piece = word->second;
+            const bool last = end == utf8.size();
+            if (piece.Shaped.Glyphs.empty() || piece.Shaped.Glyphs.front().UnsafeToConcat || (!last && !piece.EndSafe)) {
+                joined = false;
+                break;
+            }
+            for (ShapedGlyph glyph : piece.Shaped.Glyphs) {
+                glyph.Cluster += static_cast<std::uint32_t>(begin);
+                shaped->Glyphs.push_back(glyph);
+            }
+            begin = end;
         }
-        shaped->Glyphs.push_back(glyph);
     }
+    if (!joined) *shaped = ShapeWhole(shaper, sized->Script, utf8);
+    MarkCuts(*shaped);
     if (shaped_.size() >= kMaxCached) shaped_.clear();
     shaped_.emplace(std::move(key), shaped);
     return shaped;

@@ -37,9 +37,15 @@ struct ShapedGlyph {
     std::int32_t InkLeft = 0;
     std::int32_t InkWidth = 0;
     // Whether the text may be cut just before this glyph and measure the same on either
-    // side as on its own: a new cluster, drawn with its own character's glyph and not
-    // moved, after a glyph whose advance no pair adjustment (kerning) changed.
+    // side as on its own: a new cluster that the shaper marks safe to break at, drawn
+    // with its own character's glyph and not moved, after a glyph whose advance no pair
+    // adjustment (kerning) changed.
     bool CutBefore = false;
+    // What CutBefore is made of (see FontFace::Shape).
+    bool OwnGlyph = false;
+    bool OwnAdvance = false;
+    bool UnsafeToBreak = false;
+    bool UnsafeToConcat = false;
 };
 
 // A text shaped once, so that any stretch of it between two clusters is measured from
@@ -82,7 +88,9 @@ public:
     // Advance width of the shaped text at size.
     float Measure(std::string_view utf8, int size, std::string_view script);
     // The text shaped at size, for measuring stretches of it (see ShapedText). Cached;
-    // nullptr when the face cannot be used.
+    // nullptr when the face cannot be used. A text with spaces is put together from its
+    // words (each shaped once and kept) where the shaper marks the joins as safe, so
+    // that a story's new lines mostly reuse words shaped before; else it is shaped whole.
     std::shared_ptr<const ShapedText> Shape(std::string_view utf8, int size, std::string_view script);
     // Coverage of the shaped text at size: as wide as the advance, as high as the
     // face's height, baseline at the ascent. Cached; nullptr for empty text.
@@ -99,6 +107,13 @@ private:
     std::unordered_map<char32_t, bool> provides_;
     std::unordered_map<std::string, float> measured_;
     std::unordered_map<std::string, std::shared_ptr<const ShapedText>> shaped_;
+    // A word shaped on its own, and whether a text may go on after it without shaping
+    // it differently.
+    struct ShapedWord {
+        ShapedText Shaped;
+        bool EndSafe = false;
+    };
+    std::unordered_map<std::string, ShapedWord> words_;
     std::unordered_map<std::string, std::shared_ptr<const AlphaMask>> rasterised_;
 };
 
