@@ -194,7 +194,7 @@ struct FontFace::Sized {
     }
 };
 
-FontFace::FontFace(std::string file, long index) : file_(std::move(file)), index_(index) {}
+FontFace::FontFace(std::string file, long index) : file_(std::move(file)), index_(index) { providesAscii_.fill(-1); }
 
 FontFace::~FontFace() = default;
 
@@ -225,11 +225,13 @@ FontFace::Sized* FontFace::At(int size) {
 bool FontFace::IsUsable() { return At(32) != nullptr; }
 
 bool FontFace::Provides(char32_t codePoint) {
+    if (codePoint < 128 && providesAscii_[codePoint] >= 0) return providesAscii_[codePoint] != 0;
     auto found = provides_.find(codePoint);
     if (found != provides_.end()) return found->second;
     Sized* sized = At(32);
     bool provided = sized && TTF_GlyphIsProvided32(sized->Font, codePoint) != 0;
     provides_.emplace(codePoint, provided);
+    if (codePoint < 128) providesAscii_[codePoint] = provided ? 1 : 0;
     return provided;
 }
 
@@ -342,8 +344,11 @@ std::shared_ptr<const ShapedText> FontFace::Shape(std::string_view utf8, int siz
         std::size_t begin = 0;
         for (std::size_t end : ends) {
             const std::string_view text = utf8.substr(begin, end - begin);
-            std::string wordKey = CacheKey(text, size, sized->Script);
-            auto word = words_.find(wordKey);
+            wordKey_.clear();
+            wordKey_.append(reinterpret_cast<const char*>(&size), sizeof size);
+            wordKey_.append(sized->Script).push_back('|');
+            wordKey_.append(text);
+            auto word = words_.find(wordKey_);
             if (word == words_.end()) {
                 if (words_.size() >= kMaxCached) words_.clear();
                 ShapedWord made{ShapeWhole(shaper, sized->Script, text), false};
@@ -353,7 +358,7 @@ std::shared_ptr<const ShapedText> FontFace::Shape(std::string_view utf8, int siz
                 for (const ShapedGlyph& glyph : probed.Glyphs) {
                     if (glyph.Cluster == text.size()) made.EndSafe = !glyph.UnsafeToConcat;
                 }
-                word = words_.emplace(std::move(wordKey), std::move(made)).first;
+                word = words_.emplace(wordKey_, std::move(made)).first;
             }
             const ShapedWord& piece = word->second;
             const bool last = end == utf8.size();

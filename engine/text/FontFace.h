@@ -4,6 +4,7 @@
 // given as an ISO 15924 code ("Latn", "Thai", "Hani"). The platform library's types
 // stay inside the implementation.
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -105,6 +106,8 @@ private:
     bool failed_ = false;
     std::map<int, std::unique_ptr<Sized>> sizes_;
     std::unordered_map<char32_t, bool> provides_;
+    // Provides for ASCII: -1 not asked yet, else 0 or 1.
+    std::array<std::int8_t, 128> providesAscii_;
     std::unordered_map<std::string, float> measured_;
     std::unordered_map<std::string, std::shared_ptr<const ShapedText>> shaped_;
     // A word shaped on its own, and whether a text may go on after it without shaping
@@ -113,7 +116,9 @@ private:
         ShapedText Shaped;
         bool EndSafe = false;
     };
+    // By size, script and text.
     std::unordered_map<std::string, ShapedWord> words_;
+    std::string wordKey_;
     std::unordered_map<std::string, std::shared_ptr<const AlphaMask>> rasterised_;
 };
 

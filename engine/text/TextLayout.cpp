@@ -3,6 +3,7 @@
 #include <unicode/uchar.h>
 #include <unicode/uscript.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -34,11 +35,29 @@ char32_t Decode(std::string_view s, std::size_t& at) {
 }
 
 std::string_view ScriptOf(char32_t cp) {
+    // Short names by script code, looked up once each (the lookup searches ICU's tables).
+    thread_local std::array<std::string_view, USCRIPT_CODE_LIMIT> names{};
+    thread_local std::array<bool, USCRIPT_CODE_LIMIT> named{};
     UErrorCode status = U_ZERO_ERROR;
     UScriptCode code = uscript_getScript(static_cast<UChar32>(cp), &status);
     if (U_FAILURE(status) || code == USCRIPT_COMMON || code == USCRIPT_INHERITED) return {};
-    const char* name = uscript_getShortName(code);
-    return name ? std::string_view(name) : std::string_view();
+    if (code < 0 || code >= USCRIPT_CODE_LIMIT) return {};
+    if (!named[code]) {
+        const char* name = uscript_getShortName(code);
+        names[code] = name ? std::string_view(name) : std::string_view();
+        named[code] = true;
+    }
+    return names[code];
+}
+
+// Whether a code point is white space, by ICU, from a table for ASCII.
+bool IsSpace(char32_t cp) {
+    static const std::array<bool, 128> ascii = [] {
+        std::array<bool, 128> table{};
+        for (UChar32 c = 0; c < 128; ++c) table[static_cast<std::size_t>(c)] = u_isWhitespace(c);
+        return table;
+    }();
+    return cp < 128 ? ascii[cp] : u_isWhitespace(static_cast<UChar32>(cp));
 }
 
 // Reads the plain text into glyphs: face by coverage, script by Unicode (common
@@ -46,6 +65,7 @@ std::string_view ScriptOf(char32_t cp) {
 std::vector<Glyph> ReadGlyphs(const RichText& rich, const Font& font, Color base) {
     std::vector<Glyph> glyphs;
     std::string_view text = rich.Plain;
+    glyphs.reserve(text.size());
     std::string_view lastScript = "Latn";
     std::size_t lastFace = 0;
     for (std::size_t at = 0; at < text.size();) {
@@ -53,7 +73,7 @@ std::vector<Glyph> ReadGlyphs(const RichText& rich, const Font& font, Color base
         g.Begin = at;
         g.CodePoint = Decode(text, at);
         g.End = at;
-        g.Space = u_isWhitespace(static_cast<UChar32>(g.CodePoint));
+        g.Space = IsSpace(g.CodePoint);
         std::string_view script = ScriptOf(g.CodePoint);
         if (script.empty()) {
             g.Script = lastScript;
@@ -92,6 +112,18 @@ public:
             spans_.push_back(span);
             i = j;
         }
+    }
+
+    // Whether no line of the hard line can be wider than the whole of it: every span
+    // shaped, no glyph moving the pen back. Then a hard line that fits needs no breaks.
+    bool WidestWhole() const {
+        for (const Span& span : spans_) {
+            if (!span.Shaped) return false;
+            for (const ShapedGlyph& glyph : span.Shaped->Glyphs) {
+                if (glyph.Advance < 0) return false;
+            }
+        }
+        return true;
     }
 
     // Width of the line of glyphs [first, last) without its trailing spaces.
@@ -208,7 +240,7 @@ TextLayout LayOutText(std::string_view text, const TextSettings& settings, float
         std::size_t lineEnd = lineStart;
         while (lineEnd < glyphs.size() && glyphs[lineEnd].CodePoint != '\n') ++lineEnd;
         builder.Start(lineStart, lineEnd);
-        if (!wraps || lineEnd == lineStart) {
+        if (!wraps || lineEnd == lineStart || (builder.Width(lineStart, lineEnd) <= limit && builder.WidestWhole())) {
             emit(builder.Line(lineStart, lineEnd, true));
         } else {
             std::size_t byteBegin = glyphs[lineStart].Begin, byteEnd = glyphs[lineEnd - 1].End;
