@@ -351,12 +351,22 @@ std::shared_ptr<const ShapedText> FontFace::Shape(std::string_view utf8, int siz
             auto word = words_.find(wordKey_);
             if (word == words_.end()) {
                 if (words_.size() >= kMaxCached) words_.clear();
-                ShapedWord made{ShapeWhole(shaper, sized->Script, text), false};
+                // Shaped with a letter after it: where that letter is not marked unsafe,
+                // the word's own glyphs are those before it (the shaper says cutting
+                // there shapes both sides alike) and a text may go on after the word.
                 std::string probe(text);
                 probe.push_back('x');
-                const ShapedText probed = ShapeWhole(shaper, sized->Script, probe);
-                for (const ShapedGlyph& glyph : probed.Glyphs) {
-                    if (glyph.Cluster == text.size()) made.EndSafe = !glyph.UnsafeToConcat;
+                ShapedWord made{ShapeWhole(shaper, sized->Script, probe), false};
+                std::vector<ShapedGlyph>& glyphs = made.Shaped.Glyphs;
+                auto after = std::find_if(glyphs.begin(), glyphs.end(),
+                                          [&](const ShapedGlyph& glyph) { return glyph.Cluster >= text.size(); });
+                if (after != glyphs.end() && after->Cluster == text.size() && !after->UnsafeToConcat &&
+                    std::none_of(after, glyphs.end(), [&](const ShapedGlyph& glyph) { return glyph.Cluster < text.size(); })) {
+                    glyphs.erase(after, glyphs.end());
+                    made.Shaped.Bytes = text.size();
+                    made.EndSafe = true;
+                } else {
+                    made.Shaped = ShapeWhole(shaper, sized->Script, text);
                 }
                 word = words_.emplace(wordKey_, std::move(made)).first;
             }
