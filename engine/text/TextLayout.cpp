@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include "engine/text/LineBreaker.h"
 #include "engine/text/RichText.h"
@@ -34,7 +35,7 @@ char32_t Decode(std::string_view s, std::size_t& at) {
     return cp;
 }
 
-std::string_view ScriptOf(char32_t cp) {
+std::string_view ScriptByIcu(char32_t cp) {
     // Short names by script code, looked up once each (the lookup searches ICU's tables).
     thread_local std::array<std::string_view, USCRIPT_CODE_LIMIT> names{};
     thread_local std::array<bool, USCRIPT_CODE_LIMIT> named{};
@@ -48,6 +49,16 @@ std::string_view ScriptOf(char32_t cp) {
         named[code] = true;
     }
     return names[code];
+}
+
+// The script of a code point by ICU ("" for common and inherited), from a table for ASCII.
+std::string_view ScriptOf(char32_t cp) {
+    thread_local const std::array<std::string_view, 128> ascii = [] {
+        std::array<std::string_view, 128> table{};
+        for (char32_t c = 0; c < 128; ++c) table[c] = ScriptByIcu(c);
+        return table;
+    }();
+    return cp < 128 ? ascii[cp] : ScriptByIcu(cp);
 }
 
 // Whether a code point is white space, by ICU, from a table for ASCII.
@@ -209,6 +220,32 @@ std::size_t GlyphAt(const std::vector<Glyph>& glyphs, std::size_t offset) {
     return lo;
 }
 
+// A text read into glyphs. A label lays its text out unwrapped and then wrapped, one
+// right after the other; the last text read is kept for the second.
+struct Read {
+    std::string Text;
+    std::shared_ptr<const Font> TextFont;
+    bool Markup = true;
+    Color Base;
+    RichText Rich;
+    std::vector<Glyph> Glyphs;
+};
+
+const Read& ReadText(std::string_view text, const TextSettings& settings) {
+    thread_local Read last;
+    if (last.TextFont == settings.TextFont && last.Markup == settings.RichText && last.Base == settings.BaseColor &&
+        last.Text == text) {
+        return last;
+    }
+    last.Text = std::string(text);
+    last.TextFont = settings.TextFont;
+    last.Markup = settings.RichText;
+    last.Base = settings.BaseColor;
+    last.Rich = settings.RichText ? ParseRichText(text) : RichText{std::string(text), {}};
+    last.Glyphs = ReadGlyphs(last.Rich, *settings.TextFont, settings.BaseColor);
+    return last;
+}
+
 }  // namespace
 
 TextLayout LayOutText(std::string_view text, const TextSettings& settings, float wrapWidth) {
@@ -221,8 +258,9 @@ TextLayout LayOutText(std::string_view text, const TextSettings& settings, float
     layout.Ascent = metrics.Ascent;
     if (text.empty()) return layout;
 
-    RichText rich = settings.RichText ? ParseRichText(text) : RichText{std::string(text), {}};
-    std::vector<Glyph> glyphs = ReadGlyphs(rich, font, settings.BaseColor);
+    const Read& read = ReadText(text, settings);
+    const RichText& rich = read.Rich;
+    const std::vector<Glyph>& glyphs = read.Glyphs;
     Builder builder(rich.Plain, glyphs, font, size);
     const bool wraps = wrapWidth > 0 && std::isfinite(wrapWidth);
     // A little slack so that a text measured unwrapped fits again at its own width.
