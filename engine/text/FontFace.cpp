@@ -63,6 +63,9 @@ constexpr int Ceil64(std::int64_t x) { return Floor64(x + 63); }
 
 // Caches are bounded: a very long session of changing texts drops old entries.
 constexpr std::size_t kMaxCached = 4096;
+// Shaped texts are mostly asked again only by the layouts of the same label right after
+// (unwrapped, then wrapped); a story's lines are each new, so few are kept.
+constexpr std::size_t kMaxShaped = 256;
 
 std::string CacheKey(std::string_view utf8, int size, std::string_view script) {
     std::string key;
@@ -194,7 +197,10 @@ struct FontFace::Sized {
     }
 };
 
-FontFace::FontFace(std::string file, long index) : file_(std::move(file)), index_(index) { providesAscii_.fill(-1); }
+FontFace::FontFace(std::string file, long index)
+    : file_(std::move(file)), index_(index), shaped_(kMaxShaped), words_(kMaxCached) {
+    providesAscii_.fill(-1);
+}
 
 FontFace::~FontFace() = default;
 
@@ -317,8 +323,7 @@ std::vector<std::size_t> WordEnds(std::string_view utf8) {
 
 std::shared_ptr<const ShapedText> FontFace::Shape(std::string_view utf8, int size, std::string_view script) {
     std::string key = CacheKey(utf8, size, script);
-    auto found = shaped_.find(key);
-    if (found != shaped_.end()) return found->second;
+    if (auto* found = shaped_.Find(key)) return *found;
     Sized* sized = At(size);
     if (!sized || sized->ShapingFailed) return nullptr;
     if (!sized->Shaping) {
@@ -348,9 +353,8 @@ std::shared_ptr<const ShapedText> FontFace::Shape(std::string_view utf8, int siz
             wordKey_.append(reinterpret_cast<const char*>(&size), sizeof size);
             wordKey_.append(sized->Script).push_back('|');
             wordKey_.append(text);
-            auto word = words_.find(wordKey_);
-            if (word == words_.end()) {
-                if (words_.size() >= kMaxCached) words_.clear();
+            const ShapedWord* word = words_.Find(wordKey_);
+            if (!word) {
                 // Shaped with a letter after it: where that letter is not marked unsafe,
                 // the word's own glyphs are those before it (the shaper says cutting
                 // there shapes both sides alike) and a text may go on after the word.
@@ -368,9 +372,9 @@ std::shared_ptr<const ShapedText> FontFace::Shape(std::string_view utf8, int siz
                 } else {
                     made.Shaped = ShapeWhole(shaper, sized->Script, text);
                 }
-                word = words_.emplace(wordKey_, std::move(made)).first;
+                word = &words_.Add(wordKey_, std::move(made));
             }
-            const ShapedWord& piece = word->second;
+            const ShapedWord& piece = *word;
             const bool last = end == utf8.size();
             if (piece.Shaped.Glyphs.empty() || piece.Shaped.Glyphs.front().UnsafeToConcat || (!last && !piece.EndSafe)) {
                 joined = false;
@@ -385,8 +389,7 @@ std::shared_ptr<const ShapedText> FontFace::Shape(std::string_view utf8, int siz
     }
     if (!joined) *shaped = ShapeWhole(shaper, sized->Script, utf8);
     MarkCuts(*shaped);
-    if (shaped_.size() >= kMaxCached) shaped_.clear();
-    shaped_.emplace(std::move(key), shaped);
+    shaped_.Add(std::move(key), shaped);
     return shaped;
 }
 

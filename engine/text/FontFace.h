@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/render/Picture.h"
+#include "engine/text/BoundedCache.h"
 
 namespace engine {
 
@@ -109,7 +110,7 @@ private:
     // Provides for ASCII: -1 not asked yet, else 0 or 1.
     std::array<std::int8_t, 128> providesAscii_;
     std::unordered_map<std::string, float> measured_;
-    std::unordered_map<std::string, std::shared_ptr<const ShapedText>> shaped_;
+    BoundedCache<std::string, std::shared_ptr<const ShapedText>> shaped_;
     // A word shaped on its own, and whether a text may go on after it without shaping
     // it differently.
     struct ShapedWord {
@@ -117,7 +118,7 @@ private:
         bool EndSafe = false;
     };
     // By size, script and text.
-    std::unordered_map<std::string, ShapedWord> words_;
+    BoundedCache<std::string, ShapedWord> words_;
     std::string wordKey_;
     std::unordered_map<std::string, std::shared_ptr<const AlphaMask>> rasterised_;
 };
