@@ -346,6 +346,7 @@ std::shared_ptr<const ShapedText> FontFace::Shape(std::string_view utf8, int siz
     bool joined = ends.size() > 1;
     if (joined) {
         shaped->Bytes = utf8.size();
+        shaped->Glyphs.reserve(utf8.size());
         std::size_t begin = 0;
         for (std::size_t end : ends) {
             const std::string_view text = utf8.substr(begin, end - begin);
