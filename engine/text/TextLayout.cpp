@@ -3,8 +3,10 @@
 #include <unicode/uchar.h>
 #include <unicode/uscript.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include "engine/text/LineBreaker.h"
 #include "engine/text/RichText.h"
@@ -33,12 +35,40 @@ char32_t Decode(std::string_view s, std::size_t& at) {
     return cp;
 }
 
-std::string_view ScriptOf(char32_t cp) {
+std::string_view ScriptByIcu(char32_t cp) {
+    // Short names by script code, looked up once each (the lookup searches ICU's tables).
+    thread_local std::array<std::string_view, USCRIPT_CODE_LIMIT> names{};
+    thread_local std::array<bool, USCRIPT_CODE_LIMIT> named{};
     UErrorCode status = U_ZERO_ERROR;
     UScriptCode code = uscript_getScript(static_cast<UChar32>(cp), &status);
     if (U_FAILURE(status) || code == USCRIPT_COMMON || code == USCRIPT_INHERITED) return {};
-    const char* name = uscript_getShortName(code);
-    return name ? std::string_view(name) : std::string_view();
+    if (code < 0 || code >= USCRIPT_CODE_LIMIT) return {};
+    if (!named[code]) {
+        const char* name = uscript_getShortName(code);
+        names[code] = name ? std::string_view(name) : std::string_view();
+        named[code] = true;
+    }
+    return names[code];
+}
+
+// The script of a code point by ICU ("" for common and inherited), from a table for ASCII.
+std::string_view ScriptOf(char32_t cp) {
+    thread_local const std::array<std::string_view, 128> ascii = [] {
+        std::array<std::string_view, 128> table{};
+        for (char32_t c = 0; c < 128; ++c) table[c] = ScriptByIcu(c);
+        return table;
+    }();
+    return cp < 128 ? ascii[cp] : ScriptByIcu(cp);
+}
+
+// Whether a code point is white space, by ICU, from a table for ASCII.
+bool IsSpace(char32_t cp) {
+    static const std::array<bool, 128> ascii = [] {
+        std::array<bool, 128> table{};
+        for (UChar32 c = 0; c < 128; ++c) table[static_cast<std::size_t>(c)] = u_isWhitespace(c);
+        return table;
+    }();
+    return cp < 128 ? ascii[cp] : u_isWhitespace(static_cast<UChar32>(cp));
 }
 
 // Reads the plain text into glyphs: face by coverage, script by Unicode (common
@@ -46,6 +76,7 @@ std::string_view ScriptOf(char32_t cp) {
 std::vector<Glyph> ReadGlyphs(const RichText& rich, const Font& font, Color base) {
     std::vector<Glyph> glyphs;
     std::string_view text = rich.Plain;
+    glyphs.reserve(text.size());
     std::string_view lastScript = "Latn";
     std::size_t lastFace = 0;
     for (std::size_t at = 0; at < text.size();) {
@@ -53,7 +84,7 @@ std::vector<Glyph> ReadGlyphs(const RichText& rich, const Font& font, Color base
         g.Begin = at;
         g.CodePoint = Decode(text, at);
         g.End = at;
-        g.Space = u_isWhitespace(static_cast<UChar32>(g.CodePoint));
+        g.Space = IsSpace(g.CodePoint);
         std::string_view script = ScriptOf(g.CodePoint);
         if (script.empty()) {
             g.Script = lastScript;
@@ -71,45 +102,112 @@ std::vector<Glyph> ReadGlyphs(const RichText& rich, const Font& font, Color base
     return glyphs;
 }
 
+// Measures and builds the lines of one hard line. The hard line is cut into spans of
+// one face, script and colour, each shaped once; a stretch of a span is measured from
+// the span's glyphs (ShapedText::Width), which gives what measuring the stretch on its
+// own gives, so wrapping measures every candidate line without shaping it again. Where
+// a stretch cannot be cut cleanly from its span it is measured on its own.
 class Builder {
 public:
     Builder(const std::string& plain, const std::vector<Glyph>& glyphs, const Font& font, int size)
         : plain_(plain), glyphs_(glyphs), font_(font), size_(size) {}
 
-    // Runs of glyphs [first, last), measured; trailing spaces left out when trim is set.
-    TextLine Line(std::size_t first, std::size_t last, bool trim) const {
-        if (trim) {
-            while (last > first && (glyphs_[last - 1].Space || glyphs_[last - 1].CodePoint == '\n')) --last;
-        }
-        TextLine line;
-        float x = 0;
+    // Shapes the spans of the hard line of glyphs [first, last).
+    void Start(std::size_t first, std::size_t last) {
+        spans_.clear();
         for (std::size_t i = first; i < last;) {
             std::size_t j = i + 1;
             while (j < last && SameRun(glyphs_[i], glyphs_[j])) ++j;
+            Span span{i, j, glyphs_[i].Begin, std::string_view(plain_).substr(glyphs_[i].Begin, glyphs_[j - 1].End - glyphs_[i].Begin), nullptr};
+            span.Shaped = Face(i).Shape(span.Text, size_, glyphs_[i].Script);
+            spans_.push_back(span);
+            i = j;
+        }
+    }
+
+    // Whether no line of the hard line can be wider than the whole of it: every span
+    // shaped, no glyph moving the pen back. Then a hard line that fits needs no breaks.
+    bool WidestWhole() const {
+        for (const Span& span : spans_) {
+            if (!span.Shaped) return false;
+            for (const ShapedGlyph& glyph : span.Shaped->Glyphs) {
+                if (glyph.Advance < 0) return false;
+            }
+        }
+        return true;
+    }
+
+    // Width of the line of glyphs [first, last) without its trailing spaces.
+    float Width(std::size_t first, std::size_t last) const {
+        last = Trimmed(first, last);
+        float x = 0;
+        ForEachRun(first, last, [&](const Span& span, std::size_t i, std::size_t j) { x += Measure(span, i, j); });
+        return x;
+    }
+
+    // Runs of glyphs [first, last), measured; trailing spaces left out when trim is set.
+    TextLine Line(std::size_t first, std::size_t last, bool trim) const {
+        if (trim) last = Trimmed(first, last);
+        TextLine line;
+        float x = 0;
+        ForEachRun(first, last, [&](const Span& span, std::size_t i, std::size_t j) {
             TextRun run;
             run.Text = plain_.substr(glyphs_[i].Begin, glyphs_[j - 1].End - glyphs_[i].Begin);
             run.Face = glyphs_[i].Face;
             run.Script = std::string(glyphs_[i].Script);
             run.RunColor = glyphs_[i].Tint;
             run.X = x;
-            run.Width = font_.Faces()[run.Face]->Measure(run.Text, size_, run.Script);
+            run.Width = Measure(span, i, j);
             x += run.Width;
             line.Runs.push_back(std::move(run));
-            i = j;
-        }
+        });
         line.Width = x;
         return line;
     }
 
 private:
+    struct Span {
+        std::size_t First = 0, Last = 0;  // glyphs
+        std::size_t Begin = 0;            // byte offset of the first glyph in the plain text
+        std::string_view Text;
+        std::shared_ptr<const ShapedText> Shaped;
+    };
+
     static bool SameRun(const Glyph& a, const Glyph& b) {
         return a.Face == b.Face && a.Script == b.Script && a.Tint == b.Tint;
+    }
+
+    FontFace& Face(std::size_t glyph) const { return *font_.Faces()[glyphs_[glyph].Face]; }
+
+    std::size_t Trimmed(std::size_t first, std::size_t last) const {
+        while (last > first && (glyphs_[last - 1].Space || glyphs_[last - 1].CodePoint == '\n')) --last;
+        return last;
+    }
+
+    // Calls f(span, i, j) for each run [i, j) of glyphs [first, last), in order: the
+    // part of the line in one span.
+    template <typename F>
+    void ForEachRun(std::size_t first, std::size_t last, F&& f) const {
+        for (const Span& span : spans_) {
+            const std::size_t i = std::max(first, span.First), j = std::min(last, span.Last);
+            if (i < j) f(span, i, j);
+        }
+    }
+
+    // Width of glyphs [i, j) of a span, as measured on their own.
+    float Measure(const Span& span, std::size_t i, std::size_t j) const {
+        const std::size_t begin = glyphs_[i].Begin, end = glyphs_[j - 1].End;
+        if (span.Shaped) {
+            if (auto width = span.Shaped->Width(begin - span.Begin, end - span.Begin)) return *width;
+        }
+        return Face(i).Measure(std::string_view(plain_).substr(begin, end - begin), size_, glyphs_[i].Script);
     }
 
     const std::string& plain_;
     const std::vector<Glyph>& glyphs_;
     const Font& font_;
     int size_;
+    std::vector<Span> spans_;
 };
 
 // Index of the first glyph that begins at or after a byte offset.
@@ -120,6 +218,32 @@ std::size_t GlyphAt(const std::vector<Glyph>& glyphs, std::size_t offset) {
         if (glyphs[mid].Begin < offset) lo = mid + 1; else hi = mid;
     }
     return lo;
+}
+
+// A text read into glyphs. A label lays its text out unwrapped and then wrapped, one
+// right after the other; the last text read is kept for the second.
+struct Read {
+    std::string Text;
+    std::shared_ptr<const Font> TextFont;
+    bool Markup = true;
+    Color Base;
+    RichText Rich;
+    std::vector<Glyph> Glyphs;
+};
+
+const Read& ReadText(std::string_view text, const TextSettings& settings) {
+    thread_local Read last;
+    if (last.TextFont == settings.TextFont && last.Markup == settings.RichText && last.Base == settings.BaseColor &&
+        last.Text == text) {
+        return last;
+    }
+    last.Text = std::string(text);
+    last.TextFont = settings.TextFont;
+    last.Markup = settings.RichText;
+    last.Base = settings.BaseColor;
+    last.Rich = settings.RichText ? ParseRichText(text) : RichText{std::string(text), {}};
+    last.Glyphs = ReadGlyphs(last.Rich, *settings.TextFont, settings.BaseColor);
+    return last;
 }
 
 }  // namespace
@@ -134,8 +258,9 @@ TextLayout LayOutText(std::string_view text, const TextSettings& settings, float
     layout.Ascent = metrics.Ascent;
     if (text.empty()) return layout;
 
-    RichText rich = settings.RichText ? ParseRichText(text) : RichText{std::string(text), {}};
-    std::vector<Glyph> glyphs = ReadGlyphs(rich, font, settings.BaseColor);
+    const Read& read = ReadText(text, settings);
+    const RichText& rich = read.Rich;
+    const std::vector<Glyph>& glyphs = read.Glyphs;
     Builder builder(rich.Plain, glyphs, font, size);
     const bool wraps = wrapWidth > 0 && std::isfinite(wrapWidth);
     // A little slack so that a text measured unwrapped fits again at its own width.
@@ -152,7 +277,8 @@ TextLayout LayOutText(std::string_view text, const TextSettings& settings, float
     while (lineStart <= glyphs.size()) {
         std::size_t lineEnd = lineStart;
         while (lineEnd < glyphs.size() && glyphs[lineEnd].CodePoint != '\n') ++lineEnd;
-        if (!wraps || lineEnd == lineStart) {
+        builder.Start(lineStart, lineEnd);
+        if (!wraps || lineEnd == lineStart || (builder.Width(lineStart, lineEnd) <= limit && builder.WidestWhole())) {
             emit(builder.Line(lineStart, lineEnd, true));
         } else {
             std::size_t byteBegin = glyphs[lineStart].Begin, byteEnd = glyphs[lineEnd - 1].End;
@@ -163,7 +289,7 @@ TextLayout LayOutText(std::string_view text, const TextSettings& settings, float
             for (std::size_t breakAt : breaks) {
                 std::size_t next = GlyphAt(glyphs, byteBegin + breakAt);
                 if (next > lineEnd) next = lineEnd;
-                if (builder.Line(current, next, true).Width <= limit) {
+                if (builder.Width(current, next) <= limit) {
                     fitted = next;
                     continue;
                 }
@@ -172,14 +298,14 @@ TextLayout LayOutText(std::string_view text, const TextSettings& settings, float
                     current = fitted;
                 }
                 // A piece wider than the line on its own is cut between characters.
-                while (builder.Line(current, next, true).Width > limit) {
+                while (builder.Width(current, next) > limit) {
                     std::size_t cut = current + 1;
                     std::string_view piece = std::string_view(rich.Plain).substr(
                         glyphs[current].Begin, glyphs[next - 1].End - glyphs[current].Begin);
                     for (std::size_t boundary : CharacterBoundaries(piece)) {
                         std::size_t candidate = GlyphAt(glyphs, glyphs[current].Begin + boundary);
                         if (candidate <= current) continue;
-                        if (builder.Line(current, candidate, true).Width > limit) break;
+                        if (builder.Width(current, candidate) > limit) break;
                         cut = candidate;
                     }
                     emit(builder.Line(current, cut, true));

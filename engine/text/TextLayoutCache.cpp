@@ -6,11 +6,13 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/text/BoundedCache.h"
+
 namespace engine {
 namespace {
 
 // A long session of changing texts must not grow without end: past this many layouts
-// the cache starts again (a few dozen lines are in view at any time).
+// the oldest give way (a few dozen lines are in view at any time).
 constexpr std::size_t kMaxLayouts = 2048;
 
 struct Key {
@@ -34,10 +36,10 @@ struct KeyHash {
     }
 };
 
-using Cache = std::unordered_map<Key, std::shared_ptr<const TextLayout>, KeyHash>;
+using Cache = BoundedCache<Key, std::shared_ptr<const TextLayout>, KeyHash>;
 
 Cache& TheCache() {
-    thread_local Cache cache;
+    thread_local Cache cache(kMaxLayouts);
     return cache;
 }
 
@@ -49,13 +51,12 @@ std::shared_ptr<const TextLayout> CachedLayOutText(std::string_view text, const 
     if (!(wrapWidth > 0) || !std::isfinite(wrapWidth)) wrapWidth = 0;
     Key key{std::string(text), settings, wrapWidth};
     Cache& cache = TheCache();
-    if (auto found = cache.find(key); found != cache.end()) return found->second;
+    if (auto* found = cache.Find(key)) return *found;
     auto layout = std::make_shared<const TextLayout>(LayOutText(text, settings, wrapWidth));
-    if (cache.size() >= kMaxLayouts) cache.clear();
-    cache.emplace(std::move(key), layout);
+    cache.Add(std::move(key), layout);
     return layout;
 }
 
-void ClearTextLayoutCache() { TheCache().clear(); }
+void ClearTextLayoutCache() { TheCache().Clear(); }
 
 }  // namespace engine
