@@ -33,9 +33,11 @@ constexpr double kThirdStep = kSecondStep + 1.0;
 void SeedFinishedPlayer(std::int32_t node) {
     GameData::Data_GameComplete(true);
     for (std::int32_t route : {1000, 1010, 1011}) GameData::UnlockRoute(route);
-    for (std::int32_t entry : {6001, 6003}) GameData::SetHistory(entry, true);
-    GameData::SetAchievement(2001, true);
-    GameData::SetAchievement(2003, true);
+    for (std::int32_t entry : {6001, 6003, 6005, 6006}) GameData::SetHistory(entry, true);
+    // Earned in earlier sessions: no banner for them now.
+    auto banner = std::exchange(GameData::Hooks.AchievementUnlocked, nullptr);
+    for (std::int32_t entry : {2001, 2003, 2005, 2006}) GameData::SetAchievement(entry, true);
+    GameData::Hooks.AchievementUnlocked = std::move(banner);
     GameData::Data_ID(node);
     for (std::int32_t character : {1, 2, 3, 4, 5, 6}) GameData::SetCharacterUnlocked(character, true);
     const std::pair<std::int32_t, std::int32_t> reliabilities[] = {{2, 35}, {3, 62}, {4, 18}, {5, 47}};
