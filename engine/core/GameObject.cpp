@@ -102,7 +102,7 @@ void GameObject::RefreshActivity(bool parentActive) {
     // their state when added, so only the components there now are walked; the children
     // are walked from a snapshot kept on the engine's stack of them. While no hook has
     // changed an active flag or a parent, this object's state follows from its parent's;
-    // after that it is asked again.
+    // after that it is asked again, and each child asks its own.
     const std::uint64_t changes = engine_.activityChanges_;
     auto activeHere = [&] {
         return engine_.activityChanges_ == changes ? parentActive && active_ : ActiveInHierarchy();
@@ -127,7 +127,13 @@ void GameObject::RefreshActivity(bool parentActive) {
     const std::size_t end = stack.size();
     for (std::size_t i = first; i < end; ++i) {
         GameObject* child = stack[i];
-        if (!child->IsDestroyed()) child->RefreshActivity(activeHere());
+        if (child->IsDestroyed()) continue;
+        // A hook may also have moved the child elsewhere: then it asks its own parent.
+        if (engine_.activityChanges_ == changes) {
+            child->RefreshActivity(parentActive && active_);
+        } else {
+            child->RefreshActivity();
+        }
     }
     stack.resize(first);
 }
