@@ -46,6 +46,8 @@ public:
 
 protected:
     Component() = default;
+    // Whether the component was added to an object yet.
+    bool IsAttached() const { return gameObject_ != nullptr; }
 
 private:
     friend class GameObject;

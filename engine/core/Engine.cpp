@@ -36,6 +36,7 @@ GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
 
 void Engine::Destroy(Object& object) {
     if (object.IsDestroyed()) return;
+    ++layoutChanges_;
     if (auto* gameObject = dynamic_cast<GameObject*>(&object)) {
         gameObject->MarkTreeDestroyed();
     } else {
@@ -92,13 +93,10 @@ void Engine::SweepInactive() {
 
 void Engine::NoteActivity(Component& component) {
     if (!component.enabledDelivered_) {
-        // Leaving during a walk: skipped, and dropped by the sweep after it.
-        if (walking_) {
-            left_ = true;
-            return;
-        }
-        auto place = std::lower_bound(active_.begin(), active_.end(), component.order_, EarlierMade);
-        if (place != active_.end() && *place == &component) active_.erase(place);
+        // Skipped by the walks, and dropped by the sweep after the next one (or when
+        // destroyed components are freed). A cell hidden and shown again in one
+        // frame, as a list hands it out again, keeps its place.
+        left_ = true;
         return;
     }
     if (walking_) {
@@ -108,6 +106,12 @@ void Engine::NoteActivity(Component& component) {
     auto place = std::lower_bound(active_.begin(), active_.end(), component.order_, EarlierMade);
     if (place == active_.end() || *place != &component) active_.insert(place, &component);
 }
+
+// Whether a component in the walk is still to be called. OnEnable was delivered to it
+// last exactly when it is enabled on an object active in the hierarchy (every change of
+// those delivers OnEnable or OnDisable before the walk goes on), which spares walking
+// up its ancestors; a destroyed one keeps the flag until it is freed.
+bool Engine::Walked(const Component& component) { return component.enabledDelivered_ && !component.IsDestroyed(); }
 
 void Engine::Step(double deltaTime) {
     if (deltaTime < 0) deltaTime = 0;
@@ -126,18 +130,18 @@ void Engine::Step(double deltaTime) {
     // Destroy is deferred, so the pointers stay valid for the whole frame.
     frameOrder_ = nextOrder_;
     ForEachActive([](Component* c) {
-        if (!c->started_ && c->awoken_ && c->IsActiveAndEnabled()) {
+        if (!c->started_ && c->awoken_ && Walked(*c)) {
             c->started_ = true;
             c->Start();
         }
     });
     ForEachActive([](Component* c) {
-        if (c->started_ && c->IsActiveAndEnabled()) c->Update();
+        if (c->started_ && Walked(*c)) c->Update();
     });
     routines_->Tick();
     tweens_->Update(time_.DeltaTime);
     ForEachActive([](Component* c) {
-        if (c->started_ && c->IsActiveAndEnabled()) c->LateUpdate();
+        if (c->started_ && Walked(*c)) c->LateUpdate();
     });
     runHook(FramePhase::Layout);
     runHook(FramePhase::Render);
@@ -175,6 +179,7 @@ void Engine::FreeDestroyed() {
 }
 
 void Engine::Register(Component& component) {
+    ++layoutChanges_;
     component.order_ = nextOrder_++;
     components_.push_back(&component);
 }

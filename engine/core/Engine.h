@@ -93,6 +93,12 @@ public:
         return nullptr;
     }
 
+    // Counts changes that can change a user-interface rectangle's size: a size field
+    // set to a new value (NoteLayoutChange), an object given a new parent, a component
+    // added or destroyed. Sizes computed at one count hold until the next.
+    std::uint64_t LayoutChanges() const { return layoutChanges_; }
+    void NoteLayoutChange() { ++layoutChanges_; }
+
     // Live components in creation order (for tools and tests).
     std::size_t ComponentCount() const;
 
@@ -113,6 +119,7 @@ private:
     // Puts the components that joined during a walk into their places; returns the new
     // position of the component at position at.
     std::size_t MergeJoined(std::size_t at);
+    static bool Walked(const Component& component);
     // Orders active_ by creation.
     static bool EarlierMade(const Component* component, std::uint64_t order);
 
@@ -128,10 +135,19 @@ private:
     // Components whose OnEnable was delivered last, in creation order. During a walk
     // the list does not change under it: those that leave stay (skipped) until it
     // ends, those that join wait in joined_ until the component being called returns.
+    // Outside a walk, those that leave stay too, until the sweep after the next walk.
     std::vector<Component*> active_;
     std::vector<Component*> joined_;
     bool walking_ = false;
+    // Whether components left since the last sweep (they stay in active_, skipped, so
+    // that one which comes back before the sweep costs no move of the list).
     bool left_ = false;
+    // Counts changes of active flags and parents, which tell an activity refresh that a
+    // hook changed what it had worked out.
+    std::uint64_t activityChanges_ = 0;
+    std::uint64_t layoutChanges_ = 1;
+    // The children that activity refreshes still have to walk, innermost last.
+    std::vector<GameObject*> activityStack_;
     // Components made from this order on were made during the frame: they wait.
     std::uint64_t frameOrder_ = 0;
     std::uint64_t nextOrder_ = 0;

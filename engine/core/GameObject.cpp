@@ -56,6 +56,8 @@ void GameObject::SetParent(GameObject* parent) {
     }
     auto self = DetachFromSiblings();
     parent_ = parent;
+    ++engine_.activityChanges_;
+    ++engine_.layoutChanges_;
     Siblings().push_back(std::move(self));
     RefreshActivity();
 }
@@ -89,16 +91,27 @@ bool GameObject::ActiveInHierarchy() const {
 void GameObject::SetActive(bool active) {
     if (active_ == active) return;
     active_ = active;
+    ++engine_.activityChanges_;
     RefreshActivity();
 }
 
-void GameObject::RefreshActivity() {
-    // Components may change the tree from their hooks: walk a snapshot.
-    std::vector<Component*> components;
-    for (const auto& c : components_) components.push_back(c.get());
-    for (Component* c : components) {
+void GameObject::RefreshActivity() { RefreshActivity(!parent_ || parent_->ActiveInHierarchy()); }
+
+void GameObject::RefreshActivity(bool parentActive) {
+    // Components may change the tree from their hooks. Those added meanwhile were told
+    // their state when added, so only the components there now are walked; the children
+    // are walked from a snapshot kept on the engine's stack of them. While no hook has
+    // changed an active flag or a parent, this object's state follows from its parent's;
+    // after that it is asked again, and each child asks its own.
+    const std::uint64_t changes = engine_.activityChanges_;
+    auto activeHere = [&] {
+        return engine_.activityChanges_ == changes ? parentActive && active_ : ActiveInHierarchy();
+    };
+    const std::size_t componentCount = components_.size();
+    for (std::size_t i = 0; i < componentCount; ++i) {
+        Component* c = components_[i].get();
         if (c->IsDestroyed() || !c->awoken_) continue;
-        bool want = c->IsActiveAndEnabled();
+        const bool want = c->enabled_ && activeHere();
         if (want && !c->enabledDelivered_) {
             c->SetEnabledDelivered(true);
             c->OnEnable();
@@ -107,11 +120,22 @@ void GameObject::RefreshActivity() {
             c->OnDisable();
         }
     }
-    std::vector<GameObject*> children;
-    for (const auto& child : children_) children.push_back(child.get());
-    for (GameObject* child : children) {
-        if (!child->IsDestroyed()) child->RefreshActivity();
+    if (children_.empty()) return;
+    std::vector<GameObject*>& stack = engine_.activityStack_;
+    const std::size_t first = stack.size();
+    for (const auto& child : children_) stack.push_back(child.get());
+    const std::size_t end = stack.size();
+    for (std::size_t i = first; i < end; ++i) {
+        GameObject* child = stack[i];
+        if (child->IsDestroyed()) continue;
+        // A hook may also have moved the child elsewhere: then it asks its own parent.
+        if (engine_.activityChanges_ == changes) {
+            child->RefreshActivity(parentActive && active_);
+        } else {
+            child->RefreshActivity();
+        }
     }
+    stack.resize(first);
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component, Awaken when) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -71,7 +72,7 @@ public:
     T* GetComponent() const {
         for (const auto& component : components_) {
             if (component->IsDestroyed()) continue;
-            if (auto* found = dynamic_cast<T*>(component.get())) return found;
+            if (auto* found = CastTo<T>(component.get())) return found;
         }
         return nullptr;
     }
@@ -92,7 +93,7 @@ public:
         if (IsDestroyed() || (inactive == IncludeInactive::No && !ActiveInHierarchy())) return;
         for (const auto& component : components_) {
             if (component->IsDestroyed()) continue;
-            if (auto* found = dynamic_cast<T*>(component.get())) out.push_back(found);
+            if (auto* found = CastTo<T>(component.get())) out.push_back(found);
         }
         for (const auto& child : children_) child->GetComponentsInChildren<T>(out, inactive);
     }
@@ -101,6 +102,17 @@ public:
     Component& GetComponentAt(std::size_t index) const { return *components_.at(index); }
 
 private:
+    // The component as a T, or nullptr. A final type has no subclasses, so comparing
+    // the exact type answers what dynamic_cast would, without walking the hierarchy.
+    template <class T>
+    static T* CastTo(Component* component) {
+        if constexpr (std::is_final_v<T>) {
+            return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+        } else {
+            return dynamic_cast<T*>(component);
+        }
+    }
+
     friend class Engine;
     friend class Component;
     GameObject(Engine& engine, std::string name);
@@ -108,6 +120,8 @@ private:
     void DeliverAwake();
     // Delivers OnEnable / OnDisable below this object after an activity change.
     void RefreshActivity();
+    // The same, told whether the parent is active in the hierarchy.
+    void RefreshActivity(bool parentActive);
     void MarkTreeDestroyed();
     std::vector<std::unique_ptr<GameObject>>& Siblings();
     std::unique_ptr<GameObject> DetachFromSiblings();

@@ -23,9 +23,18 @@ Vector2 RectTransform::ParentSize() const {
     return parent ? parent->Size() : Vector2{};
 }
 
-Vector2 RectTransform::Size() const { return PlaceRect(ParentSize(), layout_).Size; }
+Vector2 RectTransform::Size() const {
+    const std::uint64_t now = GetEngine().LayoutChanges();
+    if (sizeAt_ != now) {
+        size_ = PlaceRect(ParentSize(), layout_).Size;
+        sizeAt_ = now;
+    }
+    return size_;
+}
 
-void RectTransform::SetSize(Vector2 size) { layout_.SizeDelta = SizeDeltaFor(ParentSize(), layout_.AnchorMin, layout_.AnchorMax, size); }
+void RectTransform::SetSize(Vector2 size) {
+    Resize(layout_.SizeDelta, SizeDeltaFor(ParentSize(), layout_.AnchorMin, layout_.AnchorMax, size));
+}
 
 Rect RectTransform::LocalRect() const { return engine::LocalRect(Size(), layout_.Pivot); }
 

@@ -2,9 +2,13 @@
 // The layout rectangle that every user-interface object carries: anchors in its
 // parent, pivot, anchored position, size delta and scale (RectMath.h has the maths).
 // Sizes and positions are computed on demand from the parent chain, so a change is
-// seen at once by every query; the world is the screen in pixels, Y up.
+// seen at once by every query (sizes are kept until something that moves one changes);
+// the world is the screen in pixels, Y up.
+
+#include <cstdint>
 
 #include "engine/core/Component.h"
+#include "engine/core/Engine.h"
 #include "engine/ui/RectMath.h"
 
 namespace engine {
@@ -25,15 +29,20 @@ public:
     Vector3 LocalScale() const { return scale_; }
     const RectLayout& Layout() const { return layout_; }
 
-    void SetAnchorMin(Vector2 value) { layout_.AnchorMin = value; }
-    void SetAnchorMax(Vector2 value) { layout_.AnchorMax = value; }
+    void SetAnchorMin(Vector2 value) { Resize(layout_.AnchorMin, value); }
+    void SetAnchorMax(Vector2 value) { Resize(layout_.AnchorMax, value); }
     // Sets both anchors to the same point.
-    void SetAnchors(Vector2 min, Vector2 max) { layout_.AnchorMin = min, layout_.AnchorMax = max; }
+    void SetAnchors(Vector2 min, Vector2 max) { Resize(layout_.AnchorMin, min), Resize(layout_.AnchorMax, max); }
     void SetPivot(Vector2 value) { layout_.Pivot = value; }
     void SetAnchoredPosition(Vector2 value) { layout_.AnchoredPosition = value; }
-    void SetSizeDelta(Vector2 value) { layout_.SizeDelta = value; }
+    void SetSizeDelta(Vector2 value) { Resize(layout_.SizeDelta, value); }
     void SetLocalScale(Vector3 value) { scale_ = value; }
-    void SetLayout(const RectLayout& layout) { layout_ = layout; }
+    void SetLayout(const RectLayout& layout) {
+        Resize(layout_.AnchorMin, layout.AnchorMin);
+        Resize(layout_.AnchorMax, layout.AnchorMax);
+        Resize(layout_.SizeDelta, layout.SizeDelta);
+        layout_ = layout;
+    }
 
     // The parent's rectangle, or nullptr for a root (whose parent size is zero).
     RectTransform* ParentRect() const;
@@ -55,8 +64,21 @@ public:
     void SetWorldPosition(Vector2 position);
 
 private:
+    // Sets a field that sizes depend on; a change makes every cached size stale.
+    void Resize(Vector2& field, Vector2 value) {
+        if (field.X == value.X && field.Y == value.Y) return;
+        field = value;
+        if (IsAttached()) GetEngine().NoteLayoutChange();
+    }
+
     RectLayout layout_;
     Vector3 scale_{1, 1, 1};
+    // Size() as of the engine's layout change count sizeAt_ (0: none yet). A size
+    // depends on the rectangles up to the root, which are many and asked often while
+    // a frame lays out; any change of a size field, a parent or a component anywhere
+    // makes it stale.
+    mutable Vector2 size_;
+    mutable std::uint64_t sizeAt_ = 0;
 };
 
 }  // namespace engine

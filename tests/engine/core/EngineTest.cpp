@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -149,6 +150,63 @@ TEST_F(EngineTest, ActivityChangedDuringTheFrameIsSeenWhenEachComponentsTurnCome
     engine.Step(0.1);
     EXPECT_EQ(journal, (std::vector<std::string>{"self:OnEnable", "early:Update", "self:Update", "early:LateUpdate",
                                                  "self:LateUpdate", "later:OnDisable", "later:OnDestroy"}));
+}
+
+// Runs an action in its OnEnable, after noting it.
+class EnableHook : public Probe {
+public:
+    EnableHook(std::vector<std::string>& journal, std::string tag, std::function<void()> action)
+        : Probe(journal, std::move(tag)), action_(std::move(action)) {}
+    void OnEnable() override {
+        Probe::OnEnable();
+        if (action_) action_();
+    }
+
+private:
+    std::function<void()> action_;
+};
+
+// An activity refresh works out each object's state from its parent's; a hook that
+// changes an active flag or a parent on the way must be seen by what is walked after it.
+TEST_F(EngineTest, AHookThatChangesActivityDuringARefreshIsSeenByTheRestOfIt) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject& root, GameObject& first, GameObject& second, GameObject& elsewhere)> hook;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"the root switched off again",
+         [](GameObject& root, GameObject&, GameObject&, GameObject&) { root.SetActive(false); },
+         {"first:OnEnable", "first:OnDisable"}},
+        {"a later sibling switched off", [](GameObject&, GameObject&, GameObject& second, GameObject&) { second.SetActive(false); },
+         {"first:OnEnable"}},
+        {"a later sibling moved under an inactive object",
+         [](GameObject&, GameObject&, GameObject& second, GameObject& elsewhere) { second.SetParent(&elsewhere); },
+         {"first:OnEnable"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> log;
+        {
+            Engine local;
+            GameObject& elsewhere = local.CreateObject("elsewhere");
+            elsewhere.SetActive(false);
+            GameObject& root = local.CreateObject("root");
+            root.SetActive(false);
+            GameObject& first = local.CreateObject("first", &root);
+            GameObject& second = local.CreateObject("second", &root);
+            bool armed = true;
+            first.AddComponent<EnableHook>(log, "first", [&] {
+                if (!std::exchange(armed, false)) return;
+                c.hook(root, first, second, elsewhere);
+            });
+            second.AddComponent<Probe>(log, "second");
+            log.clear();
+            root.SetActive(true);
+            EXPECT_EQ(log, c.expected);
+            log.clear();
+        }
+    }
 }
 
 TEST_F(EngineTest, FindingComponentsSearchesDepthFirstAndInactiveOnlyOnRequest) {
