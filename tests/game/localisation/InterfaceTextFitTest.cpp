@@ -185,6 +185,23 @@ protected:
     }
     void TearDown() override { Table::ClearAll(); }
 
+    // Sets the control's label in each language's font and hands it, the language's name
+    // and its text lookup to check.
+    template <class Check>
+    void InEveryLanguage(const Control& control, Check check) {
+        for (int value = 1; value <= kLanguageCount; ++value) {
+            const auto language = static_cast<Language>(value);
+            const std::string name(EnumName(language));
+            ASSERT_TRUE(LoadTextTable(language)) << name;
+            auto lookup = LanguageManager::Create(language);
+            std::shared_ptr<const engine::Font> font = LanguageFont(language);
+            ASSERT_TRUE(font) << name;
+            engine::Text* label = LabelOf(control);
+            ASSERT_NE(label, nullptr) << control.Template << " has no label " << control.Label;
+            label->SetFont(font);
+            check(*label, name, *lookup);
+        }
+    }
     // The label of a control, from one copy of its template per test.
     engine::Text* LabelOf(const Control& control) {
         engine::GameObject*& root = built[control.Template];
@@ -256,28 +273,19 @@ TEST_F(InterfaceTextFitTest, EveryCollectionTitleFitsItsCellInEveryLanguage) {
     for (const History& record : Table::History) titles.push_back(record.Num);
     for (const Achievements& record : Table::Achievements) titles.push_back(record.Num);
     ASSERT_FALSE(titles.empty());
-    const Control cell{"Prefabs/History Cell", "Left/Title"};
-    for (int value = 1; value <= kLanguageCount; ++value) {
-        const auto language = static_cast<Language>(value);
-        const std::string name(EnumName(language));
-        ASSERT_TRUE(LoadTextTable(language)) << name;
-        auto lookup = LanguageManager::Create(language);
-        std::shared_ptr<const engine::Font> font = LanguageFont(language);
-        ASSERT_TRUE(font) << name;
-        engine::Text* label = LabelOf(cell);
-        ASSERT_NE(label, nullptr) << cell.Template << " has no label " << cell.Label;
-        label->SetFont(font);
+    InEveryLanguage({"Prefabs/History Cell", "Left/Title"}, [&](engine::Text& label, const std::string& name,
+                                                                        auto& lookup) {
         for (std::int32_t id : titles) {
-            const std::string text = lookup->GetContent(id);
-            label->SetText(text);
-            const engine::Vector2 box = engine::RectTransform::Of(label->GetGameObject())->Size();
-            const engine::TextLayout& layout = label->Layout();
+            const std::string text = lookup.GetContent(id);
+            label.SetText(text);
+            const engine::Vector2 box = engine::RectTransform::Of(label.GetGameObject())->Size();
+            const engine::TextLayout& layout = label.Layout();
             EXPECT_TRUE(layout.Width <= box.X + 0.5f && layout.Lines.size() <= 2)
                 << "title " << id << " in " << name << " (\"" << text << "\") overflows its cell: " << layout.Width
-                << " wide in " << layout.Lines.size() << " lines at size " << label->DrawnFontSize() << " in " << box.X
+                << " wide in " << layout.Lines.size() << " lines at size " << label.DrawnFontSize() << " in " << box.X
                 << " x " << box.Y;
         }
-    }
+    });
 }
 
 // The picture viewer sets a history entry's description over its picture in one box:
@@ -285,27 +293,18 @@ TEST_F(InterfaceTextFitTest, EveryCollectionTitleFitsItsCellInEveryLanguage) {
 TEST_F(InterfaceTextFitTest, EveryHistoryDescriptionFitsThePictureViewer) {
     ASSERT_TRUE(LoadTable<History>("History")) << "no History table in " << engine::DataFolder::CompiledDefault();
     ASSERT_GT(Table::History.Count(), 0u);
-    const Control viewer{"Prefabs/UIViewController/UICanvas_ContentViewer", "Text"};
-    for (int value = 1; value <= kLanguageCount; ++value) {
-        const auto language = static_cast<Language>(value);
-        const std::string name(EnumName(language));
-        ASSERT_TRUE(LoadTextTable(language)) << name;
-        auto lookup = LanguageManager::Create(language);
-        std::shared_ptr<const engine::Font> font = LanguageFont(language);
-        ASSERT_TRUE(font) << name;
-        engine::Text* label = LabelOf(viewer);
-        ASSERT_NE(label, nullptr) << viewer.Template << " has no label " << viewer.Label;
-        label->SetFont(font);
-        for (const History& record : Table::History) {
-            const std::string text = lookup->GetContent(record.RelatedDataID);
-            label->SetText(text);
-            const engine::Vector2 box = engine::RectTransform::Of(label->GetGameObject())->Size();
-            const engine::TextLayout& layout = label->Layout();
-            EXPECT_TRUE(layout.Width <= box.X + 0.5f && layout.Height <= box.Y + 0.5f)
-                << "description " << record.RelatedDataID << " in " << name << " overflows the viewer: " << layout.Width
-                << " x " << layout.Height << " at size " << label->DrawnFontSize() << " in " << box.X << " x " << box.Y;
-        }
-    }
+    InEveryLanguage({"Prefabs/UIViewController/UICanvas_ContentViewer", "Text"},
+                    [&](engine::Text& label, const std::string& name, auto& lookup) {
+                        for (const History& record : Table::History) {
+                            label.SetText(lookup.GetContent(record.RelatedDataID));
+                            const engine::Vector2 box = engine::RectTransform::Of(label.GetGameObject())->Size();
+                            const engine::TextLayout& layout = label.Layout();
+                            EXPECT_TRUE(layout.Width <= box.X + 0.5f && layout.Height <= box.Y + 0.5f)
+                                << "description " << record.RelatedDataID << " in " << name
+                                << " overflows the viewer: " << layout.Width << " x " << layout.Height << " at size "
+                                << label.DrawnFontSize() << " in " << box.X << " x " << box.Y;
+                        }
+                    });
 }
 
 }  // namespace
