@@ -185,10 +185,9 @@ protected:
     }
     void TearDown() override { Table::ClearAll(); }
 
-    // Sets the control's label in each language's font and hands it, the language's name
-    // and its text lookup to check.
+    // Loads each language's texts and font and hands its name, text lookup and font to check.
     template <class Check>
-    void InEveryLanguage(const Control& control, Check check) {
+    void InEveryLanguage(Check check) {
         for (int value = 1; value <= kLanguageCount; ++value) {
             const auto language = static_cast<Language>(value);
             const std::string name(EnumName(language));
@@ -196,11 +195,15 @@ protected:
             auto lookup = LanguageManager::Create(language);
             std::shared_ptr<const engine::Font> font = LanguageFont(language);
             ASSERT_TRUE(font) << name;
-            engine::Text* label = LabelOf(control);
-            ASSERT_NE(label, nullptr) << control.Template << " has no label " << control.Label;
-            label->SetFont(font);
-            check(*label, name, *lookup);
+            check(name, *lookup, font);
         }
+    }
+    // The control's label set in the font; null (and a failure) when the template has none.
+    engine::Text* LabelIn(const Control& control, const std::shared_ptr<const engine::Font>& font) {
+        engine::Text* label = LabelOf(control);
+        EXPECT_NE(label, nullptr) << control.Template << " has no label " << control.Label;
+        if (label) label->SetFont(font);
+        return label;
     }
     // The label of a control, from one copy of its template per test.
     engine::Text* LabelOf(const Control& control) {
@@ -231,15 +234,9 @@ TEST_F(InterfaceTextFitTest, EveryInterfaceTextFitsItsLabelWithGlyphsInEveryLang
         EXPECT_TRUE(Controls().count(id) > 0)
             << "text " << id << " is an interface text without a label in this check";
     }
-    for (int value = 1; value <= kLanguageCount; ++value) {
-        const auto language = static_cast<Language>(value);
-        const std::string name(EnumName(language));
-        ASSERT_TRUE(LoadTextTable(language)) << name;
-        auto lookup = LanguageManager::Create(language);
-        std::shared_ptr<const engine::Font> font = LanguageFont(language);
-        ASSERT_TRUE(font) << name;
+    InEveryLanguage([&](const std::string& name, auto& lookup, const std::shared_ptr<const engine::Font>& font) {
         for (std::int32_t id : ids) {
-            std::string text = lookup->GetContent(id);
+            std::string text = lookup.GetContent(id);
             if (auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, "12");
             const std::string missing = MissingGlyphs(*font, text);
             EXPECT_TRUE(missing.empty()) << "text " << id << " in " << name << " (\"" << text << "\"): the font "
@@ -260,7 +257,7 @@ TEST_F(InterfaceTextFitTest, EveryInterfaceTextFitsItsLabelWithGlyphsInEveryLang
                     << label->DrawnFontSize() << " in " << box.X << " x " << box.Y;
             }
         }
-    }
+    });
 }
 
 // The collections' grid shows every history entry's and achievement's title under its
@@ -273,8 +270,11 @@ TEST_F(InterfaceTextFitTest, EveryCollectionTitleFitsItsCellInEveryLanguage) {
     for (const History& record : Table::History) titles.push_back(record.Num);
     for (const Achievements& record : Table::Achievements) titles.push_back(record.Num);
     ASSERT_FALSE(titles.empty());
-    InEveryLanguage({"Prefabs/History Cell", "Left/Title"}, [&](engine::Text& label, const std::string& name,
-                                                                        auto& lookup) {
+    const Control cell{"Prefabs/History Cell", "Left/Title"};
+    InEveryLanguage([&](const std::string& name, auto& lookup, const std::shared_ptr<const engine::Font>& font) {
+        engine::Text* found = LabelIn(cell, font);
+        ASSERT_NE(found, nullptr);
+        engine::Text& label = *found;
         for (std::int32_t id : titles) {
             const std::string text = lookup.GetContent(id);
             label.SetText(text);
@@ -293,18 +293,21 @@ TEST_F(InterfaceTextFitTest, EveryCollectionTitleFitsItsCellInEveryLanguage) {
 TEST_F(InterfaceTextFitTest, EveryHistoryDescriptionFitsThePictureViewer) {
     ASSERT_TRUE(LoadTable<History>("History")) << "no History table in " << engine::DataFolder::CompiledDefault();
     ASSERT_GT(Table::History.Count(), 0u);
-    InEveryLanguage({"Prefabs/UIViewController/UICanvas_ContentViewer", "Text"},
-                    [&](engine::Text& label, const std::string& name, auto& lookup) {
-                        for (const History& record : Table::History) {
-                            label.SetText(lookup.GetContent(record.RelatedDataID));
-                            const engine::Vector2 box = engine::RectTransform::Of(label.GetGameObject())->Size();
-                            const engine::TextLayout& layout = label.Layout();
-                            EXPECT_TRUE(layout.Width <= box.X + 0.5f && layout.Height <= box.Y + 0.5f)
-                                << "description " << record.RelatedDataID << " in " << name
-                                << " overflows the viewer: " << layout.Width << " x " << layout.Height << " at size "
-                                << label.DrawnFontSize() << " in " << box.X << " x " << box.Y;
-                        }
-                    });
+    const Control viewer{"Prefabs/UIViewController/UICanvas_ContentViewer", "Text"};
+    InEveryLanguage([&](const std::string& name, auto& lookup, const std::shared_ptr<const engine::Font>& font) {
+        engine::Text* found = LabelIn(viewer, font);
+        ASSERT_NE(found, nullptr);
+        engine::Text& label = *found;
+        for (const History& record : Table::History) {
+            label.SetText(lookup.GetContent(record.RelatedDataID));
+            const engine::Vector2 box = engine::RectTransform::Of(label.GetGameObject())->Size();
+            const engine::TextLayout& layout = label.Layout();
+            EXPECT_TRUE(layout.Width <= box.X + 0.5f && layout.Height <= box.Y + 0.5f)
+                << "description " << record.RelatedDataID << " in " << name
+                << " overflows the viewer: " << layout.Width << " x " << layout.Height << " at size "
+                << label.DrawnFontSize() << " in " << box.X << " x " << box.Y;
+        }
+    });
 }
 
 }  // namespace
