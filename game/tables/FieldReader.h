@@ -15,6 +15,8 @@
 #include "engine/core/Debug.h"
 #include "game/tables/BinaryReader.h"
 #include "game/tables/EnumNames.h"
+#include "game/tables/RecordText.h"
+#include "game/tables/TextArena.h"
 
 namespace quorvel {
 
@@ -22,8 +24,10 @@ class FieldReader {
 public:
     // floatDefaults holds the defaults of the record type's float fields in field order
     // (FloatDefaults<T>()): a float that is not a finite number reads as its default.
-    explicit FieldReader(BinaryReader& reader, std::span<const float> floatDefaults = {})
-        : reader_(reader), floatDefaults_(floatDefaults) {}
+    // With an arena, record texts are views of copies kept there; without, they own
+    // their bytes.
+    explicit FieldReader(BinaryReader& reader, std::span<const float> floatDefaults = {}, TextArena* texts = nullptr)
+        : reader_(reader), floatDefaults_(floatDefaults), texts_(texts) {}
 
     void operator()(std::string_view, std::int32_t& value) { value = reader_.ReadInt32(); }
     template <class E>
@@ -40,6 +44,14 @@ public:
         notes_.push_back(engine::Str(field, " is ", read, ", not a finite number; read as ", fallback));
     }
     void operator()(std::string_view, std::string& value) { reader_.ReadString(value); }
+    void operator()(std::string_view, RecordText& value) {
+        std::string_view text = reader_.ReadStringView();
+        if (texts_) {
+            texts_->Assign(value, text);
+        } else {
+            value = text;
+        }
+    }
     void operator()(std::string_view, std::vector<std::int32_t>& value) { value = reader_.ReadInt32List(); }
 
     // An enumeration stored as the enumerator's name.
@@ -62,6 +74,7 @@ public:
 private:
     BinaryReader& reader_;
     std::span<const float> floatDefaults_;
+    TextArena* texts_;
     std::size_t floatIndex_ = 0;
     std::vector<std::string> notes_;
 };

@@ -18,9 +18,13 @@ namespace quorvel {
 template <class Derived>
 class Record : public BReader {
 public:
-    bool Read(BinaryReader* br) override {
+    bool Read(BinaryReader* br) override { return ReadFields(br, nullptr); }
+
+    // Read with the texts kept in an arena (the record's dictionary's, for a record
+    // read in place there), or owned by the record when there is none.
+    bool ReadFields(BinaryReader* br, TextArena* texts) {
         if (!BReader::Read(br)) return false;
-        FieldReader reader(*br, FloatDefaults<Derived>());
+        FieldReader reader(*br, FloatDefaults<Derived>(), texts);
         Self().Fields(reader);
         if (br->Failed()) return false;
         for (const std::string& note : reader.Notes()) {
