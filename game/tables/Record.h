@@ -23,7 +23,8 @@ public:
     // Read with the texts kept in an arena (the record's dictionary's, for a record
     // read in place there), or owned by the record when there is none.
     bool ReadFields(BinaryReader* br, TextArena* texts) {
-        if (!BReader::Read(br)) return false;
+        // As BReader::Read: nothing to read without a reader or past the end.
+        if (!br || br->BaseStream().Position >= br->BaseStream().Length) return false;
         FieldReader reader(*br, FloatDefaults<Derived>(), texts);
         Self().Fields(reader);
         if (br->Failed()) return false;

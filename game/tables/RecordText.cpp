@@ -37,13 +37,6 @@ void RecordText::Take(RecordText& other) noexcept {
     }
 }
 
-void RecordText::Release() noexcept {
-    if (owned_) delete[] data_;
-    data_ = kEmpty;
-    size_ = 0;
-    owned_ = false;
-}
-
 RecordText& RecordText::operator=(const RecordText& other) {
     if (this != &other) *this = other.View();
     return *this;

@@ -82,7 +82,12 @@ private:
 
     void Own(std::string_view text);
     void Take(RecordText& other) noexcept;
-    void Release() noexcept;
+    void Release() noexcept {
+        if (owned_) delete[] data_;
+        data_ = kEmpty;
+        size_ = 0;
+        owned_ = false;
+    }
 
     const char* data_ = kEmpty;
     std::uint32_t size_ = 0;

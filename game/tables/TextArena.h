@@ -30,16 +30,16 @@ public:
 
     // Sets the target to a view of a copy of the text kept here (the empty text keeps
     // no bytes). The view lives until Clear; what the target held is released.
-    void Assign(RecordText& target, std::string_view text) {
+    [[gnu::always_inline]] void Assign(RecordText& target, std::string_view text) {
         if (text.empty()) {
             target.Release();
             return;
         }
         const std::size_t need = text.size() + 1;
-        if (static_cast<std::size_t>(end_ - next_) < need) NewBlock(need);
+        if (static_cast<std::size_t>(end_ - next_) < need) [[unlikely]] NewBlock(need);
         char* bytes = next_;
         next_ += need;
-        if (next_ > prefaulted_) PrefaultAhead();
+        if (next_ > prefaulted_) [[unlikely]] PrefaultAhead();
         std::memcpy(bytes, text.data(), text.size());
         bytes[text.size()] = '\0';
         target.Release();
