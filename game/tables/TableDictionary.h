@@ -111,10 +111,9 @@ private:
     class Slots {
     public:
         Slots() = default;
-        explicit Slots(std::size_t size) : slots_(static_cast<Slot*>(AllocateBulk(size * sizeof(Slot)))), size_(size) {
-            // Keys spread over the whole index: every page of it is used.
-            if (size * sizeof(Slot) >= kBulkSystemBytes) PrefaultBulk(slots_, size * sizeof(Slot));
-        }
+        // Not prefaulted: keys that come in runs fill only part of a large index, and
+        // the pages of the rest are never touched.
+        explicit Slots(std::size_t size) : slots_(static_cast<Slot*>(AllocateBulk(size * sizeof(Slot)))), size_(size) {}
         Slots(Slots&& other) noexcept
             : slots_(std::exchange(other.slots_, nullptr)), size_(std::exchange(other.size_, 0)) {}
         Slots& operator=(Slots&& other) noexcept {
