@@ -82,10 +82,10 @@ TableFileReport ReadTableFile(BinaryReader& b, MemoryStream& s) {
         }
     }();
     if constexpr (kInPlace) {
-        // The texts of a file take no more bytes than the file (each at least its
-        // length prefix, where the arena adds a terminating zero), so one block holds
-        // them all; only the pages written are ever touched.
-        if (s.Position < s.Length) dictionary->Texts().Reserve(s.Length - s.Position);
+        // A text of n bytes takes at least n + 1 bytes of the file and at most n + 6
+        // in the arena, so three times the file's length holds them all in one block;
+        // only the pages written are ever touched.
+        if (s.Position < s.Length) dictionary->Texts().Reserve(3 * (s.Length - s.Position));
     }
     while (s.Position < s.Length) {
         T* record = &scratch;

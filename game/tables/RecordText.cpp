@@ -1,35 +1,26 @@
 #include "game/tables/RecordText.h"
 
 #include <cassert>
-#include <cstring>
 #include <limits>
 
 namespace quorvel {
 
 void RecordText::Own(std::string_view text) {
     if (text.empty()) {
-        data_ = kEmpty;
-        size_ = 0;
-        owned_ = false;
+        block_ = 0;
         return;
     }
-    assert(text.size() < std::numeric_limits<std::uint32_t>::max());
-    char* bytes = new char[text.size() + 1];
-    std::memcpy(bytes, text.data(), text.size());
-    bytes[text.size()] = '\0';
-    data_ = bytes;
-    size_ = static_cast<std::uint32_t>(text.size());
-    owned_ = true;
+    assert(text.size() < std::numeric_limits<std::uint32_t>::max() - 2 * kHeader);
+    // new[] aligns at least as malloc does: the lowest bit is free for the mark.
+    char* block = new char[BlockBytes(text.size())];
+    Fill(block, text);
+    block_ = reinterpret_cast<std::uintptr_t>(block) | kOwned;
 }
 
 void RecordText::Take(RecordText& other) noexcept {
-    if (other.owned_) {
-        data_ = other.data_;
-        size_ = other.size_;
-        owned_ = true;
-        other.data_ = kEmpty;
-        other.size_ = 0;
-        other.owned_ = false;
+    if (other.OwnsBytes()) {
+        block_ = other.block_;
+        other.block_ = 0;
     } else {
         // A view stays valid only as long as its table: the moved-to text gets its own
         // copy. Running out of memory here ends the program, as it would anywhere else.

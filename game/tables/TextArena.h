@@ -1,12 +1,11 @@
 #pragma once
-// The text bytes of the records a dictionary read from table files, bump-allocated in
+// The texts of the records a dictionary read from table files, bump-allocated in
 // a few large blocks and freed all at once: a record's RecordText fields are views of
 // them. A loader reserves room for a whole file's texts in one block up front (the
 // file's length bounds them); the pages of a block are asked for a stretch ahead of
 // the texts being written, and the rest of it is never touched.
 
 #include <cstddef>
-#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -31,20 +30,15 @@ public:
     // Sets the target to a view of a copy of the text kept here (the empty text keeps
     // no bytes). The view lives until Clear; what the target held is released.
     [[gnu::always_inline]] void Assign(RecordText& target, std::string_view text) {
-        if (text.empty()) {
-            target.Release();
-            return;
-        }
-        const std::size_t need = text.size() + 1;
+        target.Release();
+        if (text.empty()) return;
+        const std::size_t need = RecordText::BlockBytes(text.size());
         if (static_cast<std::size_t>(end_ - next_) < need) [[unlikely]] NewBlock(need);
-        char* bytes = next_;
+        char* block = next_;
         next_ += need;
         if (next_ > prefaulted_) [[unlikely]] PrefaultAhead();
-        std::memcpy(bytes, text.data(), text.size());
-        bytes[text.size()] = '\0';
-        target.Release();
-        target.data_ = bytes;
-        target.size_ = static_cast<std::uint32_t>(text.size());
+        RecordText::Fill(block, text);
+        target.block_ = reinterpret_cast<std::uintptr_t>(block);
     }
 
     // Where the next text goes; Rewind(mark) gives back every text assigned since, for
