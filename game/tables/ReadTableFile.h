@@ -62,6 +62,15 @@ inline std::size_t EstimateRemainingRecords(std::size_t recordsRead, std::size_t
     return judged < static_cast<double>(most) ? static_cast<std::size_t>(judged) : most;
 }
 
+// The arena bytes the texts of the rest of a file take, judged the same way; a file
+// whose later texts are longer gets another block.
+inline std::size_t EstimateRemainingTextBytes(std::size_t textBytesRead, std::size_t bytesRead, std::size_t bytesLeft) {
+    if (bytesRead == 0) return 0;
+    const double judged =
+        static_cast<double>(textBytesRead) / static_cast<double>(bytesRead) * static_cast<double>(bytesLeft) * 1.125;
+    return static_cast<std::size_t>(judged) + 4096;
+}
+
 // Creates records of type T from the stream until it ends or fails.
 template <class T>
 TableFileReport ReadTableFile(BinaryReader& b, MemoryStream& s) {
@@ -81,21 +90,27 @@ TableFileReport ReadTableFile(BinaryReader& b, MemoryStream& s) {
             return static_cast<void*>(nullptr);
         }
     }();
-    if constexpr (kInPlace) {
-        // A text of n bytes takes at least n + 1 bytes of the file and at most n + 6
-        // in the arena, so three times the file's length holds them all in one block;
-        // only the pages written are ever touched.
-        if (s.Position < s.Length) dictionary->Texts().Reserve(3 * (s.Length - s.Position));
-    }
+    const std::size_t textsBefore = [&] {
+        if constexpr (kInPlace) {
+            return dictionary->Texts().BytesUsed();
+        } else {
+            return std::size_t{0};
+        }
+    }();
     while (s.Position < s.Length) {
         T* record = &scratch;
         const char* textMark = nullptr;
         bool read = false;
         if constexpr (kInPlace) {
             if (report.Count == kSampleRecords) {
-                dictionary->Reserve(dictionary->Count() + EstimateRemainingRecords(report.Count, s.Position - start,
-                                                                                   s.Length - s.Position,
+                // The key index and the text arena sized for the rest of the file as
+                // its first records judge it, instead of growing step by step.
+                const std::size_t bytesRead = s.Position - start;
+                const std::size_t bytesLeft = s.Length - s.Position;
+                dictionary->Reserve(dictionary->Count() + EstimateRemainingRecords(report.Count, bytesRead, bytesLeft,
                                                                                    MinimumRecordBytes<T>()));
+                const std::size_t textBytes = dictionary->Texts().BytesUsed() - textsBefore;
+                if (textBytes > 0) dictionary->Texts().Reserve(EstimateRemainingTextBytes(textBytes, bytesRead, bytesLeft));
             }
             record = &dictionary->Staged();
             textMark = dictionary->Texts().Mark();

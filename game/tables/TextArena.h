@@ -1,9 +1,9 @@
 #pragma once
-// The texts of the records a dictionary read from table files, bump-allocated in
-// a few large blocks and freed all at once: a record's RecordText fields are views of
-// them. A loader reserves room for a whole file's texts in one block up front (the
-// file's length bounds them); the pages of a block are asked for a stretch ahead of
-// the texts being written, and the rest of it is never touched.
+// The texts of the records a dictionary read from table files, bump-allocated in a
+// few large blocks and freed all at once: a record's RecordText fields are views of
+// them. The loader reserves one block for the rest of a file's texts once its first
+// records show how much they take; the pages of a block from the system are asked
+// for a stretch ahead of the texts being written, and the rest are never touched.
 
 #include <cstddef>
 #include <string_view>
