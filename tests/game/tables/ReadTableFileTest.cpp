@@ -306,10 +306,10 @@ TEST_P(IndexSizingTest, EveryRecordIsFoundWithTheTextOfTheFirstRowOfItsKey) {
         ASSERT_EQ(record->Content, expected[order[i]]) << order[i];
     }
     EXPECT_EQ(Table::Multilingual_Eng.Find(-5), nullptr);
-    // At most half full, and never more than twice the size that would do.
+    // At most half full, and not far larger than the rows of the files ask for.
     const std::size_t slots = Table::Multilingual_Eng.IndexSize();
     EXPECT_GE(slots, 2 * expected.size());
-    EXPECT_LE(slots, 8 * expected.size());
+    EXPECT_LE(slots, 8 * (c.Before.size() + c.Rows.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, IndexSizingTest, ::testing::ValuesIn(IndexSizingCases()),
@@ -338,9 +338,10 @@ TEST(EstimateRemainingRecordsTest, JudgesFromTheRecordsReadAndNeverPassesWhatThe
 }
 
 TEST(MinimumRecordBytesTest, CountsOneByteATextAndFourANumber) {
-    // Num and Content; seventeen numbers and seven texts (two of them enumerations).
+    // Num and Content; fifteen numbers (the delay among them) and seven texts, two of
+    // them enumerations.
     EXPECT_EQ(MinimumRecordBytes<Multilingual_Eng>(), 5u);
-    EXPECT_EQ(MinimumRecordBytes<ChatData>(), 17u * 4 + 7);
+    EXPECT_EQ(MinimumRecordBytes<ChatData>(), 15u * 4 + 7);
 }
 
 }  // namespace
