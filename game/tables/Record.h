@@ -18,7 +18,7 @@ namespace quorvel {
 template <class Derived>
 class Record : public BReader {
 public:
-    bool Read(BinaryReader* br) override { return ReadFields(br, nullptr); }
+    bool Read(BinaryReader* br) { return ReadFields(br, nullptr); }
 
     // Read with the texts kept in an arena (the record's dictionary's, for a record
     // read in place there), or owned by the record when there is none.
@@ -34,12 +34,12 @@ public:
         return true;
     }
 
-    bool Regist() override {
+    bool Regist() {
         auto& dictionary = TableOf(static_cast<const Derived*>(nullptr));
         return dictionary.TryAdd(Self().Num, std::move(Self()));
     }
 
-    std::int32_t NUM() const override { return static_cast<const Derived&>(*this).Num; }
+    std::int32_t NUM() const { return static_cast<const Derived&>(*this).Num; }
 
 private:
     Derived& Self() { return static_cast<Derived&>(*this); }
