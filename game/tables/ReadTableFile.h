@@ -78,6 +78,7 @@ TableFileReport ReadTableFile(BinaryReader& b, MemoryStream& s) {
     // Records of this file read before the key index is sized for the rest of it.
     constexpr int kSampleRecords = 64;
     const std::size_t start = s.Position;
+    bool sized = false;
     // A registered record type is read straight into the place it keeps in its
     // dictionary, which is what its Regist would add it to; anything else is read
     // into one record object that serves every row (Read overwrites all its fields).
@@ -102,7 +103,8 @@ TableFileReport ReadTableFile(BinaryReader& b, MemoryStream& s) {
         const char* textMark = nullptr;
         bool read = false;
         if constexpr (kInPlace) {
-            if (report.Count == kSampleRecords) {
+            if (!sized && report.Count == kSampleRecords) {
+                sized = true;
                 // The key index and the text arena sized for the rest of the file as
                 // its first records judge it, instead of growing step by step.
                 const std::size_t bytesRead = s.Position - start;
