@@ -15,7 +15,7 @@ struct MultilingualRecord : Record<Derived> {
     // The text id.
     std::int32_t Num = 0;
     // The text in the table's language.
-    std::string Content;
+    RecordText Content;
 
     template <class V>
     void Fields(V& v) {

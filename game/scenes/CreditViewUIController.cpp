@@ -31,7 +31,7 @@ bool InGameScene(engine::Engine& engine) {
 }  // namespace
 
 void CreditCell::SetData(std::int32_t ID) {
-    if (Text_Content) Text_Content->SetText(Table::Credit[ID].Content);
+    if (Text_Content) Text_Content->SetText(Table::Credit[ID].Content.Str());
 }
 
 std::vector<engine::Ref<CreditCell>> CreditViewUIController::LoadCellTemplates(engine::Engine& engine) {

@@ -23,7 +23,7 @@ void EndViewUIController::Setup(std::int32_t ID) {
     ShownID = ID;
     SetGameSceneFocus(false);
     const End& end = Table::End[ID];
-    std::string bgm = end.BGM;
+    std::string bgm = end.BGM.Str();
     FillTexts(ID, end.Subtitle);
     if (Image_Content) Image_Content->SetSprite(engine::LoadSprite("History/" + end.Image));
     HideParts();

@@ -55,7 +55,7 @@ void PrologueViewUIController::Setup(std::function<void()> onClickButton) {
         }
     }
     if (day) {
-        if (SoundController* sound = SoundController::Instance.Get()) sound->PlayBGM(day->BGM, false, true);
+        if (SoundController* sound = SoundController::Instance.Get()) sound->PlayBGM(day->BGM.Str(), false, true);
     }
 
     Interactable = [me] {

@@ -42,7 +42,7 @@ bool ChatViewUIController::CheckConditionParams(std::int32_t checkType) {
     return true;
 }
 
-bool ChatViewUIController::CheckConditionParam(std::int32_t commandParam, std::int32_t targetParamm, const std::string& valueParam) {
+bool ChatViewUIController::CheckConditionParam(std::int32_t commandParam, std::int32_t targetParamm, std::string_view valueParam) {
     const StoryCondition result = TestStoryCondition(commandParam, targetParamm, valueParam);
     if (result.Fault) halted_ = true;
     return result.Holds;
@@ -58,7 +58,7 @@ void ChatViewUIController::ExecuteCommandParams(std::int32_t excuteType) {
     }
 }
 
-void ChatViewUIController::ExecuteCommandParam(std::int32_t commandParam, std::int32_t targetParam, const std::string& valueParam) {
+void ChatViewUIController::ExecuteCommandParam(std::int32_t commandParam, std::int32_t targetParam, std::string_view valueParam) {
     CarryOut(ExecuteStoryCommand(commandParam, targetParam, valueParam, GameData::Data_ID()));
 }
 

@@ -85,10 +85,10 @@ public:
     // Tests the triples of the type: 0 all four, 1 triples 1 and 2, 2 triples 3 and 4,
     // any other none (true).
     bool CheckConditionParams(std::int32_t checkType);
-    bool CheckConditionParam(std::int32_t commandParam, std::int32_t targetParamm, const std::string& valueParam);
+    bool CheckConditionParam(std::int32_t commandParam, std::int32_t targetParamm, std::string_view valueParam);
     // Executes the triples of the type, in order (as CheckConditionParams).
     void ExecuteCommandParams(std::int32_t excuteType);
-    void ExecuteCommandParam(std::int32_t commandParam, std::int32_t targetParam, const std::string& valueParam);
+    void ExecuteCommandParam(std::int32_t commandParam, std::int32_t targetParam, std::string_view valueParam);
     // Whether the current node's line needs a speaker-name line before it.
     bool CheckNameNodeRequired() const;
     // The lines to save: the whole conversation while the current node is being added,

@@ -7,7 +7,6 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
 
 #include "game/tables/ChatData.h"
 
@@ -30,7 +29,7 @@ inline StoryTripleSet StoryTriplesOf(std::int32_t type) {
 struct StoryTriple {
     std::int32_t Parameter;
     std::int32_t Command;
-    const std::string& Value;
+    const RecordText& Value;
 };
 
 // Triple 1 to 4 of the node.

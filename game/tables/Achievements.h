@@ -17,7 +17,7 @@ struct Achievements : Record<Achievements> {
     // Picture id (a SourceList key).
     std::int32_t Image_Code = 0;
     // The platform's code for the achievement.
-    std::string Code_Android;
+    RecordText Code_Android;
     // Text id of the description.
     std::int32_t RelatedDataID = 0;
 

@@ -11,6 +11,7 @@ void BinaryReader::Fail(ReadError error, std::string text) {
     if (Failed()) return;
     error_ = error;
     errorText_ = std::move(text);
+    stopped_ = error != ReadError::None && error != ReadError::BadEnumerator;
 }
 
 void BinaryReader::ClearRecordError() {
@@ -38,10 +39,6 @@ std::int32_t BinaryReader::ReadInt32Slow() {
     std::uint32_t value = std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 |
                           std::uint32_t(b[3]) << 24;
     return static_cast<std::int32_t>(value);
-}
-
-float BinaryReader::ReadSingle() {
-    return std::bit_cast<float>(static_cast<std::uint32_t>(ReadInt32()));
 }
 
 bool BinaryReader::ReadLength(std::uint32_t& length) {

@@ -2,8 +2,10 @@
 // Reads the fields of table files from a memory stream: 32-bit little-endian integers
 // and floats, length-prefixed UTF-8 texts and counted integer lists. Reading never
 // throws; the first failure sticks, every later read returns a default, and the
-// record being read reports it.
+// record being read reports it. The reads of numbers and short texts are inlined
+// (every field of every record goes through them).
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -39,8 +41,8 @@ class BinaryReader {
 public:
     explicit BinaryReader(MemoryStream& stream) : stream_(stream) {}
 
-    std::int32_t ReadInt32() {
-        if (!Failed() && stream_.Remaining() >= 4) {
+    [[gnu::always_inline]] std::int32_t ReadInt32() {
+        if (!stopped_ && stream_.Remaining() >= 4) [[likely]] {
             const std::uint8_t* b = stream_.Data + stream_.Position;
             stream_.Position += 4;
             return static_cast<std::int32_t>(std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 |
@@ -48,7 +50,7 @@ public:
         }
         return ReadInt32Slow();
     }
-    float ReadSingle();
+    [[gnu::always_inline]] float ReadSingle() { return std::bit_cast<float>(static_cast<std::uint32_t>(ReadInt32())); }
     std::string ReadString();
     // Reads the text into an existing string, reusing its storage.
     void ReadString(std::string& out) {
@@ -56,10 +58,10 @@ public:
         out.assign(text.data(), text.size());
     }
     // Reads a text and gives a view of its bytes in the stream, valid while they are.
-    std::string_view ReadStringView() {
+    [[gnu::always_inline]] std::string_view ReadStringView() {
         // Most texts are shorter than 128 bytes: a one-byte prefix.
         std::size_t p = stream_.Position;
-        if (!Failed() && p < stream_.Length && stream_.Data[p] < 0x80 && stream_.Data[p] < stream_.Length - p) {
+        if (!stopped_ && p < stream_.Length && stream_.Data[p] < 0x80 && stream_.Data[p] < stream_.Length - p) [[likely]] {
             std::size_t length = stream_.Data[p];
             stream_.Position = p + 1 + length;
             return {reinterpret_cast<const char*>(stream_.Data + p + 1), length};
@@ -71,7 +73,7 @@ public:
     MemoryStream& BaseStream() const { return stream_; }
 
     // True once a failure that ends the file happened.
-    bool Failed() const { return error_ != ReadError::None && error_ != ReadError::BadEnumerator; }
+    bool Failed() const { return stopped_; }
     ReadError Error() const { return error_; }
     const std::string& ErrorText() const { return errorText_; }
     // Records a failure; the first one that ends the file wins.
@@ -87,6 +89,8 @@ private:
 
     MemoryStream& stream_;
     ReadError error_ = ReadError::None;
+    // Whether error_ is a failure that ends the file.
+    bool stopped_ = false;
     std::string errorText_;
 };
 

@@ -25,7 +25,7 @@ struct ChatData : Record<ChatData> {
     // Kind of line (stored as the enumerator's name).
     NodeTypeType NodeType = NodeTypeType::Monologue;
     // Name of the speaker's picture, loaded as "Thumbnail/{0}".
-    std::string Thumbnail;
+    RecordText Thumbnail;
     // Text id of the speaker's name.
     std::int32_t Name = 0;
     // Next node when the conditions hold (first answer of a choice); 0 stops the story.
@@ -41,16 +41,16 @@ struct ChatData : Record<ChatData> {
     // The four triples: a Parameter value, a Command value and a value text each.
     std::int32_t Parameter01 = 0;
     std::int32_t Command01 = 0;
-    std::string Value01;
+    RecordText Value01;
     std::int32_t Parameter02 = 0;
     std::int32_t Command02 = 0;
-    std::string Value02;
+    RecordText Value02;
     std::int32_t Parameter03 = 0;
     std::int32_t Command03 = 0;
-    std::string Value03;
+    RecordText Value03;
     std::int32_t Parameter04 = 0;
     std::int32_t Command04 = 0;
-    std::string Value04;
+    RecordText Value04;
 
     template <class V>
     void Fields(V& v) {

@@ -17,7 +17,7 @@ struct Credit : Record<Credit> {
     // Index of the cell template the line is drawn with.
     std::int32_t Type_Node = 0;
     // The line itself, shown unchanged.
-    std::string Content;
+    RecordText Content;
 
     template <class V>
     void Fields(V& v) {

@@ -15,11 +15,11 @@ struct End : Record<End> {
     // Ending id; also the text id of the screen's title.
     std::int32_t Num = 0;
     // Name of the ending picture, loaded as "History/{0}".
-    std::string Image;
+    RecordText Image;
     // Text id of the screen's text.
     std::int32_t Subtitle = 0;
     // Name of the music the screen plays.
-    std::string BGM;
+    RecordText BGM;
 
     template <class V>
     void Fields(V& v) {

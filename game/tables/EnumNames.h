@@ -24,8 +24,12 @@ struct NamedBy {};
 // The enumerator whose name equals the text exactly (case included), if any.
 template <class E>
 std::optional<E> ParseEnum(std::string_view text) {
+    // Names are short and mostly differ in length or first letter: those are tested
+    // before the bytes are compared.
     for (const EnumEntry& entry : EnumTraits<E>::Entries()) {
-        if (entry.Name == text) return static_cast<E>(entry.Value);
+        if (entry.Name.size() == text.size() && (text.empty() || entry.Name[0] == text[0]) && entry.Name == text) {
+            return static_cast<E>(entry.Value);
+        }
     }
     return std::nullopt;
 }

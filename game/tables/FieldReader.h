@@ -15,6 +15,8 @@
 #include "engine/core/Debug.h"
 #include "game/tables/BinaryReader.h"
 #include "game/tables/EnumNames.h"
+#include "game/tables/RecordText.h"
+#include "game/tables/TextArena.h"
 
 namespace quorvel {
 
@@ -22,30 +24,41 @@ class FieldReader {
 public:
     // floatDefaults holds the defaults of the record type's float fields in field order
     // (FloatDefaults<T>()): a float that is not a finite number reads as its default.
-    explicit FieldReader(BinaryReader& reader, std::span<const float> floatDefaults = {})
-        : reader_(reader), floatDefaults_(floatDefaults) {}
+    // With an arena, record texts are views of copies kept there; without, they own
+    // their bytes.
+    explicit FieldReader(BinaryReader& reader, std::span<const float> floatDefaults = {}, TextArena* texts = nullptr)
+        : reader_(reader), floatDefaults_(floatDefaults), texts_(texts) {}
 
-    void operator()(std::string_view, std::int32_t& value) { value = reader_.ReadInt32(); }
+    [[gnu::always_inline]] void operator()(std::string_view, std::int32_t& value) { value = reader_.ReadInt32(); }
     template <class E>
-    void operator()(std::string_view, std::int32_t& value, NamedBy<E>) { value = reader_.ReadInt32(); }
-    void operator()(std::string_view field, float& value) {
+    [[gnu::always_inline]] void operator()(std::string_view, std::int32_t& value, NamedBy<E>) {
+        value = reader_.ReadInt32();
+    }
+    [[gnu::always_inline]] void operator()(std::string_view field, float& value) {
         float read = reader_.ReadSingle();
         float fallback = floatIndex_ < floatDefaults_.size() ? floatDefaults_[floatIndex_] : 0.f;
         ++floatIndex_;
-        if (std::isfinite(read)) {
+        if (std::isfinite(read)) [[likely]] {
             value = read;
             return;
         }
-        value = fallback;
-        notes_.push_back(engine::Str(field, " is ", read, ", not a finite number; read as ", fallback));
+        NotFinite(field, read, fallback, value);
     }
     void operator()(std::string_view, std::string& value) { reader_.ReadString(value); }
+    [[gnu::always_inline]] void operator()(std::string_view, RecordText& value) {
+        std::string_view text = reader_.ReadStringView();
+        if (texts_) {
+            texts_->Assign(value, text);
+        } else {
+            value = text;
+        }
+    }
     void operator()(std::string_view, std::vector<std::int32_t>& value) { value = reader_.ReadInt32List(); }
 
     // An enumeration stored as the enumerator's name.
     template <class E>
         requires std::is_enum_v<E>
-    void operator()(std::string_view field, E& value) {
+    [[gnu::always_inline]] void operator()(std::string_view field, E& value) {
         std::string_view name = reader_.ReadStringView();
         if (reader_.Failed()) return;
         if (auto parsed = ParseEnum<E>(name)) {
@@ -60,8 +73,14 @@ public:
     const std::vector<std::string>& Notes() const { return notes_; }
 
 private:
+    [[gnu::noinline]] void NotFinite(std::string_view field, float read, float fallback, float& value) {
+        value = fallback;
+        notes_.push_back(engine::Str(field, " is ", read, ", not a finite number; read as ", fallback));
+    }
+
     BinaryReader& reader_;
     std::span<const float> floatDefaults_;
+    TextArena* texts_;
     std::size_t floatIndex_ = 0;
     std::vector<std::string> notes_;
 };

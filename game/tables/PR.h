@@ -15,13 +15,13 @@ struct PR : Record<PR> {
     // Key.
     std::int32_t Num = 0;
     // Name of the value's type.
-    std::string Type;
+    RecordText Type;
     // The parameter's name.
-    std::string Key;
+    RecordText Key;
     // The value written out.
-    std::string Value;
+    RecordText Value;
     // A note for authors.
-    std::string Comment;
+    RecordText Comment;
 
     template <class V>
     void Fields(V& v) {

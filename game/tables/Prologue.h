@@ -17,7 +17,7 @@ struct Prologue : Record<Prologue> {
     // Picture id of the prologue picture.
     std::int32_t Image = 0;
     // Name of the chapter's music.
-    std::string BGM;
+    RecordText BGM;
     // Unused by the game.
     std::int32_t StartID = 0;
 

@@ -18,9 +18,14 @@ namespace quorvel {
 template <class Derived>
 class Record : public BReader {
 public:
-    bool Read(BinaryReader* br) override {
-        if (!BReader::Read(br)) return false;
-        FieldReader reader(*br, FloatDefaults<Derived>());
+    bool Read(BinaryReader* br) { return ReadFields(br, nullptr); }
+
+    // Read with the texts kept in an arena (the record's dictionary's, for a record
+    // read in place there), or owned by the record when there is none.
+    bool ReadFields(BinaryReader* br, TextArena* texts) {
+        // As BReader::Read: nothing to read without a reader or past the end.
+        if (!br || br->BaseStream().Position >= br->BaseStream().Length) return false;
+        FieldReader reader(*br, FloatDefaults<Derived>(), texts);
         Self().Fields(reader);
         if (br->Failed()) return false;
         for (const std::string& note : reader.Notes()) {
@@ -29,12 +34,12 @@ public:
         return true;
     }
 
-    bool Regist() override {
+    bool Regist() {
         auto& dictionary = TableOf(static_cast<const Derived*>(nullptr));
         return dictionary.TryAdd(Self().Num, std::move(Self()));
     }
 
-    std::int32_t NUM() const override { return static_cast<const Derived&>(*this).Num; }
+    std::int32_t NUM() const { return static_cast<const Derived&>(*this).Num; }
 
 private:
     Derived& Self() { return static_cast<Derived&>(*this); }

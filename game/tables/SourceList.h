@@ -15,7 +15,7 @@ struct SourceList : Record<SourceList> {
     // Picture id.
     std::int32_t Num = 0;
     // Resource path of the picture, loaded unchanged.
-    std::string Image;
+    RecordText Image;
 
     template <class V>
     void Fields(V& v) {

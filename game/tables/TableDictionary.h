@@ -2,7 +2,8 @@
 // One dictionary of the table registry: records keyed by their 32-bit `Num`, kept in
 // registration order (which is file order) and found by key in constant time.
 // Records live in chunked storage, so they never move once registered and no growth
-// step doubles the memory of a large table.
+// step doubles the memory of a large table. The text bytes of records read from files
+// are kept in the dictionary's text arena and freed with the records.
 
 #include <cassert>
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include "engine/core/Debug.h"
 #include "game/tables/BulkMemory.h"
 #include "game/tables/ChunkedStorage.h"
+#include "game/tables/TextArena.h"
 
 namespace quorvel {
 
@@ -41,6 +43,21 @@ public:
         return true;
     }
     void DropStaged() { records_.DropStaged(); }
+
+    // Where the loader keeps the text bytes of the records it reads in place.
+    TextArena& Texts() { return texts_; }
+    const TextArena& Texts() const { return texts_; }
+
+    // Sizes the key index for `records` records in all at once, instead of growing it
+    // step by step while they are added; a smaller number than it holds does nothing.
+    // More records than reserved can still be added (the index grows again).
+    void Reserve(std::size_t records) {
+        std::size_t size = 16;
+        while (size < (records + 1) * 2) size *= 2;
+        if (size > slots_.Size()) Resize(size);
+    }
+    // Slots of the key index, for measuring.
+    std::size_t IndexSize() const { return slots_.Size(); }
 
     // The record with the key, or nullptr.
     const T* Find(std::int32_t key) const {
@@ -77,6 +94,7 @@ public:
     // Drops every record and releases their memory.
     void Clear() {
         records_.Clear();
+        texts_.Clear();
         slots_ = {};
         mask_ = 0;
     }
@@ -93,10 +111,9 @@ private:
     class Slots {
     public:
         Slots() = default;
-        explicit Slots(std::size_t size) : slots_(static_cast<Slot*>(AllocateBulk(size * sizeof(Slot)))), size_(size) {
-            // Keys spread over the whole index: every page of it is used.
-            if (size * sizeof(Slot) >= kBulkSystemBytes) PrefaultBulk(slots_, size * sizeof(Slot));
-        }
+        // Not prefaulted: keys that come in runs fill only part of a large index, and
+        // the pages of the rest are never touched.
+        explicit Slots(std::size_t size) : slots_(static_cast<Slot*>(AllocateBulk(size * sizeof(Slot)))), size_(size) {}
         Slots(Slots&& other) noexcept
             : slots_(std::exchange(other.slots_, nullptr)), size_(std::exchange(other.size_, 0)) {}
         Slots& operator=(Slots&& other) noexcept {
@@ -139,8 +156,9 @@ private:
         slots_[i] = {key, index};
     }
 
-    void Grow() {
-        std::size_t size = slots_.Size() == 0 ? 16 : slots_.Size() * 2;
+    void Grow() { Resize(slots_.Size() == 0 ? 16 : slots_.Size() * 2); }
+
+    void Resize(std::size_t size) {
         Slots old(size);
         std::swap(old, slots_);
         mask_ = size - 1;
@@ -150,6 +168,7 @@ private:
     }
 
     ChunkedStorage<T> records_;
+    TextArena texts_;
     Slots slots_;
     std::size_t mask_ = 0;
 };

@@ -32,13 +32,13 @@ struct Tag : BReader {
         v("NodePos", NodePos);
     }
 
-    bool Read(BinaryReader* br) override {
+    bool Read(BinaryReader* br) {
         if (!BReader::Read(br)) return false;
         FieldReader reader(*br);
         Fields(reader);
         return !br->Failed();
     }
-    std::int32_t NUM() const override { return Num; }
+    std::int32_t NUM() const { return Num; }
 };
 
 }  // namespace quorvel

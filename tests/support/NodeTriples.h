@@ -21,7 +21,7 @@ struct TripleSpec {
 // Sets the node's four triples from the list; missing ones are unused.
 inline void SetTriples(quorvel::ChatData& node, std::vector<TripleSpec> triples) {
     triples.resize(4);
-    auto set = [](std::int32_t& p, std::int32_t& c, std::string& v, const TripleSpec& t) {
+    auto set = [](std::int32_t& p, std::int32_t& c, quorvel::RecordText& v, const TripleSpec& t) {
         p = static_cast<std::int32_t>(t.Parameter);
         c = static_cast<std::int32_t>(t.Command);
         v = t.Value;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/tables/EnumNames.h"
+#include "game/tables/RecordText.h"
 
 namespace quorvel::tabletools {
 
@@ -48,6 +49,7 @@ public:
     void operator()(std::string_view, std::int32_t& value, NamedBy<E>) { writer_.WriteInt32(value); }
     void operator()(std::string_view, float& value) { writer_.WriteSingle(value); }
     void operator()(std::string_view, std::string& value) { writer_.WriteString(value); }
+    void operator()(std::string_view, RecordText& value) { writer_.WriteString(value); }
     void operator()(std::string_view, std::vector<std::int32_t>& value) { writer_.WriteInt32List(value); }
     // An enumeration is stored as its enumerator's name.
     template <class E>

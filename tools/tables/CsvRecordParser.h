@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/tables/EnumNames.h"
+#include "game/tables/RecordText.h"
 #include "tools/tables/CellParse.h"
 #include "tools/tables/Csv.h"
 #include "tools/tables/Diagnostics.h"
@@ -35,6 +36,12 @@ public:
         Take(name, [&](std::string_view text, std::string& error) { return ParseFloat(text, value, error); });
     }
     void operator()(std::string_view name, std::string& value) {
+        Take(name, [&](std::string_view text, std::string&) {
+            value = text;
+            return true;
+        });
+    }
+    void operator()(std::string_view name, RecordText& value) {
         Take(name, [&](std::string_view text, std::string&) {
             value = text;
             return true;

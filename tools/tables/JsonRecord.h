@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/tables/EnumNames.h"
+#include "game/tables/RecordText.h"
 
 namespace quorvel::tabletools {
 
@@ -36,6 +37,7 @@ public:
     void operator()(std::string_view name, std::int32_t& value, NamedBy<E>) { object_[std::string(name)] = value; }
     void operator()(std::string_view name, float& value) { object_[std::string(name)] = FloatToJson(value); }
     void operator()(std::string_view name, std::string& value) { object_[std::string(name)] = value; }
+    void operator()(std::string_view name, RecordText& value) { object_[std::string(name)] = value.Str(); }
     void operator()(std::string_view name, std::vector<std::int32_t>& value) { object_[std::string(name)] = value; }
     // The enumerator's name; the number itself if no enumerator has that value.
     template <class E>

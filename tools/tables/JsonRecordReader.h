@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/tables/EnumNames.h"
+#include "game/tables/RecordText.h"
 #include "tools/tables/JsonRecord.h"
 
 namespace quorvel::tabletools {
@@ -29,6 +30,9 @@ public:
     }
     void operator()(std::string_view name, std::string& value) {
         if (const Json* found = Find(name); found && found->is_string()) value = found->get<std::string>();
+    }
+    void operator()(std::string_view name, RecordText& value) {
+        if (const Json* found = Find(name); found && found->is_string()) value = found->get_ref<const std::string&>();
     }
     void operator()(std::string_view name, std::vector<std::int32_t>& value) {
         const Json* found = Find(name);

@@ -149,7 +149,7 @@ void CheckTimeline(const LintData& data, LintReport& report) {
 void LintAssets(const LintData& data, LintReport& report) {
     AssetCheck check{data, report};
     for (std::size_t i = 0; i < data.Pictures.Records.size(); ++i) {
-        check.Need(data.Pictures.File, data.Pictures.Lines[i], 2, "picture", data.Pictures.Records[i].Image, kPicture);
+        check.Need(data.Pictures.File, data.Pictures.Lines[i], 2, "picture", data.Pictures.Records[i].Image.Str(), kPicture);
     }
     for (std::size_t i = 0; i < data.Ends.Records.size(); ++i) {
         const End& end = data.Ends.Records[i];
