@@ -360,7 +360,9 @@ TextLayout LayOutText(std::string_view text, const TextSettings& settings, float
         const bool widestWhole = lineEnd == lineStart || builder.WidestWhole();
         layout.WholeLinesWidest = layout.WholeLinesWidest && widestWhole;
         const std::size_t linesBefore = layout.Lines.size();
-        if (!wraps || lineEnd == lineStart || (widestWhole && builder.Width(lineStart, lineEnd) <= limit)) {
+        const float whole = wraps && lineEnd > lineStart ? builder.Width(lineStart, lineEnd) : 0;
+        layout.UnwrappedWidth = std::max(layout.UnwrappedWidth, whole);
+        if (!wraps || lineEnd == lineStart || (widestWhole && whole <= limit)) {
             emit(builder.Line(lineStart, lineEnd, true));
         } else {
             std::size_t byteBegin = glyphs[lineStart].Begin, byteEnd = glyphs[lineEnd - 1].End;
@@ -402,6 +404,7 @@ TextLayout LayOutText(std::string_view text, const TextSettings& settings, float
         lineStart = lineEnd + 1;
     }
     layout.Height = static_cast<float>(layout.Lines.size()) * layout.LineHeight;
+    if (!wraps) layout.UnwrappedWidth = layout.Width;
     return layout;
 }
 

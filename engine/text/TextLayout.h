@@ -54,6 +54,9 @@ struct TextLayout {
     std::vector<TextLine> Lines;
     // Widest line.
     float Width = 0;
+    // Widest hard line whole: the Width of the text unwrapped, whatever the width it
+    // was wrapped at (every hard line is measured whole before it is broken).
+    float UnwrappedWidth = 0;
     // Number of lines × line height (0 for an empty text).
     float Height = 0;
     float LineHeight = 0;

@@ -1,6 +1,7 @@
 // A label asks for its text unwrapped and wrapped, in either order, and the cache gives
-// one layout for both where the text needs no break at the width. What it gives must be
-// exactly what LayOutText makes for that request, or bubbles change size.
+// one layout for both where the text needs no break at the width; a wrapped layout
+// also gives the unwrapped width. What it gives must be exactly what LayOutText makes
+// for that request, or bubbles change size.
 
 #include "engine/text/TextLayoutCache.h"
 
@@ -31,6 +32,7 @@ void ExpectSame(const TextLayout& got, const TextLayout& made, const std::string
         }
     }
     EXPECT_EQ(got.Width, made.Width) << what;
+    EXPECT_EQ(got.UnwrappedWidth, made.UnwrappedWidth) << what;
     EXPECT_EQ(got.Height, made.Height) << what;
     EXPECT_EQ(got.LineHeight, made.LineHeight) << what;
     EXPECT_EQ(got.Ascent, made.Ascent) << what;
@@ -71,6 +73,8 @@ TEST(TextLayoutCacheTest, WrappedAndUnwrappedInEitherOrderAreWhatLayingOutGives)
         for (float width : widths) {
             if (!(width > 0)) continue;
             const TextLayout wrapped = LayOutText(c.Text, settings, width);
+            // What a label's preferred width reads from the layout it draws.
+            EXPECT_EQ(wrapped.UnwrappedWidth, unwrapped.Width) << c.Name << " at " << width;
             for (bool wrappedFirst : {false, true}) {
                 const std::string what = std::string(c.Name) + " at " + std::to_string(width) +
                                          (wrappedFirst ? ", wrapped first" : ", unwrapped first");
