@@ -74,14 +74,16 @@ bool IsSpace(char32_t cp) {
 
 // Reads the plain text into glyphs: face by coverage, script by Unicode (common
 // characters join the script and, where the face has them, the face before them).
-std::vector<Glyph> ReadGlyphs(const RichText& rich, const Font& font, Color base) {
-    std::vector<Glyph> glyphs;
+void ReadGlyphs(const RichText& rich, const Font& font, Color base, std::vector<Glyph>& glyphs) {
     std::string_view text = rich.Plain;
+    glyphs.clear();
     glyphs.reserve(text.size());
     std::string_view lastScript = "Latn";
     std::size_t lastFace = 0;
     for (std::size_t at = 0; at < text.size();) {
-        Glyph g;
+        // Filled in place: a glyph put together aside and copied in costs more than
+        // all that decides it.
+        Glyph& g = glyphs.emplace_back();
         g.Begin = at;
         g.CodePoint = Decode(text, at);
         g.End = at;
@@ -98,9 +100,7 @@ std::vector<Glyph> ReadGlyphs(const RichText& rich, const Font& font, Color base
         for (const ColorSpan& span : rich.Spans) {
             if (g.Begin >= span.Begin && g.Begin < span.End) g.Tint = span.Value;
         }
-        glyphs.push_back(g);
     }
-    return glyphs;
 }
 
 // Measures and builds the lines of one hard line. The hard line is cut into spans of
@@ -309,12 +309,17 @@ const Read& ReadText(std::string_view text, const TextSettings& settings) {
         last.Text == text) {
         return last;
     }
-    last.Text = std::string(text);
+    last.Text.assign(text);
     last.TextFont = settings.TextFont;
     last.Markup = settings.RichText;
     last.Base = settings.BaseColor;
-    last.Rich = settings.RichText ? ParseRichText(text) : RichText{std::string(text), {}};
-    last.Glyphs = ReadGlyphs(last.Rich, *settings.TextFont, settings.BaseColor);
+    if (settings.RichText) {
+        last.Rich = ParseRichText(text);
+    } else {
+        last.Rich.Plain.assign(text);
+        last.Rich.Spans.clear();
+    }
+    ReadGlyphs(last.Rich, *settings.TextFont, settings.BaseColor, last.Glyphs);
     return last;
 }
 
