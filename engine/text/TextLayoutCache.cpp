@@ -17,8 +17,8 @@ namespace {
 constexpr std::size_t kMaxLayouts = 2048;
 
 // A lookup's key views the caller's text; a stored key views its own copy, kept on the
-// heap so that the view stays valid while the map moves the key around.
-// The text is hashed once for all the keys of a lookup.
+// heap so that the view stays valid while the map moves the key around. The text is
+// hashed once for all the keys of a lookup.
 struct Key {
     std::string_view Text;
     std::size_t TextHash = 0;
@@ -72,16 +72,15 @@ std::shared_ptr<const TextLayout> CachedLayOutText(std::string_view text, const 
     if (auto* found = cache.Find(key)) return *found;
     // A label asks for its text unwrapped (its preferred width) and wrapped (its height),
     // in either order; where the text needs no break at the width, both are one layout.
-    const Key unwrapped(text, textHash, settings, 0);
     bool storeUnwrapped = false;
     if (wrapWidth > 0) {
-        auto* whole = cache.Find(unwrapped);
+        auto* whole = cache.Find(Key(text, textHash, settings, 0));
         if (whole && HoldsUnbroken(**whole, wrapWidth)) return *whole;
         storeUnwrapped = !whole;
     }
     auto layout = std::make_shared<const TextLayout>(LayOutText(text, settings, wrapWidth));
     cache.Add(key.Stored(), layout);
-    if (storeUnwrapped && !layout->SoftBreaks) cache.Add(unwrapped.Stored(), layout);
+    if (storeUnwrapped && !layout->SoftBreaks) cache.Add(Key(text, textHash, settings, 0).Stored(), layout);
     return layout;
 }
 
