@@ -25,6 +25,9 @@ public:
     bool IsDestroyed() const { return life_->Destroyed; }
     // A token that reports this object's destruction; references hold it weakly.
     std::weak_ptr<const LifeToken> Life() const { return life_; }
+    // The same token shared: it outlives the object, which marks it destroyed when it
+    // is freed, so a holder reads it without locking anything.
+    std::shared_ptr<const LifeToken> SharedLife() const { return life_; }
 
 protected:
     friend class Engine;
@@ -37,25 +40,24 @@ private:
     std::shared_ptr<LifeToken> life_;
 };
 
-// A reference that reads as empty once its object is destroyed (or freed).
+// A reference that reads as empty once its object is destroyed (or freed). It shares
+// the object's life token, so reading it (which the engine does all the time) is a
+// plain load, not the atomic operations of locking a weak pointer.
 template <class T>
 class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* object) : object_(object) {
-        if (object) life_ = object->Life();
+        if (object) life_ = object->SharedLife();
     }
     template <class U>
     Ref(const Ref<U>& other) : object_(other.Get()) {
-        if (object_) life_ = object_->Life();
+        if (object_) life_ = object_->SharedLife();
     }
 
     // The object, or nullptr when there is none or it was destroyed.
-    T* Get() const {
-        auto life = life_.lock();
-        return life && !life->Destroyed ? object_ : nullptr;
-    }
+    T* Get() const { return life_ && !life_->Destroyed ? object_ : nullptr; }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }
@@ -63,7 +65,7 @@ public:
 
 private:
     T* object_ = nullptr;
-    std::weak_ptr<const LifeToken> life_;
+    std::shared_ptr<const LifeToken> life_;
 };
 
 }  // namespace engine

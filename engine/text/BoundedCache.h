@@ -27,13 +27,16 @@ public:
 
     // Adds an entry (key must not be there yet), dropping the oldest when full.
     Value& Add(Key key, Value value) {
-        if (map_.size() >= capacity_) map_.erase(*order_[next_]);
+        // Room for every entry from the start: the map never rehashes, so the positions
+        // kept in order_ stay valid and the oldest is dropped without hashing its key.
+        if (order_.empty()) map_.reserve(capacity_);
+        if (map_.size() >= capacity_) map_.erase(order_[next_]);
         auto [at, added] = map_.emplace(std::move(key), std::move(value));
         assert(added);
         if (order_.size() < capacity_) {
-            order_.push_back(&at->first);
+            order_.push_back(at);
         } else {
-            order_[next_] = &at->first;
+            order_[next_] = at;
             next_ = (next_ + 1) % capacity_;
         }
         return at->second;
@@ -49,9 +52,10 @@ public:
 
 private:
     std::size_t capacity_;
-    std::unordered_map<Key, Value, Hash> map_;
-    // Keys in the order they were added, oldest at next_ once full.
-    std::vector<const Key*> order_;
+    using Map = std::unordered_map<Key, Value, Hash>;
+    Map map_;
+    // Entries in the order they were added, oldest at next_ once full.
+    std::vector<typename Map::iterator> order_;
     std::size_t next_ = 0;
 };
 

@@ -134,13 +134,6 @@ std::string FindFontFile(std::string_view name) {
 Font::Font(std::string name, std::vector<std::shared_ptr<FontFace>> faces, std::string locale)
     : name_(std::move(name)), faces_(std::move(faces)), locale_(std::move(locale)) {}
 
-std::size_t Font::FaceFor(char32_t codePoint) const {
-    for (std::size_t i = 0; i < faces_.size(); ++i) {
-        if (faces_[i]->Provides(codePoint)) return i;
-    }
-    return 0;
-}
-
 std::shared_ptr<const Font> Font::Load(std::string_view resourcePath) { return Load(resourcePath, ""); }
 
 std::shared_ptr<const Font> Font::Load(std::string_view resourcePath, std::string_view locale) {

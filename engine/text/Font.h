@@ -48,7 +48,12 @@ public:
     // The first face, whose measures set the line height.
     FontFace& Primary() const { return *faces_.front(); }
     // The index of the first face that has the code point; 0 when none has it.
-    std::size_t FaceFor(char32_t codePoint) const;
+    std::size_t FaceFor(char32_t codePoint) const {
+        for (std::size_t i = 0; i < faces_.size(); ++i) {
+            if (faces_[i]->Provides(codePoint)) return i;
+        }
+        return 0;
+    }
 
 private:
     std::string name_;

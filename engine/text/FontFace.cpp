@@ -8,6 +8,7 @@
 #include <hb.h>
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 
 #include "engine/core/Debug.h"
@@ -230,8 +231,7 @@ FontFace::Sized* FontFace::At(int size) {
 
 bool FontFace::IsUsable() { return At(32) != nullptr; }
 
-bool FontFace::Provides(char32_t codePoint) {
-    if (codePoint < 128 && providesAscii_[codePoint] >= 0) return providesAscii_[codePoint] != 0;
+bool FontFace::Look(char32_t codePoint) {
     auto found = provides_.find(codePoint);
     if (found != provides_.end()) return found->second;
     Sized* sized = At(32);
@@ -322,8 +322,12 @@ std::vector<std::size_t> WordEnds(std::string_view utf8) {
 }  // namespace
 
 std::shared_ptr<const ShapedText> FontFace::Shape(std::string_view utf8, int size, std::string_view script) {
-    std::string key = CacheKey(utf8, size, script);
-    if (auto* found = shaped_.Find(key)) return *found;
+    // Looked up with a key made in a buffer kept for it; only a new entry copies it.
+    shapedKey_.clear();
+    shapedKey_.append(reinterpret_cast<const char*>(&size), sizeof size);
+    shapedKey_.append(script).push_back('|');
+    shapedKey_.append(utf8);
+    if (auto* found = shaped_.Find(shapedKey_)) return *found;
     Sized* sized = At(size);
     if (!sized || sized->ShapingFailed) return nullptr;
     if (!sized->Shaping) {
@@ -381,16 +385,16 @@ std::shared_ptr<const ShapedText> FontFace::Shape(std::string_view utf8, int siz
                 joined = false;
                 break;
             }
-            for (ShapedGlyph glyph : piece.Shaped.Glyphs) {
-                glyph.Cluster += static_cast<std::uint32_t>(begin);
-                shaped->Glyphs.push_back(glyph);
-            }
+            std::vector<ShapedGlyph>& into = shaped->Glyphs;
+            const std::size_t at = into.size();
+            into.insert(into.end(), piece.Shaped.Glyphs.begin(), piece.Shaped.Glyphs.end());
+            for (std::size_t i = at; i < into.size(); ++i) into[i].Cluster += static_cast<std::uint32_t>(begin);
             begin = end;
         }
     }
     if (!joined) *shaped = ShapeWhole(shaper, sized->Script, utf8);
     MarkCuts(*shaped);
-    shaped_.Add(std::move(key), shaped);
+    shaped_.Add(shapedKey_, shaped);
     return shaped;
 }
 
@@ -418,6 +422,39 @@ std::optional<float> ShapedText::Width(std::size_t begin, std::size_t end) const
     }
     maxx = std::max(maxx, Floor64(x));
     return static_cast<float>(maxx - minx);
+}
+
+ShapedText::Meter::Meter(const ShapedText& shaped, std::size_t begin)
+    : shaped_(&shaped), begin_(begin), first_(shaped.GlyphAt(begin)), end_(begin) {
+    if (first_) next_ = *first_;
+}
+
+std::optional<float> ShapedText::Meter::WidthTo(std::size_t end) {
+    assert(end >= end_);
+    end_ = end;
+    if (begin_ >= end) return 0.0f;
+    if (!first_) return std::nullopt;
+    // Glyphs are in text order: the stretch holds those of clusters before its end.
+    const std::vector<ShapedGlyph>& glyphs = shaped_->Glyphs;
+    const bool whole = end >= shaped_->Bytes;
+    std::size_t i = next_;
+    std::int64_t x = x_;
+    int minx = minx_, maxx = maxx_;
+    for (; i < glyphs.size() && (whole || glyphs[i].Cluster < end); ++i) {
+        const ShapedGlyph& glyph = glyphs[i];
+        const int left = Floor64(x + glyph.Offset) + glyph.InkLeft;
+        x += glyph.Advance;
+        minx = std::min(minx, left);
+        maxx = std::max(maxx, left + glyph.InkWidth);
+    }
+    next_ = i;
+    x_ = x;
+    minx_ = minx;
+    maxx_ = maxx;
+    if (!whole && (next_ == glyphs.size() || glyphs[next_].Cluster != end || !glyphs[next_].CutBefore)) {
+        return std::nullopt;
+    }
+    return static_cast<float>(std::max(maxx_, Floor64(x_)) - minx_);
 }
 
 std::shared_ptr<const AlphaMask> FontFace::Rasterize(std::string_view utf8, int size, std::string_view script) {

@@ -65,6 +65,26 @@ struct ShapedText {
     // on its own.
     std::optional<float> Width(std::size_t begin, std::size_t end) const;
 
+    // Measures the stretches from one offset to ends further and further on, each as
+    // Width gives it, walking each glyph once (wrapping measures every longer
+    // candidate line in turn). The shaped text must outlive the meter.
+    class Meter {
+    public:
+        Meter(const ShapedText& shaped, std::size_t begin);
+        // Width(begin, end); end is never less than in the call before.
+        std::optional<float> WidthTo(std::size_t end);
+
+    private:
+        const ShapedText* shaped_;
+        std::size_t begin_;
+        std::optional<std::size_t> first_;
+        // Glyphs [*first_, next_) are measured into the pen and the ink's reach.
+        std::size_t next_ = 0;
+        std::size_t end_ = 0;
+        std::int64_t x_ = 0;
+        int minx_ = 0, maxx_ = 0;
+    };
+
 private:
     std::optional<std::size_t> GlyphAt(std::size_t offset) const;
 };
@@ -84,7 +104,10 @@ public:
     // False when the file could not be opened (logged once).
     bool IsUsable();
     // True when the face has a glyph for the code point.
-    bool Provides(char32_t codePoint);
+    bool Provides(char32_t codePoint) {
+        if (codePoint < 128 && providesAscii_[codePoint] >= 0) return providesAscii_[codePoint] != 0;
+        return Look(codePoint);
+    }
     // Vertical measures at size (pixels per em, rounded to a whole size).
     FaceMetrics Metrics(int size);
     // Advance width of the shaped text at size.
@@ -101,6 +124,8 @@ public:
 private:
     struct Sized;
     Sized* At(int size);
+    // Provides, asking the face (and remembering the answer).
+    bool Look(char32_t codePoint);
 
     std::string file_;
     long index_ = 0;
@@ -120,6 +145,7 @@ private:
     // By size, script and text.
     BoundedCache<std::string, ShapedWord> words_;
     std::string wordKey_;
+    std::string shapedKey_;
     std::unordered_map<std::string, std::shared_ptr<const AlphaMask>> rasterised_;
 };
 

@@ -60,9 +60,45 @@ void KeepWordsWhole(std::string_view utf8, std::vector<std::size_t>& breaks) {
     breaks = std::move(kept);
 }
 
+bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsAsciiWordPart(char c) { return IsAsciiLetter(c) || (c >= '0' && c <= '9'); }
+// Marks that never begin a line and after which a line may end only at a space.
+bool IsClosingMark(char c) { return c == '.' || c == ',' || c == '!' || c == '?' || c == ':' || c == ';'; }
+
+// The opportunities of a plain sentence without running the rules: ASCII letters and
+// digits, single spaces or runs of them, closing marks (. , ! ? : ;) right after a word
+// or another mark and followed by a space, another mark or the end, and apostrophes
+// between letters. By the Unicode rules such a text breaks after each run of spaces and
+// nowhere else, in every locale; most chat lines in Latin script are such texts, and
+// the rules cost far more than the scan. Nothing when the text is not one of them.
+bool PlainSentenceBreaks(std::string_view utf8, std::vector<std::size_t>& breaks) {
+    const std::size_t size = utf8.size();
+    if (size == 0 || utf8[0] == ' ') return false;
+    for (std::size_t i = 0; i < size; ++i) {
+        const char c = utf8[i];
+        if (IsAsciiWordPart(c)) continue;
+        if (c == ' ') {
+            if (i + 1 < size && utf8[i + 1] != ' ') breaks.push_back(i + 1);
+            continue;
+        }
+        if (IsClosingMark(c)) {
+            if (i == 0 || utf8[i - 1] == ' ' || (i + 1 < size && utf8[i + 1] != ' ' && !IsClosingMark(utf8[i + 1]))) return false;
+            continue;
+        }
+        if (c == '\'' && i > 0 && i + 1 < size && IsAsciiLetter(utf8[i - 1]) && IsAsciiLetter(utf8[i + 1])) continue;
+        return false;
+    }
+    breaks.push_back(size);
+    return true;
+}
+
 std::vector<std::size_t> Boundaries(std::string_view utf8, Kind kind, std::string_view localeTag) {
     std::vector<std::size_t> result;
     if (utf8.empty()) return result;
+    if (kind == Kind::Line) {
+        if (PlainSentenceBreaks(utf8, result)) return result;
+        result.clear();
+    }
     UErrorCode status = U_ZERO_ERROR;
     // Line rules follow the text's language; characters are the same everywhere.
     const icu::Locale locale = kind == Kind::Line ? LocaleOf(localeTag) : icu::Locale::getRoot();

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 
 #include "engine/text/LineBreaker.h"
 #include "engine/text/RichText.h"
@@ -73,14 +74,16 @@ bool IsSpace(char32_t cp) {
 
 // Reads the plain text into glyphs: face by coverage, script by Unicode (common
 // characters join the script and, where the face has them, the face before them).
-std::vector<Glyph> ReadGlyphs(const RichText& rich, const Font& font, Color base) {
-    std::vector<Glyph> glyphs;
+void ReadGlyphs(const RichText& rich, const Font& font, Color base, std::vector<Glyph>& glyphs) {
     std::string_view text = rich.Plain;
+    glyphs.clear();
     glyphs.reserve(text.size());
     std::string_view lastScript = "Latn";
     std::size_t lastFace = 0;
     for (std::size_t at = 0; at < text.size();) {
-        Glyph g;
+        // Filled in place: a glyph put together aside and copied in costs more than
+        // all that decides it.
+        Glyph& g = glyphs.emplace_back();
         g.Begin = at;
         g.CodePoint = Decode(text, at);
         g.End = at;
@@ -97,9 +100,7 @@ std::vector<Glyph> ReadGlyphs(const RichText& rich, const Font& font, Color base
         for (const ColorSpan& span : rich.Spans) {
             if (g.Begin >= span.Begin && g.Begin < span.End) g.Tint = span.Value;
         }
-        glyphs.push_back(g);
     }
-    return glyphs;
 }
 
 // Measures and builds the lines of one hard line. The hard line is cut into spans of
@@ -115,6 +116,8 @@ public:
     // Shapes the spans of the hard line of glyphs [first, last).
     void Start(std::size_t first, std::size_t last) {
         spans_.clear();
+        meter_.First = kNone;
+        measured_.fill(Measured{});
         for (std::size_t i = first; i < last;) {
             std::size_t j = i + 1;
             while (j < last && SameRun(glyphs_[i], glyphs_[j])) ++j;
@@ -137,12 +140,40 @@ public:
         return true;
     }
 
-    // Width of the line of glyphs [first, last) without its trailing spaces.
-    float Width(std::size_t first, std::size_t last) const {
+    // Width of the line of glyphs [first, last) without its trailing spaces. Lines that
+    // begin where the one measured before began and end no sooner go on from where it
+    // ended: the spans it covered whole are not measured again, nor the glyphs of the
+    // span it ended in.
+    float Width(std::size_t first, std::size_t last) {
         last = Trimmed(first, last);
-        float x = 0;
-        ForEachRun(first, last, [&](const Span& span, std::size_t i, std::size_t j) { x += Measure(span, i, j); });
-        return x;
+        LineMeter& m = meter_;
+        if (m.First != first || last < m.Last) {
+            m.First = first;
+            m.Span = 0;
+            while (m.Span + 1 < spans_.size() && spans_[m.Span].Last <= first) ++m.Span;
+            m.Before = 0;
+            m.InSpan.reset();
+        }
+        m.Last = last;
+        // As ForEachRun would add them: the spans the line covers, left to right.
+        while (m.Span + 1 < spans_.size() && spans_[m.Span].Last < last) {
+            const Span& span = spans_[m.Span];
+            const std::size_t i = std::max(first, span.First);
+            if (i < span.Last) m.Before += Measure(span, i, span.Last);
+            ++m.Span;
+            m.InSpan.reset();
+        }
+        if (spans_.empty()) return m.Before;
+        const Span& span = spans_[m.Span];
+        const std::size_t i = std::max(first, span.First), j = std::min(last, span.Last);
+        if (i >= j) return m.Before;
+        if (!span.Shaped) return m.Before + Measure(span, i, j);
+        if (!m.InSpan) m.InSpan.emplace(*span.Shaped, glyphs_[i].Begin - span.Begin);
+        const std::size_t end = glyphs_[j - 1].End;
+        std::optional<float> width = m.InSpan->WidthTo(end - span.Begin);
+        if (!width) width = MeasureOnItsOwn(i, j);
+        Remember(span, i, j, *width);
+        return m.Before + *width;
     }
 
     // Runs of glyphs [first, last), measured; trailing spaces left out when trim is set.
@@ -173,8 +204,23 @@ private:
         std::shared_ptr<const ShapedText> Shaped;
     };
 
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+    // Where the last Width left off: the line's first glyph and (trimmed) end, the span
+    // it ended in, the sum of the spans before that one, and the meter inside it.
+    struct LineMeter {
+        std::size_t First = kNone;
+        std::size_t Last = 0;
+        std::size_t Span = 0;
+        float Before = 0;
+        std::optional<ShapedText::Meter> InSpan;
+    };
+
     static bool SameRun(const Glyph& a, const Glyph& b) {
-        return a.Face == b.Face && a.Script == b.Script && a.Tint == b.Tint;
+        // Script names mostly come from one table: the same name is the same view.
+        const bool sameScript = (a.Script.data() == b.Script.data() && a.Script.size() == b.Script.size()) ||
+                                a.Script == b.Script;
+        return a.Face == b.Face && sameScript && a.Tint == b.Tint;
     }
 
     FontFace& Face(std::size_t glyph) const { return *font_.Faces()[glyphs_[glyph].Face]; }
@@ -194,13 +240,29 @@ private:
         }
     }
 
-    // Width of glyphs [i, j) of a span, as measured on their own.
+    // Width of glyphs [i, j) of a span, as measured on their own. A line is built right
+    // after its width was measured, from the same stretches.
     float Measure(const Span& span, std::size_t i, std::size_t j) const {
-        const std::size_t begin = glyphs_[i].Begin, end = glyphs_[j - 1].End;
-        if (span.Shaped) {
-            if (auto width = span.Shaped->Width(begin - span.Begin, end - span.Begin)) return *width;
+        for (const Measured& known : measured_) {
+            if (known.Of == &span && known.First == i && known.Last == j) return known.Width;
         }
+        const std::size_t begin = glyphs_[i].Begin, end = glyphs_[j - 1].End;
+        std::optional<float> width;
+        if (span.Shaped) width = span.Shaped->Width(begin - span.Begin, end - span.Begin);
+        if (!width) width = MeasureOnItsOwn(i, j);
+        Remember(span, i, j, *width);
+        return *width;
+    }
+
+    // Width of glyphs [i, j) of one span shaped on their own.
+    float MeasureOnItsOwn(std::size_t i, std::size_t j) const {
+        const std::size_t begin = glyphs_[i].Begin, end = glyphs_[j - 1].End;
         return Face(i).Measure(std::string_view(plain_).substr(begin, end - begin), size_, glyphs_[i].Script);
+    }
+
+    void Remember(const Span& span, std::size_t i, std::size_t j, float width) const {
+        measured_[measuredNext_] = {&span, i, j, width};
+        measuredNext_ = (measuredNext_ + 1) % measured_.size();
     }
 
     const std::string& plain_;
@@ -208,6 +270,16 @@ private:
     const Font& font_;
     int size_;
     std::vector<Span> spans_;
+    LineMeter meter_;
+    // The last few stretches measured: the candidate lines wrapping tried last, of
+    // which the one that fitted is the line built next.
+    struct Measured {
+        const Span* Of = nullptr;
+        std::size_t First = 0, Last = 0;
+        float Width = 0;
+    };
+    mutable std::array<Measured, 4> measured_{};
+    mutable std::size_t measuredNext_ = 0;
 };
 
 // Index of the first glyph that begins at or after a byte offset.
@@ -237,16 +309,28 @@ const Read& ReadText(std::string_view text, const TextSettings& settings) {
         last.Text == text) {
         return last;
     }
-    last.Text = std::string(text);
+    last.Text.assign(text);
     last.TextFont = settings.TextFont;
     last.Markup = settings.RichText;
     last.Base = settings.BaseColor;
-    last.Rich = settings.RichText ? ParseRichText(text) : RichText{std::string(text), {}};
-    last.Glyphs = ReadGlyphs(last.Rich, *settings.TextFont, settings.BaseColor);
+    if (settings.RichText) {
+        last.Rich = ParseRichText(text);
+    } else {
+        last.Rich.Plain.assign(text);
+        last.Rich.Spans.clear();
+    }
+    ReadGlyphs(last.Rich, *settings.TextFont, settings.BaseColor, last.Glyphs);
     return last;
 }
 
+// A little slack so that a text measured unwrapped fits again at its own width.
+float Limit(float wrapWidth) { return wrapWidth + 0.01f; }
+
 }  // namespace
+
+bool HoldsUnbroken(const TextLayout& unwrapped, float wrapWidth) {
+    return !unwrapped.SoftBreaks && unwrapped.WholeLinesWidest && unwrapped.Width <= Limit(wrapWidth);
+}
 
 TextLayout LayOutText(std::string_view text, const TextSettings& settings, float wrapWidth) {
     TextLayout layout;
@@ -256,6 +340,7 @@ TextLayout LayOutText(std::string_view text, const TextSettings& settings, float
     FaceMetrics metrics = font.Primary().Metrics(size);
     layout.LineHeight = metrics.LineSkip * settings.LineSpacing;
     layout.Ascent = metrics.Ascent;
+    layout.WholeLinesWidest = true;
     if (text.empty()) return layout;
 
     const Read& read = ReadText(text, settings);
@@ -263,8 +348,7 @@ TextLayout LayOutText(std::string_view text, const TextSettings& settings, float
     const std::vector<Glyph>& glyphs = read.Glyphs;
     Builder builder(rich.Plain, glyphs, font, size);
     const bool wraps = wrapWidth > 0 && std::isfinite(wrapWidth);
-    // A little slack so that a text measured unwrapped fits again at its own width.
-    const float limit = wrapWidth + 0.01f;
+    const float limit = Limit(wrapWidth);
 
     auto emit = [&](TextLine line) {
         line.Top = static_cast<float>(layout.Lines.size()) * layout.LineHeight;
@@ -278,7 +362,12 @@ TextLayout LayOutText(std::string_view text, const TextSettings& settings, float
         std::size_t lineEnd = lineStart;
         while (lineEnd < glyphs.size() && glyphs[lineEnd].CodePoint != '\n') ++lineEnd;
         builder.Start(lineStart, lineEnd);
-        if (!wraps || lineEnd == lineStart || (builder.Width(lineStart, lineEnd) <= limit && builder.WidestWhole())) {
+        const bool widestWhole = lineEnd == lineStart || builder.WidestWhole();
+        layout.WholeLinesWidest = layout.WholeLinesWidest && widestWhole;
+        const std::size_t linesBefore = layout.Lines.size();
+        const float whole = wraps && lineEnd > lineStart ? builder.Width(lineStart, lineEnd) : 0;
+        layout.UnwrappedWidth = std::max(layout.UnwrappedWidth, whole);
+        if (!wraps || lineEnd == lineStart || (widestWhole && whole <= limit)) {
             emit(builder.Line(lineStart, lineEnd, true));
         } else {
             std::size_t byteBegin = glyphs[lineStart].Begin, byteEnd = glyphs[lineEnd - 1].End;
@@ -315,10 +404,12 @@ TextLayout LayOutText(std::string_view text, const TextSettings& settings, float
             }
             if (fitted > current || current == lineStart) emit(builder.Line(current, fitted, true));
         }
+        if (layout.Lines.size() > linesBefore + 1) layout.SoftBreaks = true;
         if (lineEnd >= glyphs.size()) break;
         lineStart = lineEnd + 1;
     }
     layout.Height = static_cast<float>(layout.Lines.size()) * layout.LineHeight;
+    if (!wraps) layout.UnwrappedWidth = layout.Width;
     return layout;
 }
 

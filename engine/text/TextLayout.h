@@ -54,15 +54,29 @@ struct TextLayout {
     std::vector<TextLine> Lines;
     // Widest line.
     float Width = 0;
+    // Widest hard line whole: the Width of the text unwrapped, whatever the width it
+    // was wrapped at (every hard line is measured whole before it is broken).
+    float UnwrappedWidth = 0;
     // Number of lines × line height (0 for an empty text).
     float Height = 0;
     float LineHeight = 0;
     // Distance from a line's top to its baseline.
     float Ascent = 0;
+    // Whether a hard line was broken to fit the width. A layout without such breaks is
+    // the very layout of the text unwrapped.
+    bool SoftBreaks = false;
+    // Whether no line broken from a hard line could be wider than the hard line whole
+    // (every stretch shaped, no glyph moving the pen back). Then the layout unwrapped is
+    // also the layout at every width that holds its widest line (see HoldsUnbroken).
+    bool WholeLinesWidest = false;
 };
 
 // Lays text out; wrapWidth <= 0 (or infinite) keeps every line whole. A missing font
 // gives an empty layout.
 TextLayout LayOutText(std::string_view text, const TextSettings& settings, float wrapWidth);
+
+// Whether LayOutText at wrapWidth gives the unwrapped layout again: no hard line of it
+// needs a break at that width.
+bool HoldsUnbroken(const TextLayout& unwrapped, float wrapWidth);
 
 }  // namespace engine

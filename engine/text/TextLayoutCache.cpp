@@ -17,19 +17,21 @@ namespace {
 constexpr std::size_t kMaxLayouts = 2048;
 
 // A lookup's key views the caller's text; a stored key views its own copy, kept on the
-// heap so that the view stays valid while the map moves the key around.
+// heap so that the view stays valid while the map moves the key around. The text is
+// hashed once for all the keys of a lookup.
 struct Key {
     std::string_view Text;
+    std::size_t TextHash = 0;
     TextSettings Settings;
     float WrapWidth = 0;
     std::unique_ptr<const std::string> Owned;
 
-    Key(std::string_view text, const TextSettings& settings, float wrapWidth)
-        : Text(text), Settings(settings), WrapWidth(wrapWidth) {}
+    Key(std::string_view text, std::size_t textHash, const TextSettings& settings, float wrapWidth)
+        : Text(text), TextHash(textHash), Settings(settings), WrapWidth(wrapWidth) {}
 
     // The same key with a copy of the text of its own, to be stored.
     Key Stored() const {
-        Key stored(Text, Settings, WrapWidth);
+        Key stored(Text, TextHash, Settings, WrapWidth);
         stored.Owned = std::make_unique<const std::string>(Text);
         stored.Text = *stored.Owned;
         return stored;
@@ -42,7 +44,7 @@ struct Key {
 
 struct KeyHash {
     std::size_t operator()(const Key& key) const {
-        std::size_t h = std::hash<std::string_view>()(key.Text);
+        std::size_t h = key.TextHash;
         auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
         mix(std::hash<const Font*>()(key.Settings.TextFont.get()));
         mix(std::hash<float>()(key.Settings.FontSize));
@@ -64,11 +66,21 @@ std::shared_ptr<const TextLayout> CachedLayOutText(std::string_view text, const 
                                                    float wrapWidth) {
     // Every width that does not wrap gives the same layout.
     if (!(wrapWidth > 0) || !std::isfinite(wrapWidth)) wrapWidth = 0;
-    const Key key(text, settings, wrapWidth);
+    const std::size_t textHash = std::hash<std::string_view>()(text);
+    const Key key(text, textHash, settings, wrapWidth);
     Cache& cache = TheCache();
     if (auto* found = cache.Find(key)) return *found;
+    // A label asks for its text unwrapped (its preferred width) and wrapped (its height),
+    // in either order; where the text needs no break at the width, both are one layout.
+    bool storeUnwrapped = false;
+    if (wrapWidth > 0) {
+        auto* whole = cache.Find(Key(text, textHash, settings, 0));
+        if (whole && HoldsUnbroken(**whole, wrapWidth)) return *whole;
+        storeUnwrapped = !whole;
+    }
     auto layout = std::make_shared<const TextLayout>(LayOutText(text, settings, wrapWidth));
     cache.Add(key.Stored(), layout);
+    if (storeUnwrapped && !layout->SoftBreaks) cache.Add(Key(text, textHash, settings, 0).Stored(), layout);
     return layout;
 }
 

@@ -121,7 +121,15 @@ const TextLayout& Text::Layout() const {
     return LayoutAt(std::max(width, 0.001f), false);
 }
 
-float Text::PreferredWidth() const { return LayoutAt(0, true).Width; }
+float Text::PreferredWidth() const {
+    // A wrapping label with a width is laid out at it anyway, and that layout measured
+    // each hard line whole: the text is not laid out a second time unwrapped.
+    if (HorizontalWrap == TextWrap::Wrap) {
+        RectTransform* rect = RectTransform::Of(GetGameObject());
+        if (rect && rect->Size().X > 0) return Layout().UnwrappedWidth;
+    }
+    return LayoutAt(0, true).Width;
+}
 
 float Text::PreferredHeight() const { return Layout().Height; }
 

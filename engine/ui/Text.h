@@ -49,7 +49,8 @@ public:
     TextAnchor Alignment = TextAnchor::UpperLeft;
     TextWrap HorizontalWrap = TextWrap::Wrap;
 
-    // Width of the text on one line per hard line break (its widest line).
+    // Width of the text on one line per hard line break (its widest line). A wrapping
+    // label with a width reads it from the layout at that width, which it draws anyway.
     float PreferredWidth() const;
     // Height of the text wrapped at the rectangle's current width.
     float PreferredHeight() const;

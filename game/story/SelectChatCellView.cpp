@@ -18,6 +18,8 @@ namespace {
 float LayOutAnswer(engine::Text* label, engine::Button* button, float maxWidth) {
     engine::RectTransform* labelRect = label ? engine::RectTransform::Of(label->GetGameObject()) : nullptr;
     if (!labelRect) return 0;
+    // Measured at the widest it may be, which is the layout it keeps when it does not fit.
+    labelRect->SetSize({maxWidth, 180});
     const float width = std::min(maxWidth, std::ceil(label->PreferredWidth()));
     labelRect->SetSize({width, 180});
     labelRect->SetSize({width, label->PreferredHeight()});

@@ -67,8 +67,12 @@ TEST(ShapedTextTest, EveryStretchMeasuresAsTheStretchShapedOnItsOwn) {
                     const std::vector<std::size_t> starts = CodePointStarts(run.Text);
                     ASSERT_TRUE(shaped->Width(0, run.Text.size())) << c.Name << ": a whole run is always measured";
                     for (std::size_t b : starts) {
+                        // A meter from b gives every longer stretch as Width does.
+                        ShapedText::Meter meter(*shaped, b);
                         for (std::size_t e : starts) {
-                            if (e <= b) continue;
+                            if (e < b) continue;
+                            EXPECT_EQ(meter.WidthTo(e), shaped->Width(b, e)) << c.Name << " at " << size << ": " << b << " to " << e;
+                            if (e == b) continue;
                             std::optional<float> width = shaped->Width(b, e);
                             if (!width) continue;
                             const std::string piece = run.Text.substr(b, e - b);

@@ -43,6 +43,17 @@ TEST(TextLabelTest, PreferredSizesComeFromTheDrawnLayout) {
     EXPECT_FLOAT_EQ(label.PreferredHeight(), label.Layout().LineHeight);
     label.SetText("");
     EXPECT_EQ(label.PreferredHeight(), 0);
+
+    // The preferred width is the text's unwrapped width at whatever width the label
+    // has (read from the layout at that width), as a label that never wraps gives it.
+    label.SetText("Short\nA much longer second line that wraps at most of these widths\nend");
+    label.HorizontalWrap = TextWrap::Overflow;
+    const float whole = label.PreferredWidth();
+    label.HorizontalWrap = TextWrap::Wrap;
+    for (float width : {2000.0f, 400.0f, 150.0f, 1.0f, 0.0f}) {
+        RectTransform::Of(label.GetGameObject())->SetSize({width, 100});
+        EXPECT_EQ(label.PreferredWidth(), whole) << "at " << width;
+    }
 }
 
 // A label with best fit shrinks a text that does not fit on one line, down to its
