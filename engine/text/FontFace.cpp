@@ -199,7 +199,7 @@ struct FontFace::Sized {
 };
 
 FontFace::FontFace(std::string file, long index)
-    : file_(std::move(file)), index_(index), shaped_(kMaxShaped), words_(kMaxCached) {
+    : file_(std::move(file)), index_(index), measured_(kMaxCached), shaped_(kMaxShaped), words_(kMaxCached), rasterised_(kMaxCached) {
     providesAscii_.fill(-1);
 }
 
@@ -249,16 +249,14 @@ FaceMetrics FontFace::Metrics(int size) {
 float FontFace::Measure(std::string_view utf8, int size, std::string_view script) {
     if (utf8.empty()) return 0;
     std::string key = CacheKey(utf8, size, script);
-    auto found = measured_.find(key);
-    if (found != measured_.end()) return found->second;
+    if (const float* found = measured_.Find(key)) return *found;
     Sized* sized = At(size);
     if (!sized) return 0;
     sized->UseScript(script);
     std::string text(utf8);
     int width = 0, height = 0;
     if (TTF_SizeUTF8(sized->Font, text.c_str(), &width, &height) != 0) width = 0;
-    if (measured_.size() >= kMaxCached) measured_.clear();
-    measured_.emplace(std::move(key), static_cast<float>(width));
+    measured_.Add(std::move(key), static_cast<float>(width));
     return static_cast<float>(width);
 }
 
@@ -460,8 +458,7 @@ std::optional<float> ShapedText::Meter::WidthTo(std::size_t end) {
 std::shared_ptr<const AlphaMask> FontFace::Rasterize(std::string_view utf8, int size, std::string_view script) {
     if (utf8.empty()) return nullptr;
     std::string key = CacheKey(utf8, size, script);
-    auto found = rasterised_.find(key);
-    if (found != rasterised_.end()) return found->second;
+    if (const auto* found = rasterised_.Find(key)) return *found;
     Sized* sized = At(size);
     if (!sized) return nullptr;
     sized->UseScript(script);
@@ -488,8 +485,7 @@ std::shared_ptr<const AlphaMask> FontFace::Rasterize(std::string_view utf8, int 
             SDL_FreeSurface(argb);
         }
     }
-    if (rasterised_.size() >= kMaxCached) rasterised_.clear();
-    rasterised_.emplace(std::move(key), mask);
+    rasterised_.Add(std::move(key), mask);
     return mask;
 }
 

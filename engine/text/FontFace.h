@@ -134,7 +134,7 @@ private:
     std::unordered_map<char32_t, bool> provides_;
     // Provides for ASCII: -1 not asked yet, else 0 or 1.
     std::array<std::int8_t, 128> providesAscii_;
-    std::unordered_map<std::string, float> measured_;
+    BoundedCache<std::string, float> measured_;
     BoundedCache<std::string, std::shared_ptr<const ShapedText>> shaped_;
     // A word shaped on its own, and whether a text may go on after it without shaping
     // it differently.
@@ -146,7 +146,7 @@ private:
     BoundedCache<std::string, ShapedWord> words_;
     std::string wordKey_;
     std::string shapedKey_;
-    std::unordered_map<std::string, std::shared_ptr<const AlphaMask>> rasterised_;
+    BoundedCache<std::string, std::shared_ptr<const AlphaMask>> rasterised_;
 };
 
 }  // namespace engine
