@@ -406,20 +406,7 @@ std::optional<std::size_t> ShapedText::GlyphAt(std::size_t offset) const {
 
 std::optional<float> ShapedText::Width(std::size_t begin, std::size_t end) const {
     if (begin >= end) return 0.0f;
-    const std::optional<std::size_t> first = GlyphAt(begin), last = GlyphAt(end);
-    if (!first || !last) return std::nullopt;
-    // The measure of the TrueType library: pens in 1/64 pixel, ink in whole pixels.
-    std::int64_t x = 0;
-    int minx = 0, maxx = 0;
-    for (std::size_t i = *first; i < *last; ++i) {
-        const ShapedGlyph& glyph = Glyphs[i];
-        const int left = Floor64(x + glyph.Offset) + glyph.InkLeft;
-        x += glyph.Advance;
-        minx = std::min(minx, left);
-        maxx = std::max(maxx, left + glyph.InkWidth);
-    }
-    maxx = std::max(maxx, Floor64(x));
-    return static_cast<float>(maxx - minx);
+    return Meter(*this, begin).WidthTo(end);
 }
 
 ShapedText::Meter::Meter(const ShapedText& shaped, std::size_t begin)
@@ -432,7 +419,8 @@ std::optional<float> ShapedText::Meter::WidthTo(std::size_t end) {
     end_ = end;
     if (begin_ >= end) return 0.0f;
     if (!first_) return std::nullopt;
-    // Glyphs are in text order: the stretch holds those of clusters before its end.
+    // Glyphs are in text order: the stretch holds those of clusters before its end. The
+    // measure of the TrueType library: pens in 1/64 pixel, ink in whole pixels.
     const std::vector<ShapedGlyph>& glyphs = shaped_->Glyphs;
     const bool whole = end >= shaped_->Bytes;
     std::size_t i = next_;
