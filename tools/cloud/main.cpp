@@ -100,7 +100,8 @@ int Run(const ServiceOptions& options) {
         LogLine("error", "database", {{"message", error}});
         return 3;
     }
-    CloudService service({settings.GameServiceId, *keyPassword, 4}, *store);
+    DeviceSecretHash secretHash;
+    CloudService service({settings.GameServiceId, *keyPassword, 4}, *store, secretHash);
     ClientLimiter limiter(options.MaxPerClient);
 
     auto seconds = [](double value) {

@@ -15,6 +15,8 @@
 #include "tests/support/TempFolder.h"
 #include "tools/cloud/SqliteStore.h"
 
+#include <sqlite3.h>
+
 namespace quorvel::cloud {
 namespace {
 
@@ -44,7 +46,8 @@ class ServiceTest : public ::testing::Test {
 protected:
     testing_support::TempFolder folder;
     SqliteStore store{(folder / "cloud.db").string()};
-    CloudService service{{kGame, kKeyPassword, 4}, store};
+    DeviceSecretHash secretHash;
+    CloudService service{{kGame, kKeyPassword, 4}, store, secretHash};
 };
 
 TEST_F(ServiceTest, StoresOneTextPerPlayerAndGivesItBack) {
@@ -141,17 +144,105 @@ TEST_F(ServiceTest, AnAccountIsItsOwnPlayerAndKeepsItsPassword) {
     EXPECT_EQ(Answer(service.Load(load.dump()))["GameData"], "account copy");
 }
 
-TEST(ServiceStore, ASavedTextSurvivesReopeningTheFile) {
+// One step of a device player's requests: what it sends and what it must get.
+struct DeviceStep {
+    const char* Name;
+    bool Save;
+    const char* Secret;
+    std::optional<std::int64_t> Counter;
+    const char* GameData;
+    ResultCode Expected;
+};
+
+TEST_F(ServiceTest, ASaveIsBoundToItsDeviceSecretAndNeverRolledBack) {
+    auto send = [&](const DeviceStep& step) {
+        Json request = Request("bound-device");
+        request["Password"] = step.Secret;
+        if (step.Counter) request["SaveCounter"] = *step.Counter;
+        if (step.Save) {
+            request["GameData"] = step.GameData;
+            return service.Save(request.dump());
+        }
+        request.erase("GameData");
+        return service.Load(request.dump());
+    };
+    const DeviceStep steps[] = {
+        // An old game without secret or counter saves as it always did.
+        {"an old game's save", true, "", std::nullopt, "old", ResultCode::SUCCESS},
+        {"an old game's load", false, "", std::nullopt, nullptr, ResultCode::SUCCESS},
+        // The first save with a secret binds the old save to it.
+        {"the first save with a secret", true, "s3cret", 3, "three", ResultCode::SUCCESS},
+        {"a load without the secret", false, "", std::nullopt, nullptr, ResultCode::InvalidAccount},
+        {"a load with another secret", false, "guess", std::nullopt, nullptr, ResultCode::InvalidAccount},
+        {"a save without the secret", true, "", std::nullopt, "stolen", ResultCode::InvalidAccount},
+        {"a save with another secret", true, "guess", 9, "stolen", ResultCode::InvalidAccount},
+        {"the owner's newer save", true, "s3cret", 5, "five", ResultCode::SUCCESS},
+        {"a replayed older save", true, "s3cret", 3, "three", ResultCode::OutdatedGameData},
+        {"the same save again", true, "s3cret", 5, "five", ResultCode::SUCCESS},
+        {"a save without a counter keeps the stored one", true, "s3cret", std::nullopt, "no counter", ResultCode::SUCCESS},
+        {"an older one still refused", true, "s3cret", 4, "four", ResultCode::OutdatedGameData},
+    };
+    for (const DeviceStep& step : steps) {
+        SCOPED_TRACE(step.Name);
+        ServiceAnswer answer = send(step);
+        EXPECT_EQ(answer.Code, step.Expected);
+        EXPECT_EQ(answer.Body.find("s3cret"), std::string::npos);
+        if (step.Expected != ResultCode::SUCCESS) {
+            EXPECT_EQ(Answer(answer)["GameData"], "");
+        }
+    }
+    ServiceAnswer loaded = send({"the owner's load", false, "s3cret", std::nullopt, nullptr, ResultCode::SUCCESS});
+    EXPECT_EQ(Answer(loaded)["GameData"], "no counter");
+    EXPECT_EQ(Answer(loaded)["SaveCounter"], 5);
+
+    // Only a slow hash of the secret is stored.
+    std::optional<PlayerRecord> stored;
+    ASSERT_TRUE(store.Load("device:bound-device", stored).Ok);
+    ASSERT_TRUE(stored);
+    EXPECT_TRUE(stored->SecretHash.starts_with("$argon2id$")) << stored->SecretHash;
+    EXPECT_EQ(stored->SecretHash.find("s3cret"), std::string::npos);
+}
+
+TEST_F(ServiceTest, RefusesAMistypedCounter) {
+    for (const Json& counter : {Json(-1), Json("5"), Json(1.5)}) {
+        Json request = Request("counter");
+        request["SaveCounter"] = counter;
+        EXPECT_EQ(service.Save(request.dump()).Code, ResultCode::RequestInvalid) << counter;
+    }
+}
+
+TEST(ServiceStore, ASavedTextSurvivesReopeningTheFileAndOneWithoutTheNewColumnsOpens) {
     testing_support::TempFolder folder;
     const std::string path = (folder / "cloud.db").string();
     {
+        // A file as the service made it before saves were bound.
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db,
+                               "CREATE TABLE game_data (player TEXT PRIMARY KEY, game_data TEXT NOT NULL, updated_at INTEGER NOT NULL);"
+                               "INSERT INTO game_data VALUES ('device:old', 'from before', 0);",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    SaveOutcome outcome = SaveOutcome::Conflict;
+    {
         SqliteStore store(path);
-        ASSERT_TRUE(store.Save("device:x", "kept").Ok);
+        ASSERT_EQ(store.OpenError(), "");
+        ASSERT_TRUE(store.Save("device:x", {"kept", "", 1}, "", outcome).Ok);
+        EXPECT_EQ(outcome, SaveOutcome::Stored);
     }
     SqliteStore store(path);
-    std::optional<std::string> found;
+    ASSERT_EQ(store.OpenError(), "");
+    std::optional<PlayerRecord> found;
     ASSERT_TRUE(store.Load("device:x", found).Ok);
-    EXPECT_EQ(found, std::optional<std::string>("kept"));
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->GameData, "kept");
+    ASSERT_TRUE(store.Load("device:old", found).Ok);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->GameData, "from before");
+    EXPECT_EQ(found->SecretHash, "");
+    EXPECT_FALSE(found->SaveCounter);
 }
 
 // The executable: its command line, its HTTP limits and its shutdown.
@@ -289,14 +380,18 @@ protected:
 };
 
 TEST_P(StoreContract, SavesReplacesLoadsAndKeepsTheFirstAccount) {
-    std::optional<std::string> found;
+    std::optional<PlayerRecord> found;
     ASSERT_TRUE(store->Load(prefix + "p", found).Ok);
     EXPECT_FALSE(found);
     const std::string large(1 << 20, 'z');
-    ASSERT_TRUE(store->Save(prefix + "p", "one").Ok);
-    ASSERT_TRUE(store->Save(prefix + "p", large).Ok);
+    SaveOutcome outcome = SaveOutcome::Conflict;
+    ASSERT_TRUE(store->Save(prefix + "p", {"one", "", std::nullopt}, "", outcome).Ok);
+    EXPECT_EQ(outcome, SaveOutcome::Stored);
+    ASSERT_TRUE(store->Save(prefix + "p", {large, "", std::nullopt}, "", outcome).Ok);
+    EXPECT_EQ(outcome, SaveOutcome::Stored);
     ASSERT_TRUE(store->Load(prefix + "p", found).Ok);
-    EXPECT_EQ(found, large);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->GameData, large);
 
     AccountRecord first{{1, 2, 0, 3}, {9, 0, 8}};
     AccountRecord second{{4}, {5}};
@@ -307,6 +402,38 @@ TEST_P(StoreContract, SavesReplacesLoadsAndKeepsTheFirstAccount) {
     ASSERT_TRUE(store->CreateAccount(prefix + "a@b", second, stored).Ok);
     EXPECT_EQ(stored->Hash, first.Hash);
     EXPECT_TRUE(store->Ping().Ok);
+}
+
+struct ConditionalSave {
+    const char* Name;
+    PlayerRecord Record;
+    const char* Expected;
+    SaveOutcome Outcome;
+};
+
+TEST_P(StoreContract, ASaveReplacesOnlyTheExpectedBindingAndNoHigherCounter) {
+    SaveOutcome outcome = SaveOutcome::Conflict;
+    ASSERT_TRUE(store->Save(prefix + "c", {"bound", "$hash-a", 10}, "", outcome).Ok);
+    ASSERT_EQ(outcome, SaveOutcome::Stored);
+    const ConditionalSave cases[] = {
+        {"expecting no binding", {"x", "$hash-b", 11}, "", SaveOutcome::Conflict},
+        {"expecting another binding", {"x", "$hash-b", 11}, "$hash-b", SaveOutcome::Conflict},
+        {"a lower counter", {"x", "$hash-a", 9}, "$hash-a", SaveOutcome::Conflict},
+        {"the same counter", {"same", "$hash-a", 10}, "$hash-a", SaveOutcome::Stored},
+        {"no counter", {"none", "$hash-a", std::nullopt}, "$hash-a", SaveOutcome::Stored},
+        {"a higher counter", {"higher", "$hash-a", 12}, "$hash-a", SaveOutcome::Stored},
+    };
+    for (const ConditionalSave& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_TRUE(store->Save(prefix + "c", c.Record, c.Expected, outcome).Ok);
+        EXPECT_EQ(outcome, c.Outcome);
+    }
+    std::optional<PlayerRecord> found;
+    ASSERT_TRUE(store->Load(prefix + "c", found).Ok);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->GameData, "higher");
+    EXPECT_EQ(found->SecretHash, "$hash-a");
+    EXPECT_EQ(found->SaveCounter, 12);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, StoreContract, ::testing::Values("sqlite", "postgresql"));
