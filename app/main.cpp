@@ -40,6 +40,7 @@
 #include "game/scenes/Autoplay.h"
 #include "game/scenes/CloudAutoplay.h"
 #include "game/cloud/ApiConfig.h"
+#include "game/cloud/CloudIdentity.h"
 #include "game/scenes/ShellComponents.h"
 #include "game/showcases/Showcases.h"
 #include "game/state/GameData.h"
@@ -358,6 +359,8 @@ int Run(const AppOptions& options) {
     GameData::SetPersistentDataPath(engine.Folders().Data);
     UserData::SetPreferencesFolder(engine.Folders().Config);
     ApiConfig::Current() = ApiConfig::Load(engine.Folders().Config);
+    CloudIdentity::Folder() = engine.Folders().Config;
+    CloudIdentity::Current() = CloudIdentity::Load(engine.Folders().Config);
     KeepLogFile(engine.Folders().State, options.Log || engine::Debug::IsEnabled());
     SetUpPlatform(engine, options);
 

@@ -151,8 +151,11 @@ ServiceAnswer Outdated(std::optional<std::int64_t> stored) {
             "older save counter"};
 }
 
-bool Lower(std::optional<std::int64_t> sent, std::optional<std::int64_t> stored) {
-    return sent && stored && *sent < *stored;
+// A save older than the stored one: a lower counter, or the same counter with another
+// text (the same save repeated is not).
+bool Stale(std::optional<std::int64_t> sent, const std::string& gameData, const PlayerRecord& stored) {
+    if (!sent || !stored.SaveCounter) return false;
+    return *sent < *stored.SaveCounter || (*sent == *stored.SaveCounter && gameData != stored.GameData);
 }
 
 }  // namespace
@@ -170,7 +173,7 @@ ServiceAnswer CloudService::Save(const std::string& body) {
     std::optional<PlayerRecord> stored;
     if (StoreStatus status = store_.Load(checked.Player, stored); !status.Ok) return StorageFailed(status);
     if (stored && !MayUse(checked, *stored)) return WrongSecret();
-    if (stored && Lower(checked.SaveCounter, stored->SaveCounter)) return Outdated(stored->SaveCounter);
+    if (stored && Stale(checked.SaveCounter, checked.GameData, *stored)) return Outdated(stored->SaveCounter);
 
     PlayerRecord record{std::move(checked.GameData), stored ? stored->SecretHash : std::string(), checked.SaveCounter};
     if (record.SecretHash.empty() && !checked.DeviceSecret.empty()) {
@@ -185,7 +188,7 @@ ServiceAnswer CloudService::Save(const std::string& body) {
         // Another save came between: a newer counter, or the first binding of the id.
         std::optional<PlayerRecord> now;
         if (StoreStatus status = store_.Load(checked.Player, now); !status.Ok) return StorageFailed(status);
-        if (now && Lower(checked.SaveCounter, now->SaveCounter)) return Outdated(now->SaveCounter);
+        if (now && Stale(checked.SaveCounter, record.GameData, *now)) return Outdated(now->SaveCounter);
         return WrongSecret();
     }
     std::optional<std::int64_t> counter = record.SaveCounter ? record.SaveCounter : stored ? stored->SaveCounter : std::nullopt;

@@ -12,7 +12,8 @@
 //   a Key that does not decrypt to the game's id                        InvalidGameServiceAuth
 //   an account's password that does not match, or an unknown account    InvalidAccount
 //   a device id bound to a secret, without that secret                 InvalidAccount
-//   a save whose SaveCounter is lower than the stored one                OutdatedGameData
+//   a save whose SaveCounter is lower than the stored one (or the same,
+//   with another text)                                                   OutdatedGameData
 //   a save without game data, or a load with nothing stored            EmptyGameData
 //   the database failing                                                SERVER_ERROR
 //
@@ -20,8 +21,9 @@
 // save that carries one stores its Argon2id hash with the save (an old save without
 // one is bound then too), and from then on loads and saves of that device id must
 // carry it. A game that sends no secret is served as before while its id is unbound.
-// A save may carry SaveCounter; one lower than the highest stored is refused, so a
-// replayed older request cannot roll a newer save back. Answers of loads and saves
+// A save may carry SaveCounter; one lower than the highest stored, or the same with
+// another text, is refused, so a replayed older request cannot roll a newer save back
+// and two devices cannot both write the same step. Answers of loads and saves
 // name the stored counter in SaveCounter when there is one.
 //
 // Nothing of a request's game data, key or password is ever logged.

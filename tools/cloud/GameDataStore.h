@@ -46,8 +46,9 @@ public:
     virtual ~GameDataStore() = default;
 
     // Replaces the player's record in one statement, but only while the stored one (if
-    // any) still has the secret hash expected (empty: none) and no higher counter than
-    // the record's (a record without a counter keeps the stored one). Safe to repeat.
+    // any) still has the secret hash expected (empty: none) and a lower counter than
+    // the record's, or the same counter with the same text (a record without a counter
+    // keeps the stored one). Repeating a save that was stored stores it again.
     virtual StoreStatus Save(const std::string& player, const PlayerRecord& record, const std::string& expectedHash,
                              SaveOutcome& outcome) = 0;
     // The player's record; nothing in found when there is none.

@@ -148,7 +148,8 @@ StoreStatus PostgresStore::Save(const std::string& player, const PlayerRecord& r
                    "secret_hash = EXCLUDED.secret_hash, "
                    "save_counter = COALESCE(EXCLUDED.save_counter, game_data.save_counter) "
                    "WHERE game_data.secret_hash IS NOT DISTINCT FROM $5::text AND (EXCLUDED.save_counter IS NULL OR "
-                   "game_data.save_counter IS NULL OR game_data.save_counter <= EXCLUDED.save_counter)",
+                   "game_data.save_counter IS NULL OR game_data.save_counter < EXCLUDED.save_counter OR "
+                   "(game_data.save_counter = EXCLUDED.save_counter AND game_data.game_data = EXCLUDED.game_data))",
                    {player.c_str(), record.GameData.c_str(), hash, record.SaveCounter ? counter.c_str() : nullptr, expected},
                    {static_cast<int>(player.size()), static_cast<int>(record.GameData.size()), 0, 0, 0}, {0, 0, 0, 0, 0});
     });

@@ -74,7 +74,8 @@ StoreStatus SqliteStore::Save(const std::string& player, const PlayerRecord& rec
                         "secret_hash = excluded.secret_hash, "
                         "save_counter = coalesce(excluded.save_counter, game_data.save_counter) "
                         "WHERE game_data.secret_hash IS ?6 AND (excluded.save_counter IS NULL OR "
-                        "game_data.save_counter IS NULL OR game_data.save_counter <= excluded.save_counter)");
+                        "game_data.save_counter IS NULL OR game_data.save_counter < excluded.save_counter OR "
+                        "(game_data.save_counter = excluded.save_counter AND game_data.game_data = excluded.game_data))");
     if (!statement.handle) return Failed(db_, "prepare save");
     statement.Text(1, player);
     statement.Text(2, record.GameData);

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/cloud/ApiConfig.h"
+#include "game/cloud/CloudIdentity.h"
 #include "game/cloud/CloudSaveController.h"
 #include "game/cloud/HttpClient.h"
 #include "game/cloud/UISaveButtonView.h"
@@ -47,12 +48,19 @@ protected:
                                                            .TextRecord(89, "Load?")
                                                            .TextRecord(90, "Loaded.")
                                                            .TextRecord(91, "Could not load.")
-                                                           .TextRecord(92, "Error code: {0}");
+                                                           .TextRecord(92, "Error code: {0}")
+                                                           .TextRecord(93, "Not secure.")
+                                                           .TextRecord(94, "A newer save is there.")
+                                                           .TextRecord(95, "Another device's save.");
+        CloudIdentity::Current() = {};
+        CloudIdentity::Folder() = (folder.Path() / "config").string();
         CloudSaveController::Observer = [this](const CloudSaveController::Outcome& outcome) { outcomes.push_back(outcome); };
     }
     void TearDown() override {
         CloudSaveController::Observer = {};
         ApiConfig::Current() = ApiConfig::BuildDefaults();
+        CloudIdentity::Current() = {};
+        CloudIdentity::Folder().clear();
         ShellTest::TearDown();
     }
 
@@ -64,6 +72,10 @@ protected:
         ApiConfig::Current() = config;
         Start();
         RunUntilTouchable();
+        EnterLobbyAndAddButtons();
+    }
+    // From the touchable loading screen into the lobby, with the button piece.
+    void EnterLobbyAndAddButtons() {
         EnterLobby();
         engine::GameObject& canvas = LobbySceneUIController::Instance->Transform_UICanvas->GetGameObject();
         engine::GameObject& piece = engine.CreateObject("CloudButtons", &canvas);

@@ -115,6 +115,61 @@ TEST_P(CloudRoundTrip, TheServiceRefusesAKeyMadeUnderAnotherPassword) {
     EXPECT_EQ(outcomes.back().Code, ResultCode::InvalidGameServiceID);
 }
 
+TEST_P(CloudRoundTrip, AnotherDeviceNeedsTheTransferCodeAndCannotRollANewerSaveBack) {
+    ASSERT_NO_FATAL_FAILURE(EnterLobbyWithButtons(service.Url()));
+    const std::string deviceA = "a1b2c3d4e5f60718293a4b5c6d7e8f90";
+    AppPlatform::Current().Device.UniqueIdentifier = deviceA;
+    ASSERT_NO_FATAL_FAILURE(PlaySomeProgress());
+    const auto uploaded = SaveFiles();
+    ASSERT_NO_FATAL_FAILURE(Upload());
+    ASSERT_EQ(outcomes.back().Code, ResultCode::SUCCESS);
+    ASSERT_NO_FATAL_FAILURE(Acknowledge());
+    // The first upload made the secret and counted the save.
+    const CloudIdentity a = CloudIdentity::Current();
+    EXPECT_EQ(a.Secret.size(), 32u);
+    EXPECT_EQ(a.SaveCounter, 1);
+    EXPECT_EQ(CloudIdentity::Load(CloudIdentity::Folder()).Secret, a.Secret);
+    const auto code = a.TransferCode();
+    ASSERT_TRUE(code);
+
+    // Someone who knows only the device id gets nothing.
+    ASSERT_TRUE(GameData::Store().Delete(SaveLayout::History));
+    const auto local = SaveFiles();
+    CloudIdentity::Current() = {deviceA, "", 0};
+    ASSERT_NO_FATAL_FAILURE(Download());
+    EXPECT_EQ(outcomes.back().Code, ResultCode::InvalidAccount);
+    EXPECT_EQ(Message(Popups<UISingleButtonMessage>().at(0)),
+              "Could not load.\nAnother device's save.\nError code: InvalidAccount");
+    EXPECT_EQ(SaveFiles(), local);
+    ASSERT_NO_FATAL_FAILURE(Acknowledge());
+
+    // Another device (its own platform id) that took the code restores the progress.
+    AppPlatform::Current().Device.UniqueIdentifier = "ffffffffffffffffffffffffffffffff";
+    auto moved = CloudIdentity::FromTransferCode(*code);
+    ASSERT_TRUE(moved);
+    CloudIdentity::Current() = *moved;
+    ASSERT_NO_FATAL_FAILURE(Download());
+    EXPECT_EQ(outcomes.back().Code, ResultCode::SUCCESS);
+    EXPECT_EQ(SaveFiles(), uploaded);
+    EXPECT_EQ(CloudIdentity::Current().SaveCounter, 1);
+    ASSERT_NO_FATAL_FAILURE(Acknowledge());
+    RunUntilTouchable();
+    ASSERT_NO_FATAL_FAILURE(EnterLobbyAndAddButtons());
+
+    // It saves on; the first device, still at its older count, cannot write over that.
+    ASSERT_NO_FATAL_FAILURE(Upload());
+    ASSERT_EQ(outcomes.back().Code, ResultCode::SUCCESS);
+    EXPECT_EQ(CloudIdentity::Current().SaveCounter, 2);
+    ASSERT_NO_FATAL_FAILURE(Acknowledge());
+    AppPlatform::Current().Device.UniqueIdentifier = deviceA;
+    CloudIdentity::Current() = a;
+    ASSERT_TRUE(ProgressBatch().Value(SaveLayout::Tagged(SaveLayout::Achievement, 10020), true).Commit("older device"));
+    ASSERT_NO_FATAL_FAILURE(Upload());
+    EXPECT_EQ(outcomes.back().Code, ResultCode::OutdatedGameData);
+    EXPECT_EQ(Message(Popups<UISingleButtonMessage>().at(0)),
+              "Could not save.\nA newer save is there.\nError code: OutdatedGameData");
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, CloudRoundTrip, ::testing::Values("sqlite", "postgresql"));
 
 // Against a server that answers a successful load with the document a case gives.

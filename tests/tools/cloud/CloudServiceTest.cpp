@@ -179,6 +179,7 @@ TEST_F(ServiceTest, ASaveIsBoundToItsDeviceSecretAndNeverRolledBack) {
         {"the owner's newer save", true, "s3cret", 5, "five", ResultCode::SUCCESS},
         {"a replayed older save", true, "s3cret", 3, "three", ResultCode::OutdatedGameData},
         {"the same save again", true, "s3cret", 5, "five", ResultCode::SUCCESS},
+        {"another save with the same counter", true, "s3cret", 5, "other five", ResultCode::OutdatedGameData},
         {"a save without a counter keeps the stored one", true, "s3cret", std::nullopt, "no counter", ResultCode::SUCCESS},
         {"an older one still refused", true, "s3cret", 4, "four", ResultCode::OutdatedGameData},
     };
@@ -419,7 +420,8 @@ TEST_P(StoreContract, ASaveReplacesOnlyTheExpectedBindingAndNoHigherCounter) {
         {"expecting no binding", {"x", "$hash-b", 11}, "", SaveOutcome::Conflict},
         {"expecting another binding", {"x", "$hash-b", 11}, "$hash-b", SaveOutcome::Conflict},
         {"a lower counter", {"x", "$hash-a", 9}, "$hash-a", SaveOutcome::Conflict},
-        {"the same counter", {"same", "$hash-a", 10}, "$hash-a", SaveOutcome::Stored},
+        {"the same counter with another text", {"x", "$hash-a", 10}, "$hash-a", SaveOutcome::Conflict},
+        {"the same counter and text", {"bound", "$hash-a", 10}, "$hash-a", SaveOutcome::Stored},
         {"no counter", {"none", "$hash-a", std::nullopt}, "$hash-a", SaveOutcome::Stored},
         {"a higher counter", {"higher", "$hash-a", 12}, "$hash-a", SaveOutcome::Stored},
     };
