@@ -1,5 +1,7 @@
 // quorvel-cloud: the cloud-save service the game's cloud buttons talk to.
 
+#include <sys/resource.h>
+
 #include <csignal>
 #include <cstdio>
 #include <fstream>
@@ -168,6 +170,12 @@ int Run(const ServiceOptions& options) {
 
 int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
+    // Every connection is a descriptor: take as many as the system allows.
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+    }
 
     std::string error;
     auto options = quorvel::cloud::ServiceOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), error);

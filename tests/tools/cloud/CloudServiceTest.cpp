@@ -13,6 +13,7 @@
 
 #include "tests/support/CloudServiceProcess.h"
 #include "tests/support/TempFolder.h"
+#include "tests/tools/cloud/RawConnection.h"
 #include "tools/cloud/SqliteStore.h"
 
 #include <sqlite3.h>
@@ -320,6 +321,106 @@ TEST_F(ServiceProcessTest, RefusesAClientWithTooManyRequestsInFlight) {
     for (auto& t : clients) t.join();
     EXPECT_GT(overflow.load(), 0);
     EXPECT_GT(succeeded.load(), 0);
+}
+
+// A save request's bytes as a client sends them, with the body's length declared.
+std::string SaveRequestBytes(const std::string& body, std::size_t declared = 0) {
+    return "POST /v1/userGameData/save/ HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
+           "Content-Length: " +
+           std::to_string(declared ? declared : body.size()) + "\r\n\r\n" + body;
+}
+
+struct SlowClient {
+    const char* Name;
+    // What it sends at once, then a byte of what follows every 100 ms.
+    std::string First;
+    std::string Dribble;
+};
+
+TEST_F(ServiceProcessTest, DeadlinesCloseSlowAndIdleConnectionsAndOneAddressHoldsFew) {
+    ASSERT_TRUE(process.Start(QUORVEL_TEST_CLOUD_SERVICE,
+                              {"--database", (folder / "c.db").string(), "--header-timeout", "0.5", "--body-timeout", "0.5",
+                               "--idle-timeout", "0.5", "--max-connections-per-client", "3"},
+                              log));
+    const std::string health = "GET /health HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    const SlowClient cases[] = {
+        {"silent", "", ""},
+        {"headers a byte at a time", "", SaveRequestBytes(Request().dump())},
+        {"a body that stalls", SaveRequestBytes("{\"Game", 100), ""},
+        {"a body a byte at a time", SaveRequestBytes("", 100), std::string(100, ' ')},
+        {"kept alive, then idle", health, ""},
+    };
+    for (const SlowClient& c : cases) {
+        SCOPED_TRACE(c.Name);
+        testing::RawConnection connection(process.Port(), "127.0.0.2");
+        ASSERT_TRUE(connection.Open());
+        ASSERT_TRUE(connection.Send(c.First));
+        const auto started = std::chrono::steady_clock::now();
+        bool closed = false;
+        std::string answer;
+        for (std::size_t i = 0; !closed && std::chrono::steady_clock::now() - started < std::chrono::seconds(3); ++i) {
+            if (i < c.Dribble.size()) connection.Send(c.Dribble.substr(i, 1));
+            closed = !connection.Receive(std::chrono::milliseconds(100), &answer);
+        }
+        EXPECT_TRUE(closed);
+        if (c.First == health) {
+            EXPECT_NE(answer.find("\"status\":\"ok\""), std::string::npos) << answer;
+        }
+    }
+
+    // Three connections of one address stay; a fourth is closed as it arrives, while
+    // another address is served.
+    std::vector<testing::RawConnection> crowd;
+    for (int i = 0; i < 3; ++i) crowd.emplace_back(process.Port(), "127.0.0.3");
+    testing::RawConnection fourth(process.Port(), "127.0.0.3");
+    EXPECT_TRUE(fourth.ClosedWithin(std::chrono::milliseconds(1000)));
+    for (auto& member : crowd) EXPECT_FALSE(member.ClosedWithin(std::chrono::milliseconds(50)));
+    ASSERT_TRUE(crowd[0].Send(health));
+    std::string answer;
+    crowd[0].Receive(std::chrono::milliseconds(300), &answer);
+    EXPECT_NE(answer.find("200 OK"), std::string::npos) << answer;
+    httplib::Client other("127.0.0.1", process.Port());
+    auto served = other.Get("/health");
+    ASSERT_TRUE(served);
+    EXPECT_EQ(served->status, 200);
+}
+
+TEST_F(ServiceProcessTest, SigtermFinishesTheRequestsInFlightWithinTheGracePeriodAndExitsZero) {
+    testing::RaiseOpenFileLimit();
+    ASSERT_TRUE(process.Start(QUORVEL_TEST_CLOUD_SERVICE, {"--database", (folder / "c.db").string(), "--grace", "2",
+                                                           "--max-connections-per-client", "0"},
+                              log));
+    // Slow clients in the middle of their headers, an idle kept-alive connection, a
+    // request whose body never ends, and one whose body ends during the grace period.
+    std::vector<testing::RawConnection> slow;
+    for (int i = 0; i < 100; ++i) {
+        slow.emplace_back(process.Port());
+        slow.back().Send("POST /v1/userGameData/sa");
+    }
+    testing::RawConnection idle(process.Port());
+    idle.Send("GET /health HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    idle.Receive(std::chrono::milliseconds(300));
+    const std::string body = Request("in-flight").dump();
+    testing::RawConnection endless(process.Port());
+    endless.Send(SaveRequestBytes(body.substr(0, 10), body.size()));
+    testing::RawConnection finishing(process.Port());
+    finishing.Send(SaveRequestBytes(body.substr(0, 10), body.size()));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+
+    const auto signalled = std::chrono::steady_clock::now();
+    std::thread late([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        finishing.Send(body.substr(10));
+    });
+    EXPECT_EQ(process.Stop(), 0);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - signalled).count();
+    late.join();
+    EXPECT_LT(seconds, 2 + 1);
+    EXPECT_GT(seconds, 1.5);  // the endless request held it to the end of the grace period
+    std::string answer;
+    finishing.Receive(std::chrono::milliseconds(200), &answer);
+    EXPECT_NE(answer.find("\"ResultCode\":0"), std::string::npos) << answer;
+    EXPECT_NE(ReadLog().find("\"event\":\"stopped\""), std::string::npos);
 }
 
 struct CommandLine {
