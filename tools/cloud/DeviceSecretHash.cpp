@@ -18,12 +18,19 @@ DeviceSecretHash::DeviceSecretHash(unsigned long long passes, std::size_t memory
     randombytes_buf(key_.data(), key_.size());
 }
 
-std::string DeviceSecretHash::Hash(const std::string& secret) const {
+std::string DeviceSecretHash::Hash(const std::string& secret) {
     char text[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str_alg(text, secret.data(), secret.size(), passes_, memoryBytes_, crypto_pwhash_ALG_ARGON2ID13) != 0) {
         return {};
     }
+    Remember(text, Keyed(secret));
     return text;
+}
+
+void DeviceSecretHash::Remember(const std::string& storedHash, const Digest& digest) {
+    std::lock_guard lock(mutex_);
+    if (matched_.size() >= kRemembered) matched_.clear();
+    matched_[storedHash] = digest;
 }
 
 DeviceSecretHash::Digest DeviceSecretHash::Keyed(const std::string& secret) const {
@@ -41,9 +48,7 @@ bool DeviceSecretHash::Matches(const std::string& storedHash, const std::string&
         if (it != matched_.end()) return sodium_memcmp(it->second.data(), digest.data(), digest.size()) == 0;
     }
     if (crypto_pwhash_str_verify(storedHash.c_str(), secret.data(), secret.size()) != 0) return false;
-    std::lock_guard lock(mutex_);
-    if (matched_.size() >= kRemembered) matched_.clear();
-    matched_[storedHash] = digest;
+    Remember(storedHash, digest);
     return true;
 }
 

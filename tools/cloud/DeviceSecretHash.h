@@ -1,8 +1,8 @@
 #pragma once
 // The slow hash that binds a save to its device's secret: Argon2id (libsodium's text
 // form, with its salt and parameters) is all the service stores. Checking a secret
-// costs the hash's time and memory once per stored hash and process: a secret that
-// matched is remembered as a keyed digest under a key made at random for this
+// costs the hash's time and memory at most once per stored hash and process: a secret
+// that matched (or was just hashed) is remembered as a keyed digest under a key made at random for this
 // process, so a player's later requests cost microseconds and nothing that could be
 // checked outside the process is kept.
 
@@ -21,13 +21,14 @@ public:
 
     // A new hash of the secret (a fresh salt each time); empty when the hash could not
     // be made (out of memory).
-    std::string Hash(const std::string& secret) const;
+    std::string Hash(const std::string& secret);
     // Whether the secret is the one the stored hash was made of.
     bool Matches(const std::string& storedHash, const std::string& secret);
 
 private:
     using Digest = std::array<std::uint8_t, 32>;
     Digest Keyed(const std::string& secret) const;
+    void Remember(const std::string& storedHash, const Digest& digest);
 
     unsigned long long passes_;
     std::size_t memoryBytes_;

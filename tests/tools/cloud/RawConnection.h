@@ -20,6 +20,8 @@ namespace quorvel::cloud::testing {
 
 class RawConnection {
 public:
+    // A closed connection.
+    RawConnection() = default;
     // Connects to 127.0.0.1:port from source (any port); Open() tells whether it did.
     RawConnection(int port, const char* source = "127.0.0.1") {
         fd_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -69,6 +71,16 @@ public:
             if (into) into->append(buffer, static_cast<std::size_t>(read));
         }
         return false;
+    }
+    // False once the service has closed the connection (what it sent is dropped).
+    bool Alive() {
+        if (!Open()) return false;
+        pollfd waiting{fd_, POLLIN, 0};
+        while (poll(&waiting, 1, 0) > 0) {
+            char buffer[4096];
+            if (recv(fd_, buffer, sizeof buffer, MSG_DONTWAIT) <= 0) return Close(), false;
+        }
+        return true;
     }
     // Whether the service closes the connection within the time.
     bool ClosedWithin(std::chrono::milliseconds within) { return !Receive(within); }

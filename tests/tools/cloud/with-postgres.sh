@@ -3,6 +3,7 @@
 # started on a free loopback port as an unprivileged user (the package's "postgres"
 # user when run as root), named to the command in QUORVEL_TEST_POSTGRES_URL, and
 # stopped and removed when the command ends. Fails when the cluster cannot start.
+# QUORVEL_TEST_POSTGRES_CTL names its pg_ctl (with the data folder) for a restart.
 #
 #   tests/tools/cloud/with-postgres.sh build/asan/tests/game/quorvel_game_tests --gtest_filter='*CloudRoundTrip*'
 set -euo pipefail
@@ -54,6 +55,8 @@ fi
 
 export QUORVEL_TEST_POSTGRES_URL="postgresql://quorvel@127.0.0.1:$port/postgres"
 export QUORVEL_TEST_REQUIRE_POSTGRES=1
+# The cluster's control, for tests that restart it ("$QUORVEL_TEST_POSTGRES_CTL restart").
+export QUORVEL_TEST_POSTGRES_CTL="${run_as[*]} $bindir/pg_ctl -D $dir/data"
 status=0
 "$@" || status=$?
 exit $status
