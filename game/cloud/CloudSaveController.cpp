@@ -12,8 +12,7 @@
 #include "game/core/SuperManager.h"
 #include "game/localisation/LanguageManager.h"
 #include "game/progress_views/ProgressViewScenes.h"
-#include "game/scenes/GameSceneUIController.h"
-#include "game/scenes/StoryScreenCommon.h"
+#include "game/core/StoryScreenCommon.h"
 #include "game/state/GameData.h"
 #include "game/widgets/PopupOpener.h"
 #include "game/widgets/UISingleButtonMessage.h"
@@ -68,9 +67,9 @@ void CloudSaveController::RememberSaveCounter(std::int64_t counter) {
 void CloudSaveController::UploadUserGameData(OnComplete onSaveComplete) {
     _onSaveComplete = std::move(onSaveComplete);
     if (engine::SceneManager::Of(engine_).ActiveSceneIndex() == kStoryGameScene) {
-        GameSceneUIController* scene = GameSceneUIController::Instance.Get();
+        GameSceneRoot* scene = GameSceneRoot::Instance.Get();
         // The running game first reaches the save files the upload reads.
-        if (scene && scene->bSaveGameData) scene->SaveRunningGame();
+        if (scene && scene->SavesGameData()) scene->SaveRunningGame();
     }
     UserGameData::Packed packed = UserGameData::FromStore(GameData::Store());
     if (!packed.Data) {
@@ -138,7 +137,7 @@ void CloudSaveController::OnLoad(const ResponseData& responseData) {
         } else {
             // The next save continues from the copy's counter.
             if (responseData.SaveCounter) RememberSaveCounter(*responseData.SaveCounter);
-            if (GameSceneUIController* scene = GameSceneUIController::Instance.Get()) {
+            if (GameSceneRoot* scene = GameSceneRoot::Instance.Get()) {
                 // The running game must not write its old progress over the download.
                 scene->HoldForSceneChange();
             }
@@ -177,7 +176,7 @@ void CloudSaveController::ShowResult(bool upload, ResultCode code, bool restartA
             return;
         }
         if (inGame) {
-            if (GameSceneUIController* scene = GameSceneUIController::Instance.Get()) scene->OnComponentFocus(true);
+            if (GameSceneRoot* scene = GameSceneRoot::Instance.Get()) scene->OnComponentFocus(true);
         }
     });
 }
