@@ -51,7 +51,16 @@ protected:
                                                            .TextRecord(92, "Error code: {0}")
                                                            .TextRecord(93, "Not secure.")
                                                            .TextRecord(94, "A newer save is there.")
-                                                           .TextRecord(95, "Another device's save.");
+                                                           .TextRecord(95, "Another device's save.")
+                                                           .TextRecord(96, "Show code")
+                                                           .TextRecord(97, "Enter code")
+                                                           .TextRecord(98, "Show it?")
+                                                           .TextRecord(99, "Your code:")
+                                                           .TextRecord(100, "Copy")
+                                                           .TextRecord(101, "Enter the code:")
+                                                           .TextRecord(102, "Accepted.")
+                                                           .TextRecord(103, "Not valid.")
+                                                           .TextRecord(104, "No code.");
         CloudIdentity::Current() = {};
         CloudIdentity::Folder() = (folder.Path() / "config").string();
         CloudSaveController::Observer = [this](const CloudSaveController::Outcome& outcome) { outcomes.push_back(outcome); };
@@ -81,7 +90,7 @@ protected:
         engine::GameObject& piece = engine.CreateObject("CloudButtons", &canvas);
         engine::RectTransform::Ensure(piece);
         buttons = &piece.AddComponent<UISaveButtonView>();
-        for (const char* name : {"Save", "Load"}) {
+        for (const char* name : {"Save", "Load", "ShowCode", "EnterCode"}) {
             engine::GameObject& button = engine.CreateObject(name, &piece);
             engine::RectTransform::Ensure(button);
             auto& element = button.AddComponent<UIElement_Button>();
@@ -123,6 +132,12 @@ protected:
         confirmations[0]->Button_01->OnClick.Invoke();
         ASSERT_TRUE(WaitForOutcome(before + 1));
         harness.Step();
+    }
+    // The one two-button popup open; fails the test without exactly one.
+    UITwoButtonMessage* Dialog() {
+        auto dialogs = Popups<UITwoButtonMessage>();
+        EXPECT_EQ(dialogs.size(), 1u);
+        return dialogs.size() == 1 ? dialogs[0] : nullptr;
     }
     // Presses the result popup's button.
     void Acknowledge() {

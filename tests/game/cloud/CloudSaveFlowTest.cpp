@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <nlohmann/json.hpp>
 
+#include "engine/input/Input.h"
+#include "engine/ui/InputField.h"
 #include "game/cloud/Encryption.h"
 #include "game/cloud/UserGameData.h"
 #include "game/state/GameData.h"
@@ -129,8 +133,23 @@ TEST_P(CloudRoundTrip, AnotherDeviceNeedsTheTransferCodeAndCannotRollANewerSaveB
     EXPECT_EQ(a.Secret.size(), 32u);
     EXPECT_EQ(a.SaveCounter, 1);
     EXPECT_EQ(CloudIdentity::Load(CloudIdentity::Folder()).Secret, a.Secret);
+    // The settings show the code behind a confirmation, and copy it.
+    buttons->OnClick_ShowTransferCode();
+    harness.Step();
+    ASSERT_TRUE(Dialog());
+    EXPECT_EQ(Message(Dialog()), "Show it?");
+    Dialog()->Button_01->OnClick.Invoke();
+    harness.Step();
     const auto code = a.TransferCode();
     ASSERT_TRUE(code);
+    std::string shown = *code;
+    std::replace(shown.begin(), shown.end(), '-', ' ');
+    ASSERT_TRUE(Dialog());
+    EXPECT_EQ(Message(Dialog()), "Your code:\n\n" + shown);
+    Dialog()->Button_01->OnClick.Invoke();
+    harness.Step();
+    EXPECT_EQ(engine::Clipboard::Of(engine).Get(), *code);
+    EXPECT_TRUE(Popups<UITwoButtonMessage>().empty());
 
     // Someone who knows only the device id gets nothing.
     ASSERT_TRUE(GameData::Store().Delete(SaveLayout::History));
@@ -143,11 +162,34 @@ TEST_P(CloudRoundTrip, AnotherDeviceNeedsTheTransferCodeAndCannotRollANewerSaveB
     EXPECT_EQ(SaveFiles(), local);
     ASSERT_NO_FATAL_FAILURE(Acknowledge());
 
-    // Another device (its own platform id) that took the code restores the progress.
+    // Another device (its own platform id) takes the code in the settings' field: a
+    // mistyped one is refused, the one read aloud (lower case, spaces) is taken.
     AppPlatform::Current().Device.UniqueIdentifier = "ffffffffffffffffffffffffffffffff";
-    auto moved = CloudIdentity::FromTransferCode(*code);
-    ASSERT_TRUE(moved);
-    CloudIdentity::Current() = *moved;
+    CloudIdentity::Current() = {};
+    auto enter = [&](const std::string& typed) {
+        buttons->OnClick_EnterTransferCode();
+        harness.Step();
+        std::vector<engine::InputField*> fields;
+        ASSERT_TRUE(Dialog());
+        Dialog()->GetGameObject().GetComponentsInChildren(fields);
+        ASSERT_EQ(fields.size(), 1u);
+        EXPECT_TRUE(fields[0]->IsFocused());
+        engine::Input::Of(engine).QueueText(typed);
+        harness.Step();
+        Dialog()->Button_01->OnClick.Invoke();
+        harness.Step();
+    };
+    ASSERT_NO_FATAL_FAILURE(enter(code->substr(1)));
+    EXPECT_EQ(Message(Popups<UISingleButtonMessage>().at(0)), "Not valid.");
+    EXPECT_EQ(CloudIdentity::Current().Secret, "");
+    ASSERT_NO_FATAL_FAILURE(Acknowledge());
+    std::string spoken;
+    for (char c : shown) spoken += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    ASSERT_NO_FATAL_FAILURE(enter(spoken));
+    EXPECT_EQ(Message(Popups<UISingleButtonMessage>().at(0)), "Accepted.");
+    EXPECT_EQ(CloudIdentity::Current().DeviceId, deviceA);
+    EXPECT_EQ(CloudIdentity::Load(CloudIdentity::Folder()).Secret, a.Secret);
+    ASSERT_NO_FATAL_FAILURE(Acknowledge());
     ASSERT_NO_FATAL_FAILURE(Download());
     EXPECT_EQ(outcomes.back().Code, ResultCode::SUCCESS);
     EXPECT_EQ(SaveFiles(), uploaded);
