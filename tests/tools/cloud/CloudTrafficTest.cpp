@@ -30,6 +30,7 @@
 
 #include "tests/support/CloudServiceProcess.h"
 #include "tests/support/TempFolder.h"
+#include "tests/tools/cloud/HaproxyDeployment.h"
 #include "tests/tools/cloud/LoadClients.h"
 #include "tests/tools/cloud/RawConnection.h"
 
@@ -55,48 +56,6 @@ std::string SaveRequestBytesForLoad() {
     return "POST /v1/userGameData/save/ HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\nContent-Length: " +
            std::to_string(body.size()) + "\r\n\r\n" + body;
 }
-
-// A free loopback port, for a program that cannot pick its own.
-int FreePort() {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t size = sizeof address;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
-    close(fd);
-    return ntohs(address.sin_port);
-}
-
-// HAProxy in the foreground with a configuration file, stopped when this ends.
-class Haproxy {
-public:
-    bool Start(const std::string& config, const std::string& log) {
-        const char* program = "/usr/sbin/haproxy";
-        if (access(program, X_OK) != 0) return false;
-        pid_ = fork();
-        if (pid_ == 0) {
-            const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-            if (out >= 0) {
-                dup2(out, STDOUT_FILENO);
-                dup2(out, STDERR_FILENO);
-            }
-            execl(program, program, "-f", config.c_str(), "-db", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        return pid_ > 0;
-    }
-    ~Haproxy() {
-        if (pid_ <= 0) return;
-        kill(pid_, SIGTERM);
-        int status = 0;
-        waitpid(pid_, &status, 0);
-    }
-
-private:
-    pid_t pid_ = -1;
-};
 
 // One request a player made: when it started and ended, and whether it was answered.
 struct Exchange {
@@ -246,49 +205,13 @@ TEST(CloudTraffic, ThreeInstancesBehindHaproxyLoseNoAcknowledgedSaveWhenOneIsKil
     testing_support::TempFolder folder;
     const std::vector<std::string> instanceArguments = {"--database", testing_support::PostgresUrl(), "--connections", "8",
                                                         "--max-per-client", "0"};
-    testing_support::CloudServiceProcess instances[3];
-    int ports[3];
-    for (int i = 0; i < 3; ++i) {
-        ASSERT_TRUE(instances[i].Start(QUORVEL_TEST_CLOUD_SERVICE, instanceArguments,
-                                       (folder / ("instance-" + std::to_string(i) + ".log")).string()));
-        ports[i] = instances[i].Port();
-    }
-    // The configuration of docs/cloud.md, on loopback ports.
-    const int port = FreePort();
-    {
-        std::ifstream in(QUORVEL_TEST_HAPROXY_CONFIG);
-        std::stringstream text;
-        text << in.rdbuf();
-        std::string config = text.str();
-        auto replace = [&config](const std::string& from, const std::string& to) {
-            for (auto at = config.find(from); at != std::string::npos; at = config.find(from, at + to.size())) {
-                config.replace(at, from.size(), to);
-            }
-        };
-        replace("*:8470", "127.0.0.1:" + std::to_string(port));
-        replace("cloud-1.internal:8470", "127.0.0.1:" + std::to_string(ports[0]));
-        replace("cloud-2.internal:8470", "127.0.0.1:" + std::to_string(ports[1]));
-        replace("cloud-3.internal:8470", "127.0.0.1:" + std::to_string(ports[2]));
-        replace("daemon\n", "\n");
-        std::ofstream(folder / "haproxy.cfg") << config;
-    }
-    Haproxy proxy;
-    ASSERT_TRUE(proxy.Start((folder / "haproxy.cfg").string(), (folder / "haproxy.log").string()));
-    {
-        // Ready once it answers and has seen every instance up.
-        bool ready = false;
-        for (int i = 0; i < 100 && !ready; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            httplib::Client client("127.0.0.1", port);
-            auto answer = client.Get("/health");
-            ready = answer && answer->status == 200;
-        }
-        std::ifstream log(folder / "haproxy.log");
-        std::stringstream said;
-        said << log.rdbuf();
-        ASSERT_TRUE(ready) << "HAProxy does not answer: " << said.str();
-        std::this_thread::sleep_for(std::chrono::seconds(1));
-    }
+    HaproxyDeployment deployment(QUORVEL_TEST_CLOUD_SERVICE, QUORVEL_TEST_HAPROXY_CONFIG, folder.Path().string(),
+                                 instanceArguments);
+    std::string problem;
+    ASSERT_TRUE(deployment.Start(problem)) << problem;
+    const int port = deployment.Port();
+    testing_support::CloudServiceProcess* instances = deployment.Instances();
+    const int* ports = deployment.InstancePorts();
 
     const double length = LoadSeconds(60);
     const auto begun = Clock::now();
@@ -321,7 +244,7 @@ TEST(CloudTraffic, ThreeInstancesBehindHaproxyLoseNoAcknowledgedSaveWhenOneIsKil
         killedAt = Clock::now();
         EXPECT_EQ(instances[1].Kill(), 128 + SIGKILL);
         std::this_thread::sleep_for(std::chrono::seconds(3));
-        EXPECT_TRUE(instances[1].Start(QUORVEL_TEST_CLOUD_SERVICE, instanceArguments, (folder / "instance-1.log").string(),
+        EXPECT_TRUE(instances[1].Start(QUORVEL_TEST_CLOUD_SERVICE, instanceArguments, deployment.InstanceLog(1),
                                        ports[1]));
         for (auto& t : players) t.join();
     }
@@ -350,7 +273,7 @@ TEST(CloudTraffic, ThreeInstancesBehindHaproxyLoseNoAcknowledgedSaveWhenOneIsKil
         if (!loaded.Arrived || (!last && !inFlight)) ++lost;
     }
     EXPECT_EQ(lost, 0);
-    for (auto& instance : instances) EXPECT_EQ(instance.Stop(), 0);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(instances[i].Stop(), 0);
 }
 
 TEST(CloudTraffic, APostgresRestartFailsNoRequestAfterItCompletes) {
