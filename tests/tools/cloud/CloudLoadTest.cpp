@@ -142,7 +142,8 @@ TEST_P(CloudLoad, EveryLoadGivesTheLastAcknowledgedSaveAndAKillTearsNothing) {
     EXPECT_EQ(service.Stop(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, CloudLoad, ::testing::Values("sqlite", "postgresql"));
+INSTANTIATE_TEST_SUITE_P(Backends, CloudLoad, ::testing::Values("sqlite", "postgresql"),
+                         [](const ::testing::TestParamInfo<std::string>& backend) { return backend.param; });
 
 }  // namespace
 }  // namespace quorvel::cloud
