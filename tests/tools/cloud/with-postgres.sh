@@ -45,22 +45,23 @@ fi
 # server's bind, so a start that cannot bind tries another port.
 low=$(cut -f1 /proc/sys/net/ipv4/ip_local_port_range 2>/dev/null || echo 32768)
 port=""
+log=""
 for attempt in 1 2 3 4 5; do
   candidate=""
   for try in $(shuf -i 20000-$((low - 1)) -n 50); do
     if ! (exec 3<>"/dev/tcp/127.0.0.1/$try") 2>/dev/null; then candidate=$try; break; fi
   done
   [ -n "$candidate" ] || { echo "with-postgres: no free port" >&2; exit 1; }
-  : >"$dir/server.log"
-  if "${run_as[@]}" "$bindir/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 \
+  log="$dir/server-$attempt.log"
+  if "${run_as[@]}" "$bindir/pg_ctl" -D "$dir/data" -l "$log" -w -t 60 \
       -o "-p $candidate -k $dir -c listen_addresses=127.0.0.1 -c max_connections=300 -c fsync=on" start >/dev/null; then
     port=$candidate
     break
   fi
-  grep -q "could not bind" "$dir/server.log" 2>/dev/null || break
+  grep -q "could not bind" "$log" 2>/dev/null || break
 done
 if [ -z "$port" ]; then
-  cat "$dir/server.log" >&2 || true
+  cat "$log" >&2 || true
   echo "with-postgres: the server did not start" >&2
   exit 1
 fi
