@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -23,6 +24,7 @@
 #include "engine/ui/Text.h"
 #include "game/localisation/LanguageFont.h"
 #include "game/localisation/LanguageManager.h"
+#include "game/progress_views/UICheckpointView.h"
 #include "game/scenes/ShellComponents.h"
 #include "game/tables/ReadTableFile.h"
 #include "game/tables/Table.h"
@@ -284,6 +286,35 @@ TEST_F(InterfaceTextFitTest, EveryCollectionTitleFitsItsCellInEveryLanguage) {
                 << "title " << id << " in " << name << " (\"" << text << "\") overflows its cell: " << layout.Width
                 << " wide in " << layout.Lines.size() << " lines at size " << label.DrawnFontSize() << " in " << box.X
                 << " x " << box.Y;
+        }
+    });
+}
+
+// The lobby's quick-start cards name a checkpoint each. Every label must fit its text box,
+// and the box must keep a margin inside its card on every side, so that no line touches
+// the card's border in any language.
+TEST_F(InterfaceTextFitTest, EveryQuickStartLabelFitsItsLobbyCardWithAMargin) {
+    constexpr float kMargin = 10;
+    InEveryLanguage([&](const std::string& name, auto& lookup, const std::shared_ptr<const engine::Font>& font) {
+        for (std::size_t card = 0; card < UICheckpointView::QuickStarts().size(); ++card) {
+            const std::string path = "SafeArea/CheckpointPanel/Checkpoint" + std::to_string(card);
+            engine::Text* found = LabelIn({kLobby, (path + "/Text").c_str()}, font);
+            ASSERT_NE(found, nullptr);
+            engine::Text& label = *found;
+            const engine::Rect box = engine::RectTransform::Of(label.GetGameObject())->WorldRect();
+            const engine::Rect frame = engine::RectTransform::Of(*label.GetGameObject().GetParent())->WorldRect();
+            const float inset = std::min({box.X - frame.X, box.Y - frame.Y, frame.X + frame.Width - box.X - box.Width,
+                                          frame.Y + frame.Height - box.Y - box.Height});
+            EXPECT_GE(inset, kMargin) << path << ": the label's box comes " << inset << " from the card's border";
+            for (const auto& start : UICheckpointView::QuickStarts()) {
+                const std::string text = lookup.GetContent(start.LabelText);
+                label.SetText(text);
+                const engine::TextLayout& layout = label.Layout();
+                EXPECT_TRUE(layout.Width <= box.Width + 0.5f && layout.Height <= box.Height + 0.5f)
+                    << "quick start " << start.LabelText << " in " << name << " (\"" << text << "\") overflows " << path
+                    << ": " << layout.Width << " x " << layout.Height << " at size " << label.DrawnFontSize() << " in "
+                    << box.Width << " x " << box.Height;
+            }
         }
     });
 }
