@@ -7,6 +7,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/core/SuperManager.h"
 #include "game/localisation/LanguageManager.h"
+#include "game/scenes/StoryScreenCommon.h"
 #include "game/state/GameData.h"
 
 namespace quorvel {
@@ -49,7 +50,9 @@ void LoadingSceneUIController::EnableScreenInteraction() {
     }
     SetTouchable(true);
     if (UIElement_Knob_Animator) UIElement_Knob_Animator->SetTrigger("LoadComplete");
-    if (UIElement_Text && LanguageManager::Instance) UIElement_Text->SetText(LanguageManager::Instance->GetContent(1));
+    if (UIElement_Text && LanguageManager::Instance) {
+        UIElement_Text->SetText(LanguageManager::Instance->GetContent(ContinuePromptText()));
+    }
 }
 
 void LoadingSceneUIController::OnScreenTouch() {

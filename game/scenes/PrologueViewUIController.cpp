@@ -9,6 +9,7 @@
 #include "game/core/SoundController.h"
 #include "game/core/SuperManager.h"
 #include "game/localisation/LanguageManager.h"
+#include "game/scenes/StoryScreenCommon.h"
 #include "game/state/GameData.h"
 #include "game/tables/Table.h"
 
@@ -43,7 +44,7 @@ void PrologueViewUIController::Setup(std::function<void()> onClickButton) {
     }
     if (Text_Title) Text_Title->SetText(Text(key * 10 + 500));
     if (Text_Subtitle) Text_Subtitle->SetText(Text(key * 10 + 501));
-    if (Text_Continue) Text_Continue->SetText(Text(1));
+    if (Text_Continue) Text_Continue->SetText(Text(ContinuePromptText()));
 
     const Prologue* day = Table::Prologue.Find(key);
     if (!day) engine::Debug::LogError(engine::Str("PrologueViewUIController: no prologue for day ", key), this);

@@ -139,6 +139,17 @@ TEST_F(SuperManagerTest, AStoredLanguageAndSpeedAreNeverOverwritten) {
     EXPECT_EQ(source.Requested.back(), "/data/Multilingual_Ger.bytes");
 }
 
+// The prompt names the player's pointer: a desktop clicks, a phone taps.
+TEST_F(SuperManagerTest, TheLoadingPromptSaysClickWhereThePlayerPointsWithAMouse) {
+    source.Files["/data/Multilingual_Eng.bytes"] =
+        testing_support::TableBytes().TextRecord(1, "Tap to continue").TextRecord(21, "Click to continue");
+    AppPlatform::Current().PointsWithMouse = true;
+    Start("en");
+    RunUntilTouchable();
+    ASSERT_TRUE(Touchable());
+    EXPECT_EQ(Loading()->UIElement_Text->GetText(), "Click to continue");
+}
+
 // A damaged preference, or a value a newer build stored.
 class UnknownLanguageStartTest : public ShellTest, public ::testing::WithParamInterface<std::int32_t> {};
 
