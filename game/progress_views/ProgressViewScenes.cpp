@@ -3,7 +3,6 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
-#include "game/localisation/LocalNumber.h"
 #include "game/scenes/GameSceneUIController.h"
 #include "game/scenes/LobbySceneUIController.h"
 #include "game/scenes/StoryScreenCommon.h"
@@ -24,7 +23,5 @@ engine::GameObject* SceneCanvas(engine::Engine& engine) {
     if (!canvas) engine::Debug::LogError("The active scene has no canvas for windows and popups");
     return canvas ? &canvas->GetGameObject() : nullptr;
 }
-
-std::string FormatText(std::string text, std::int32_t number) { return WithLocalNumber(std::move(text), number); }
 
 }  // namespace quorvel
