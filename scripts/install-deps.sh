@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ ccache pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libicu-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libasound2-dev libicu-dev
   libharfbuzz-dev libfreetype-dev
   fonts-noto-core fonts-noto-cjk
   graphviz imagemagick librsvg2-bin sox libsox-fmt-all
