@@ -5,9 +5,9 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneManager.h"
+#include "game/core/StoryScreenCommon.h"
 #include "game/core/SuperManager.h"
 #include "game/localisation/LanguageManager.h"
-#include "game/scenes/StoryScreenCommon.h"
 #include "game/state/GameData.h"
 
 namespace quorvel {

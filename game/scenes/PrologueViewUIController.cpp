@@ -7,9 +7,9 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UiTweens.h"
 #include "game/core/SoundController.h"
+#include "game/core/StoryScreenCommon.h"
 #include "game/core/SuperManager.h"
 #include "game/localisation/LanguageManager.h"
-#include "game/scenes/StoryScreenCommon.h"
 #include "game/state/GameData.h"
 #include "game/tables/Table.h"
 
