@@ -14,6 +14,7 @@
 //   history-picture                grids, a history picture turned to its text
 //   followers, profile             chapter 1's follower tab, Tobin's profile
 //   settings, settings-languages   chapter 1's settings tab, its language list
+//   settings-credits               the credits over that tab
 
 #include <string_view>
 

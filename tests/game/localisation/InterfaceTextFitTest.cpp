@@ -324,6 +324,39 @@ TEST_F(InterfaceTextFitTest, EveryQuickStartLabelFitsItsLobbyCardWithAMargin) {
     });
 }
 
+// Every credit line, in the cell template its type picks, set at the width of the
+// narrowest place that shows it (the ending's roll): it must stay on one line inside its
+// label, and the label must keep a margin from the cell's sides, in every language's font.
+TEST_F(InterfaceTextFitTest, EveryCreditLineFitsItsCellWithAMarginInEveryLanguage) {
+    constexpr float kRollWidth = 960;
+    constexpr float kMargin = 30;
+    ASSERT_TRUE(LoadTable<Credit>("Credit")) << "no Credit table in " << engine::DataFolder::CompiledDefault();
+    ASSERT_GT(Table::Credit.Count(), 0u);
+    const char* cells[] = {"Prefabs/Cells/CreditCell_0_Heading", "Prefabs/Cells/CreditCell_1_Name",
+                           "Prefabs/Cells/CreditCell_2_Detail"};
+    InEveryLanguage([&](const std::string& name, auto&, const std::shared_ptr<const engine::Font>& font) {
+        for (const Credit& line : Table::Credit) {
+            ASSERT_LT(static_cast<std::size_t>(line.Type_Node), std::size(cells)) << "credit " << line.Num;
+            engine::Text* found = LabelIn({cells[line.Type_Node], "Text"}, font);
+            ASSERT_NE(found, nullptr);
+            engine::Text& label = *found;
+            engine::RectTransform& cell = *engine::RectTransform::Of(*label.GetGameObject().GetParent());
+            cell.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+            cell.SetSizeDelta({kRollWidth, cell.Size().Y > 0 ? cell.Size().Y : 100});
+            label.SetText(line.Content.Str());
+            const engine::Rect box = engine::RectTransform::Of(label.GetGameObject())->WorldRect();
+            const engine::Rect frame = cell.WorldRect();
+            const engine::TextLayout& layout = label.Layout();
+            EXPECT_GE(std::min(box.X - frame.X, frame.X + frame.Width - box.X - box.Width), kMargin)
+                << cells[line.Type_Node] << ": the label reaches the cell's side";
+            EXPECT_TRUE(layout.Width <= box.Width + 0.5f && layout.Height <= box.Height + 0.5f && layout.Lines.size() == 1)
+                << "credit " << line.Num << " in " << name << " (\"" << line.Content.Str() << "\") overflows its cell: "
+                << layout.Width << " x " << layout.Height << " in " << layout.Lines.size() << " lines at size "
+                << label.DrawnFontSize() << " in " << box.Width << " x " << box.Height;
+        }
+    });
+}
+
 // The picture viewer sets a history entry's description over its picture in one box:
 // the whole text must fit it in every language.
 TEST_F(InterfaceTextFitTest, EveryHistoryDescriptionFitsThePictureViewer) {
