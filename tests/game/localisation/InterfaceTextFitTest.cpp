@@ -22,6 +22,7 @@
 #include "engine/text/RichText.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/localisation/ChapterName.h"
 #include "game/localisation/LanguageFont.h"
 #include "game/localisation/LanguageManager.h"
 #include "game/progress_views/UICheckpointView.h"
@@ -190,7 +191,10 @@ protected:
         Table::ClearAll();
         RegisterShellComponents();
     }
-    void TearDown() override { Table::ClearAll(); }
+    void TearDown() override {
+        LanguageManager::Instance.reset();
+        Table::ClearAll();
+    }
 
     // Loads each language's texts and font and hands its name, text lookup and font to check.
     template <class Check>
@@ -199,10 +203,11 @@ protected:
             const auto language = static_cast<Language>(value);
             const std::string name(EnumName(language));
             ASSERT_TRUE(LoadTextTable(language)) << name;
-            auto lookup = LanguageManager::Create(language);
+            // The current lookup, for the texts the game composes (ChapterTitle).
+            LanguageManager::Instance = LanguageManager::Create(language);
             std::shared_ptr<const engine::Font> font = LanguageFont(language);
             ASSERT_TRUE(font) << name;
-            check(name, *lookup, font);
+            check(name, *LanguageManager::Instance, font);
         }
     }
     // The control's label set in the font; null (and a failure) when the template has none.
@@ -353,6 +358,35 @@ TEST_F(InterfaceTextFitTest, EveryCreditLineFitsItsCellWithAMarginInEveryLanguag
                 << "credit " << line.Num << " in " << name << " (\"" << line.Content.Str() << "\") overflows its cell: "
                 << layout.Width << " x " << layout.Height << " in " << layout.Lines.size() << " lines at size "
                 << label.DrawnFontSize() << " in " << box.Width << " x " << box.Height;
+        }
+    });
+}
+
+// A chapter's title on its prologue screen, with the chapter's opening line under it, and
+// the title of every route over its chat log: each fits its label in every language.
+TEST_F(InterfaceTextFitTest, EveryChapterTitleFitsThePrologueAndTheChatLogHeader) {
+    ASSERT_TRUE(LoadTable<Prologue>("Prologue")) << "no Prologue table in " << engine::DataFolder::CompiledDefault();
+    ASSERT_TRUE(LoadTable<Route>("Route"));
+    constexpr const char* kPrologue = "Prefabs/UIViewController/UICanvas_Prologue";
+    InEveryLanguage([&](const std::string& name, auto& lookup, const std::shared_ptr<const engine::Font>& font) {
+        auto expectFits = [&](const Control& control, const std::string& text) {
+            engine::Text* label = LabelIn(control, font);
+            ASSERT_NE(label, nullptr);
+            label->SetText(text);
+            const engine::Vector2 box = engine::RectTransform::Of(label->GetGameObject())->Size();
+            const engine::TextLayout& layout = label->Layout();
+            EXPECT_TRUE(layout.Width <= box.X + 0.5f && layout.Height <= box.Y + 0.5f)
+                << name << " (\"" << text << "\") overflows " << control.Template << " " << control.Label << ": "
+                << layout.Width << " x " << layout.Height << " at size " << label->DrawnFontSize() << " in " << box.X
+                << " x " << box.Y;
+        };
+        for (const Prologue& day : Table::Prologue) {
+            expectFits({kPrologue, "Title"}, lookup.GetContent(day.Num * 10 + 500));
+            expectFits({kPrologue, "Subtitle"}, lookup.GetContent(day.Num * 10 + 501));
+        }
+        for (const Route& route : Table::Route) {
+            expectFits({"Prefabs/UIViewController/UICanvas_ChatLog", "Header/Title"},
+                       ChapterTitle(RouteChapter(route.Num), lookup.GetContent(route.Num)));
         }
     });
 }
