@@ -125,6 +125,10 @@ private:
     SaveResult<SaveFolder::Lock> Locked(bool forWrite);
     // Applies the journal left in the folder, if any; the lock must be held.
     SaveStatus Recover();
+    // Puts back the last good copy of each file a damaged journal shows its commit had
+    // already changed, so that the folder holds what it held before the commit; the
+    // number of files put back. The lock must be held.
+    int RollBack(std::span<const std::uint8_t> damagedJournal);
     // Writes the journal's files (skipping those already equal when checking) and
     // removes it; the caches take the journal's content. The lock must be held.
     SaveStatus ApplyJournal(const SaveJournal& journal, bool checkCurrent);
