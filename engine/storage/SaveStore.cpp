@@ -320,6 +320,11 @@ SaveStatus SaveStore::Delete(std::string_view identifier) {
     return Commit(batch);
 }
 
+bool SaveStore::Lost(std::string_view file) {
+    auto cached = Cached(std::string(file));
+    return cached && cached.Value()->Condition == SaveFileCondition::Lost;
+}
+
 SaveResult<std::vector<std::uint8_t>> SaveStore::LoadRaw(std::string_view identifier) {
     auto id = SaveIdentifier::Parse(identifier);
     if (!id) return Logged(id.Status());
@@ -384,14 +389,20 @@ SaveStatus SaveStore::Unregistered(std::string_view identifier) const {
 
 SaveStatus SaveStore::WrongType(std::string_view identifier, const SaveEntry& entry, SaveKind kind,
                                 std::string_view typeName) const {
-    return Logged(SaveStatus::Failure(SaveErrorCode::WrongType, Str("\"", identifier, "\" holds a ",
-                                                                    Described(entry.Kind, entry.TypeName), ", not a ",
-                                                                    Described(kind, typeName))));
+    return Unreadable(identifier, SaveStatus::Failure(SaveErrorCode::WrongType,
+                                                      Str("\"", identifier, "\" holds a ", Described(entry.Kind, entry.TypeName),
+                                                          ", not a ", Described(kind, typeName))));
 }
 
 SaveStatus SaveStore::Malformed(std::string_view identifier) const {
-    return Logged(SaveStatus::Failure(SaveErrorCode::Malformed,
-                                      Str("the value at \"", identifier, "\" does not read as its type")));
+    return Unreadable(identifier, SaveStatus::Failure(SaveErrorCode::Malformed,
+                                                      Str("the value at \"", identifier, "\" does not read as its type")));
+}
+
+SaveStatus SaveStore::Unreadable(std::string_view identifier, SaveStatus status) const {
+    auto id = SaveIdentifier::Parse(identifier);
+    Notify(SaveNoticeKind::UnreadableValue, id ? id.Value().File : std::string(identifier), status.Message());
+    return Logged(std::move(status));
 }
 
 }  // namespace engine

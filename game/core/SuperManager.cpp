@@ -15,6 +15,7 @@
 #include "game/state/OldDataConverter.h"
 #include "game/state/UserData.h"
 #include "game/tables/TableLoad.h"
+#include "game/state/SaveLayout.h"
 #include "game/widgets/SaveProblemNotice.h"
 
 #if __has_include("game/core/NotificationController.h")
@@ -83,6 +84,7 @@ engine::Routine SuperManager::InitializeData() {
     co_await engine::WaitUntil{idle};
 
     GameData::InitializeData();
+    if (!GameData::ReconcileProgress()) SaveProblemNotice::Tell(SaveProblemNotice::ProgressResetText, SaveLayout::GameData);
     OldDataConverter().ConvertAll();
 
     AppPlatform& platform = AppPlatform::Current();
