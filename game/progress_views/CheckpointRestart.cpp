@@ -6,6 +6,7 @@
 #include "game/core/PluginController.h"
 #include "game/core/SuperManager.h"
 #include "game/scenes/GameSceneUIController.h"
+#include "game/scenes/LobbySceneUIController.h"
 #include "game/scenes/StoryScreenCommon.h"
 #include "game/state/GameData.h"
 #include "game/state/ProgressBatch.h"
@@ -70,8 +71,8 @@ bool CheckpointRestart::Rewind(std::int32_t route, std::int32_t checkpoint) {
 }
 
 bool CheckpointRestart::Restart(std::int32_t route, std::int32_t checkpoint, eTransitionType transition) {
-    if (running_) {
-        Debug::LogWarning(Str("Checkpoint restart: a restart is under way; checkpoint ", checkpoint, " is ignored"));
+    if (running_ || LobbySceneUIController::Leaving()) {
+        Debug::LogWarning(Str("Checkpoint restart: a scene change is under way; checkpoint ", checkpoint, " is ignored"));
         return false;
     }
     SuperManager* root = SuperManager::Instance.Get();
@@ -81,6 +82,7 @@ bool CheckpointRestart::Restart(std::int32_t route, std::int32_t checkpoint, eTr
     }
     if (!Rewind(route, checkpoint)) return false;
     if (GameSceneUIController* scene = GameSceneUIController::Instance.Get()) scene->HoldForSceneChange();
+    if (LobbySceneUIController* lobby = LobbySceneUIController::Instance.Get()) lobby->HoldForSceneChange();
     root->StartRoutine(LoadCheckpoint(transition));
     return true;
 }
