@@ -44,7 +44,7 @@ void LobbySceneUIController::HoldForSceneChange() {
     // A clear cover over everything the lobby shows takes every tap from here on.
     engine::GameObject* canvas = Transform_UICanvas ? &Transform_UICanvas->GetGameObject() : &GetGameObject();
     engine::GameObject& cover = GetEngine().CreateObject("SceneChangeCover", canvas);
-    auto& rect = cover.AddComponent<engine::RectTransform>();
+    engine::RectTransform& rect = engine::RectTransform::Ensure(cover);
     rect.SetAnchors({0, 0}, {1, 1});
     rect.SetSizeDelta({0, 0});
     cover.AddComponent<engine::Image>().SetColor({0, 0, 0, 0});
