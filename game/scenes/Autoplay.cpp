@@ -223,7 +223,9 @@ void Autoplay::WatchScreens() {
         review_ = review;
         Screen("review request", "not now");
     }
-    if (UISingleButtonMessage* message = engine_.FindComponent<UISingleButtonMessage>(); message && message != message_.Get()) {
+    for (UISingleButtonMessage* message : FindAll<UISingleButtonMessage>(engine_)) {
+        // Only a message with one button: a question is the detour's or the review's.
+        if (message == message_.Get() || dynamic_cast<UITwoButtonMessage*>(message)) continue;
         message_ = message;
         Screen("message", LabelText(message->Text_Main));
     }
