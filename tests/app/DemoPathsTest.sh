@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The bundled demo story's two promised paths, played through the game's screens:
-# the first answers reach the ending, the second answers reach a death.
+# the first answers reach the ending, the second answers reach a death. Quill welcomes
+# back only a player who has reached an ending: not one who restarts the opening after
+# finishing chapter 1.
 set -euo pipefail
 game="$1"
 check() {
@@ -14,3 +16,17 @@ check() {
 }
 check ending --autoplay first --until ending
 check death --autoplay second --until death
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+folders=(--save-dir "$work/save" --config-dir "$work/config" --state-dir "$work/state")
+# The opening's dream, then chapter 1 to its dream (its achievement 2003), then the
+# opening again from its first checkpoint.
+"$game" --headless --lang en --autoplay first --until dream "${folders[@]}" >/dev/null
+out="$("$game" --headless --lang en --autoplay first --until dream --restart-checkpoint 1100 "${folders[@]}")"
+echo "$out" | grep -q "^== restarted at 10000100" || { echo "FAIL no restart at the opening"; echo "$out" | tail -5; exit 1; }
+if echo "$out" | grep -q "^10000101 "; then echo "FAIL Quill welcomed back a player who reached no ending"; exit 1; fi
+echo "ok   no welcome back after chapter 1 and a restart"
+out="$("$game" --headless --lang en --autoplay first --until ending --restart-checkpoint 1100)"
+echo "$out" | grep -q "^10000101 left Quill: Welcome back" || { echo "FAIL no welcome back after the ending"; exit 1; }
+echo "ok   welcome back after the ending"
