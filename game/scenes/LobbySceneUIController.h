@@ -7,16 +7,17 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/RectTransform.h"
-#include "game/core/RootUIController.h"
+#include "game/core/SceneRoots.h"
 
 namespace quorvel {
 
-class LobbySceneUIController : public RootUIController {
+class LobbySceneUIController : public LobbySceneRoot {
 public:
     // The live lobby root; empty outside the lobby.
     static inline engine::Ref<LobbySceneUIController> Instance;
     // Where the lobby's windows and popups are created.
     engine::Ref<engine::RectTransform> Transform_UICanvas;
+    engine::RectTransform* UICanvas() const override { return Transform_UICanvas.Get(); }
 
     // Becomes Instance.
     void Awake() override;
@@ -27,11 +28,12 @@ public:
     void Setup() override;
 
     // Once the lobby is being left for the game scene (its start button or a quick
-    // start was taken): it accepts no further tap or back key, so no second scene change
-    // can start while the first one fades out.
-    void HoldForSceneChange();
-    // Whether the live lobby is being left.
-    static bool Leaving() { return Instance && Instance->held_; }
+    // start was taken): a clear cover over the lobby takes every tap and the back key
+    // does nothing, so no second scene change can start while the first one fades out.
+    void HoldForSceneChange() override;
+
+protected:
+    bool Held() const override { return held_; }
 
 private:
     // The windows that open over the lobby, in their stacking order: the collections,

@@ -65,7 +65,7 @@ UITitleStackView* UITitleStackView::Setup() {
         engine::Ref<UIElement_Button> button = Button_Start;
         Button_Start->OnClick.RemoveAllListeners();
         Button_Start->OnClick.AddListener([button] {
-            if (CheckpointRestart::Running() || LobbySceneUIController::Leaving()) return;
+            if (CheckpointRestart::Running() || LobbySceneRoot::Leaving()) return;
             if (LobbySceneUIController* lobby = LobbySceneUIController::Instance.Get()) lobby->HoldForSceneChange();
             if (button) button->SetInteractable(false);
             if (SoundController* sound = SoundController::Instance.Get()) sound->StopBGM();

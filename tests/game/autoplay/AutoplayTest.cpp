@@ -8,7 +8,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/scenes/Autoplay.h"
+#include "game/autoplay/Autoplay.h"
 #include "game/widgets/SaveProblemNotice.h"
 #include "game/widgets/UIPopupMessage.h"
 #include "game/widgets/UISingleButtonMessage.h"
