@@ -57,6 +57,16 @@ void FreshTables() {
     death.Regist();
 }
 
+// The small test story, built into the folder's "data".
+void BuildStory(const TempFolder& folder) {
+    testing::WriteStory(folder.Path(), testing::StoryContent(), testing::StoryAssets(),
+                        std::filesystem::path(QUORVEL_TEST_CONTENT_DIR) / ".." / "assets");
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(RunBuild((folder.Path() / "content").string(), (folder.Path() / "data").string(), out, err), kExitOk)
+        << err.str();
+}
+
 TEST(StoryExplorerTest, ReportsTheFewestAnswersToEverythingReached) {
     TempFolder folder;
     testing::WriteStory(folder.Path(), testing::StoryContent(), testing::StoryAssets(),
@@ -151,12 +161,10 @@ TEST(StoryExplorerTest, AWalkStoppedAtABoundSaysWhatItDidNotReach) {
 // naming the bound to raise.
 TEST(StoryExplorerTest, CommandBoundsTheWalkAndFailsWhenItIsTruncated) {
     TempFolder folder;
-    testing::WriteStory(folder.Path(), testing::StoryContent(), testing::StoryAssets(),
-                        std::filesystem::path(QUORVEL_TEST_CONTENT_DIR) / ".." / "assets");
     std::ostringstream out;
     std::ostringstream err;
     const std::string data = (folder.Path() / "data").string();
-    ASSERT_EQ(RunBuild((folder.Path() / "content").string(), data, out, err), kExitOk) << err.str();
+    ASSERT_NO_FATAL_FAILURE(BuildStory(folder));
     err.str("");
     EXPECT_EQ(RunTool({"explore", data, "--max-memory", "1K"}, out, err), kExitFailed);
     EXPECT_NE(err.str().find("walk truncated at the memory limit"), std::string::npos) << err.str();
@@ -298,12 +306,10 @@ TEST(StoryExplorerTest, ReportsWhereTheStoryStopsWithoutAScreen) {
 
 TEST(StoryExplorerTest, CommandWritesTheGraphAndRendersIt) {
     TempFolder folder;
-    testing::WriteStory(folder.Path(), testing::StoryContent(), testing::StoryAssets(),
-                        std::filesystem::path(QUORVEL_TEST_CONTENT_DIR) / ".." / "assets");
     std::ostringstream out;
     std::ostringstream err;
     const std::string data = (folder.Path() / "data").string();
-    ASSERT_EQ(RunBuild((folder.Path() / "content").string(), data, out, err), kExitOk) << err.str();
+    ASSERT_NO_FATAL_FAILURE(BuildStory(folder));
     const bool haveDot = std::system("command -v dot >/dev/null 2>&1") == 0;
     const std::string dot = (folder.Path() / "story.dot").string();
     const std::string svg = haveDot ? (folder.Path() / "story.svg").string() : std::string();

@@ -57,6 +57,19 @@ SaveBatch TheBatch() {
     return batch;
 }
 
+// The batch committed once without faults: what the files read before and after, and
+// how many changing steps the commit takes.
+void DryRun(Snapshot& before, Snapshot& after, int& steps) {
+    TempFolder dry;
+    WriteBefore(dry.String());
+    before = Read(dry.String());
+    StepFaults count(0, StepFaults::Mode::FailedWrite);
+    SaveStore store(dry.String());
+    ASSERT_TRUE(store.Commit(TheBatch()));
+    steps = count.Steps();
+    after = Read(dry.String());
+}
+
 TEST(SaveCommitTest, ABatchChangesEveryFileInOneReplacementEach) {
     TempFolder folder;
     WriteBefore(folder.String());
@@ -100,22 +113,7 @@ TEST(SaveCommitTest, AFaultAtAnyStepLeavesTheFilesBeforeOrAfter) {
     Snapshot before;
     Snapshot after;
     int steps = 0;
-    {
-        TempFolder dry;
-        WriteBefore(dry.String());
-        before = Read(dry.String());
-        StepFaults count(0, StepFaults::Mode::FailedWrite);
-        SaveStore store(dry.String());
-        ASSERT_TRUE(store.Commit(TheBatch()));
-        steps = count.Steps();
-    }
-    {
-        TempFolder dry;
-        WriteBefore(dry.String());
-        SaveStore store(dry.String());
-        ASSERT_TRUE(store.Commit(TheBatch()));
-        after = Read(dry.String());
-    }
+    ASSERT_NO_FATAL_FAILURE(DryRun(before, after, steps));
     ASSERT_GT(steps, 6) << "a journal, three files and the journal's removal";
 
     for (auto mode : {StepFaults::Mode::FailedWrite, StepFaults::Mode::Kill}) {
@@ -200,16 +198,7 @@ TEST(SaveCommitTest, ADamagedJournalOfAKilledCommitLeavesTheFilesBeforeOrAfter) 
     Snapshot before;
     Snapshot after;
     int steps = 0;
-    {
-        TempFolder dry;
-        WriteBefore(dry.String());
-        before = Read(dry.String());
-        StepFaults count(0, StepFaults::Mode::FailedWrite);
-        SaveStore store(dry.String());
-        ASSERT_TRUE(store.Commit(TheBatch()));
-        steps = count.Steps();
-        after = Read(dry.String());
-    }
+    ASSERT_NO_FATAL_FAILURE(DryRun(before, after, steps));
     struct Damage {
         const char* Name;
         void (*Apply)(std::vector<std::uint8_t>& bytes);
