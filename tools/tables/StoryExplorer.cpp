@@ -340,10 +340,13 @@ private:
                     StopWalk(ExploreLimit::States);
                     return;
                 }
-                // Memory is read now and then: a state costs little, a page read less.
-                if (options_.MaxMemory > 0 && choices_.size() % 4096 == 0 && ResidentMemory() > options_.MaxMemory) {
-                    StopWalk(ExploreLimit::Memory);
-                    return;
+                // Memory is read once every 4096 new states: a state costs little, a page read less.
+                if (options_.MaxMemory > 0 && choices_.size() >= nextMemoryCheck_) {
+                    nextMemoryCheck_ = choices_.size() + 4096;
+                    if (ResidentMemory() > options_.MaxMemory) {
+                        StopWalk(ExploreLimit::Memory);
+                        return;
+                    }
                 }
                 auto [at, added] = choices_.insert(std::move(state));
                 if (added) queue_.push_back({&*at, origin});
@@ -364,6 +367,8 @@ private:
     ReadIds read_;
     std::unordered_set<State, StateHash> choices_;
     std::deque<std::pair<const State*, int>> queue_;
+    // The number of states at which the memory is read next.
+    std::size_t nextMemoryCheck_ = 0;
     // The nodes by id, looked up at every step.
     std::unordered_map<std::int32_t, const ChatData*> nodes_;
     // Every node passed, with its first run: looked up at every step, so hashed.
