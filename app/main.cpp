@@ -75,6 +75,8 @@ bool SaveFrame(engine::Engine& engine, const std::string& path) {
 void SetUpPlatform(engine::Engine& engine, const AppOptions& options) {
     AppPlatform& platform = AppPlatform::Current();
     platform.SystemLanguage = options.Lang.empty() ? SystemLocaleFromEnvironment() : options.Lang;
+    // The desktop is played with a mouse, in the window and in headless runs alike.
+    platform.PointsWithMouse = true;
     platform.Device = ReadDeviceInformation(engine.Folders().Config, QUORVEL_APP_IDENTIFIER, QUORVEL_VERSION);
     platform.OpenURLHandler = [](const std::string& url) { OpenUrlWithDesktop(url); };
     // Quitting: the pause callbacks, then the quit callbacks; the loop then ends.
@@ -358,10 +360,11 @@ int Run(const AppOptions& options) {
     if (!options.StateDir.empty()) engine.Folders().State = options.StateDir;
     GameData::SetPersistentDataPath(engine.Folders().Data);
     UserData::SetPreferencesFolder(engine.Folders().Config);
+    // The log first, so that what the settings files hold wrong reaches it.
+    KeepLogFile(engine.Folders().State, options.Log || engine::Debug::IsEnabled());
     ApiConfig::Current() = ApiConfig::Load(engine.Folders().Config);
     CloudIdentity::Folder() = engine.Folders().Config;
     CloudIdentity::Current() = CloudIdentity::Load(engine.Folders().Config);
-    KeepLogFile(engine.Folders().State, options.Log || engine::Debug::IsEnabled());
     SetUpPlatform(engine, options);
 
     RegisterShellComponents();

@@ -1,15 +1,16 @@
 // The settings of a player in chapter 1: the settings tab ("settings"), then also its
-// language list ("settings-languages"), or the field that takes a transfer code, with
-// a code typed ("settings-transfer").
+// language list ("settings-languages"), its credits window ("settings-credits"), or
+// the field that takes a transfer code, with a code typed ("settings-transfer").
 
 #include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
 #include "game/cloud/UISaveButtonView.h"
-#include "game/widgets/UILanguageDropdownView.h"
+#include "game/scenes/CreditViewUIController.h"
 #include "game/scenes/UITabBarView.h"
 #include "game/showcases/ShowcaseRunner.h"
 #include "game/state/GameData.h"
 #include "game/widgets/SettingViewUIController.h"
+#include "game/widgets/UILanguageDropdownView.h"
 
 namespace quorvel {
 namespace {
@@ -27,6 +28,10 @@ void OpenLanguageList(engine::Engine&) {
     }
 }
 
+void OpenCredits(engine::Engine&) {
+    if (CreditViewUIController* credits = CreditViewUIController::Instance.Get()) credits->ShowUI();
+}
+
 void OpenTransferField(engine::Engine& engine) {
     if (auto* view = engine::SceneManager::Of(engine).FindInActiveScene<UISaveButtonView>(engine::IncludeInactive::No)) {
         view->OnClick_EnterTransferCode();
@@ -40,11 +45,14 @@ void TypeTransferCode(engine::Engine& engine) {
 }  // namespace
 
 std::optional<ShowcaseScript> SettingShowcase(std::string_view name) {
-    if (name != "settings" && name != "settings-languages" && name != "settings-transfer") return std::nullopt;
+    if (name != "settings" && name != "settings-languages" && name != "settings-credits" && name != "settings-transfer") {
+        return std::nullopt;
+    }
     ShowcaseScript script;
     script.Seed = [] { GameData::Data_ID_Save(kShowcaseChapterOneNode); };
     script.Steps = {{kOpenTab, PressGameSceneTab(&UITabBarView::Button_ShowSettingView)}};
     if (name == "settings-languages") script.Steps.push_back({kOpenList, OpenLanguageList});
+    if (name == "settings-credits") script.Steps.push_back({kOpenList, OpenCredits});
     if (name == "settings-transfer") {
         script.Steps.push_back({kOpenList, OpenTransferField});
         script.Steps.push_back({kOpenList + 0.2, TypeTransferCode});
