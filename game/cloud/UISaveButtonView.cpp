@@ -50,32 +50,24 @@ void UISaveButtonView::Setup() {
         engine::Debug::LogError("UISaveButtonView: needs two UIElement_Button children (save, then load)", this);
         return;
     }
-    saveButton_ = buttons[0];
-    loadButton_ = buttons[1];
-    Label(buttons[0], SaveLabelText);
-    Label(buttons[1], LoadLabelText);
+    struct Wiring {
+        engine::Ref<UIElement_Button>* Kept;
+        std::int32_t LabelText;
+        void (UISaveButtonView::*Action)();
+    };
+    const Wiring wiring[] = {{&saveButton_, SaveLabelText, &UISaveButtonView::OnClick_Save},
+                             {&loadButton_, LoadLabelText, &UISaveButtonView::OnClick_Load},
+                             {&showCodeButton_, ShowCodeLabelText, &UISaveButtonView::OnClick_ShowTransferCode},
+                             {&enterCodeButton_, EnterCodeLabelText, &UISaveButtonView::OnClick_EnterTransferCode}};
     engine::Ref<UISaveButtonView> self = this;
-    buttons[0]->OnClick.RemoveAllListeners();
-    buttons[0]->OnClick.AddListener([self] {
-        if (UISaveButtonView* view = self.Get()) view->OnClick_Save();
-    });
-    buttons[1]->OnClick.RemoveAllListeners();
-    buttons[1]->OnClick.AddListener([self] {
-        if (UISaveButtonView* view = self.Get()) view->OnClick_Load();
-    });
-    if (buttons.size() < 4) return;
-    showCodeButton_ = buttons[2];
-    enterCodeButton_ = buttons[3];
-    Label(buttons[2], ShowCodeLabelText);
-    Label(buttons[3], EnterCodeLabelText);
-    buttons[2]->OnClick.RemoveAllListeners();
-    buttons[2]->OnClick.AddListener([self] {
-        if (UISaveButtonView* view = self.Get()) view->OnClick_ShowTransferCode();
-    });
-    buttons[3]->OnClick.RemoveAllListeners();
-    buttons[3]->OnClick.AddListener([self] {
-        if (UISaveButtonView* view = self.Get()) view->OnClick_EnterTransferCode();
-    });
+    for (std::size_t i = 0; i < std::size(wiring) && i < buttons.size(); ++i) {
+        *wiring[i].Kept = buttons[i];
+        Label(buttons[i], wiring[i].LabelText);
+        buttons[i]->OnClick.RemoveAllListeners();
+        buttons[i]->OnClick.AddListener([self, action = wiring[i].Action] {
+            if (UISaveButtonView* view = self.Get()) (view->*action)();
+        });
+    }
 }
 
 bool UISaveButtonView::InGame() const { return sceneIndex_ == kStoryGameScene; }
