@@ -423,6 +423,32 @@ TEST_F(ServiceProcessTest, SigtermFinishesTheRequestsInFlightWithinTheGracePerio
     EXPECT_NE(ReadLog().find("\"event\":\"stopped\""), std::string::npos);
 }
 
+TEST_F(ServiceProcessTest, ServesHttpsWithItsCertificate) {
+    const std::string cert = (folder / "cert.pem").string();
+    const std::string key = (folder / "key.pem").string();
+    ASSERT_EQ(std::system(("openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 "
+                           "-addext subjectAltName=IP:127.0.0.1 -keyout " + key + " -out " + cert + " 2>/dev/null")
+                              .c_str()),
+              0);
+    ASSERT_TRUE(process.Start(QUORVEL_TEST_CLOUD_SERVICE,
+                              {"--database", (folder / "c.db").string(), "--cert", cert, "--key", key}, log));
+    httplib::SSLClient client("127.0.0.1", process.Port());
+    client.set_ca_cert_path(cert.c_str());
+    client.enable_server_certificate_verification(true);
+    Json request = Request("tls");
+    auto saved = client.Post("/v1/userGameData/save/", request.dump(), "application/json");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(Json::parse(saved->body)["ResultCode"], 0);
+    auto health = client.Get("/health");
+    ASSERT_TRUE(health);
+    EXPECT_EQ(health->status, 200);
+    // Plain HTTP on the TLS port gets no answer.
+    httplib::Client plain("127.0.0.1", process.Port());
+    plain.set_read_timeout(2, 0);
+    EXPECT_FALSE(plain.Get("/health"));
+    EXPECT_EQ(process.Stop(), 0);
+}
+
 struct CommandLine {
     std::vector<std::string> Arguments;
     int Exit;
@@ -435,6 +461,10 @@ TEST(ServiceCommandLine, AnswersHelpVersionAndBadOptions) {
         {{"--version"}, 0, "quorvel-cloud "},
         {{"--port", "70000"}, 2, "--port takes"},
         {{"--cert", "c.pem"}, 2, "go together"},
+        {{"--port", "0", "--database", ":memory:", "--cert", "/nonexistent.pem", "--key", "/nonexistent.pem"}, 2,
+         "\"event\":\"tls\""},
+        {{"--grace", "-1"}, 2, "--grace takes seconds"},
+        {{"--backlog", "5"}, 2, "--backlog takes 1024"},
         {{"--bogus", "1"}, 2, "unknown option"},
         {{"--database", "postgresql://127.0.0.1:1/none?connect_timeout=2"}, 3, "\"event\":\"database\""},
     };
