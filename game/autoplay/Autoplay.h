@@ -66,6 +66,7 @@ class DreamViewUIController;
 class LobbySceneUIController;
 class PrologueViewUIController;
 class UIThreeButtonMessage;
+class UITitleStackView;
 
 class Autoplay {
 public:
@@ -165,6 +166,8 @@ private:
 
     engine::Ref<ChatViewUIController> chat_;
     engine::Ref<LobbySceneUIController> lobby_;
+    // The lobby's title stack, with the start button.
+    engine::Ref<UITitleStackView> lobbyTitle_;
     engine::Ref<PrologueViewUIController> prologue_;
     engine::Ref<DeathViewUIController> death_;
     engine::Ref<DreamViewUIController> dream_;
