@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libicu-dev
-  libharfbuzz-dev libfreetype-dev
+  libharfbuzz-dev libfreetype-dev libpng-dev
   fonts-noto-core fonts-noto-cjk
   graphviz imagemagick librsvg2-bin sox libsox-fmt-all
   libcurl4-openssl-dev libssl-dev openssl libcpp-httplib-dev libsqlite3-dev

@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
 #include <cstring>
+#include <string_view>
 
 #include "engine/core/Debug.h"
 #include "engine/render/FrameBuffer.h"
@@ -32,9 +34,34 @@ bool SaveRgba(const std::uint8_t* pixels, int width, int height, const std::stri
     return true;
 }
 
+// Decodes a PNG file straight into the picture's pixels: no decoded copy in another
+// format, no converted one (a large picture would otherwise be held three times over
+// while it loads). Nothing when the file is not a PNG the library reads; the caller
+// then tries the image library.
+std::shared_ptr<Picture> LoadPng(const std::string& path) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return nullptr;
+    image.format = PNG_FORMAT_RGBA;
+    auto picture = std::make_shared<Picture>();
+    picture->Width = static_cast<int>(image.width);
+    picture->Height = static_cast<int>(image.height);
+    picture->Pixels.resize(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, picture->Pixels.data(), 0, nullptr)) {
+        Debug::LogWarning(Str("Cannot read picture ", path, ": ", image.message));
+        png_image_free(&image);
+        return nullptr;
+    }
+    picture->Name = path;
+    return picture;
+}
+
 }  // namespace
 
 std::shared_ptr<Picture> LoadPictureFile(const std::string& path) {
+    if (std::string_view(path).ends_with(".png")) {
+        if (auto picture = LoadPng(path)) return picture;
+    }
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) {
         Debug::LogWarning(Str("Cannot read picture ", path, ": ", IMG_GetError()));
