@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Debug.h"
 #include "engine/render/FrameBuffer.h"
@@ -34,24 +35,34 @@ bool SaveRgba(const std::uint8_t* pixels, int width, int height, const std::stri
     return true;
 }
 
-// Decodes a PNG file straight into the picture's pixels: no decoded copy in another
-// format, no converted one (a large picture would otherwise be held three times over
-// while it loads). Nothing when the file is not a PNG the library reads; the caller
-// then tries the image library.
-std::shared_ptr<Picture> LoadPng(const std::string& path) {
+// Decodes a PNG file straight into pixels (RGBA): no decoded copy in another format,
+// no converted one (a large picture would otherwise be held three times over while it
+// loads). False when the file is not a PNG the library reads (or no longer has the
+// size expected, when one is given).
+bool DecodePng(const std::string& path, std::vector<std::uint8_t>& pixels, int& width, int& height, bool sized) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) return nullptr;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
+    if (sized && (static_cast<int>(image.width) != width || static_cast<int>(image.height) != height)) {
+        Debug::LogWarning(Str("Picture ", path, " changed its size since it was listed"));
+        png_image_free(&image);
+        return false;
+    }
     image.format = PNG_FORMAT_RGBA;
-    auto picture = std::make_shared<Picture>();
-    picture->Width = static_cast<int>(image.width);
-    picture->Height = static_cast<int>(image.height);
-    picture->Pixels.resize(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, picture->Pixels.data(), 0, nullptr)) {
+    width = static_cast<int>(image.width);
+    height = static_cast<int>(image.height);
+    pixels.resize(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
         Debug::LogWarning(Str("Cannot read picture ", path, ": ", image.message));
         png_image_free(&image);
-        return nullptr;
+        return false;
     }
+    return true;
+}
+
+std::shared_ptr<Picture> LoadPng(const std::string& path) {
+    auto picture = std::make_shared<Picture>();
+    if (!DecodePng(path, picture->Pixels, picture->Width, picture->Height, false)) return nullptr;
     picture->Name = path;
     return picture;
 }
@@ -89,12 +100,28 @@ std::shared_ptr<Picture> LoadPictureFile(const std::string& path) {
     return picture;
 }
 
+std::shared_ptr<Picture> LoadPictureFileDeferred(const std::string& path) {
+    if (!std::string_view(path).ends_with(".png")) return LoadPictureFile(path);
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return LoadPictureFile(path);
+    const int width = static_cast<int>(image.width);
+    const int height = static_cast<int>(image.height);
+    png_image_free(&image);
+    auto picture = Picture::Deferred(width, height, [path, width, height](std::vector<std::uint8_t>& pixels) {
+        int w = width, h = height;
+        return DecodePng(path, pixels, w, h, true);
+    });
+    picture->Name = path;
+    return picture;
+}
+
 bool SavePng(const FrameBuffer& frame, const std::string& path) {
     return SaveRgba(frame.Data(), frame.Width(), frame.Height(), path);
 }
 
 bool SavePng(const Picture& picture, const std::string& path) {
-    return SaveRgba(picture.Pixels.data(), picture.Width, picture.Height, path);
+    return SaveRgba(picture.Data(), picture.Width, picture.Height, path);
 }
 
 }  // namespace engine

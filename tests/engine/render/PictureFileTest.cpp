@@ -92,6 +92,40 @@ TEST(PictureFileTest, EveryKindOfPngDecodesAsTheImageLibraryDecodesIt) {
     EXPECT_EQ(LoadPictureFile(broken), nullptr);
 }
 
+TEST(PictureFileTest, ADeferredPictureIsMeasuredAtOnceAndDecodedWhenFirstRead) {
+    testing_support::TempFolder folder;
+    auto write = [&](const std::string& name, int width, int height, std::uint8_t value) {
+        png_image image{};
+        image.version = PNG_IMAGE_VERSION;
+        image.width = static_cast<png_uint_32>(width);
+        image.height = static_cast<png_uint_32>(height);
+        image.format = PNG_FORMAT_RGBA;
+        std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width * height * 4), value);
+        const std::string path = (folder.Path() / name).string();
+        EXPECT_TRUE(png_image_write_to_file(&image, path.c_str(), 0, pixels.data(), 0, nullptr)) << image.message;
+        return path;
+    };
+    const std::string path = write("a.png", 5, 3, 200);
+    auto picture = LoadPictureFileDeferred(path);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->Width, 5);
+    EXPECT_EQ(picture->Height, 3);
+    EXPECT_TRUE(picture->IsDeferred());
+    EXPECT_TRUE(picture->Pixels.empty()) << "nothing decoded before it is read";
+    EXPECT_EQ(picture->Data()[0], 200);
+    EXPECT_FALSE(picture->IsDeferred());
+    EXPECT_EQ(picture->Pixels.size(), 5u * 3u * 4u);
+
+    // Replaced by a picture of another size before it was first read: it shows
+    // transparent at the size it was measured at, so no reader goes past its pixels.
+    auto stale = LoadPictureFileDeferred(path);
+    write("a.png", 9, 9, 100);
+    const std::uint8_t* data = stale->Data();
+    ASSERT_EQ(stale->Pixels.size(), 5u * 3u * 4u);
+    EXPECT_EQ(data[3], 0);
+    EXPECT_EQ(LoadPictureFileDeferred((folder.Path() / "missing.png").string()), nullptr);
+}
+
 TEST(PictureFileTest, EveryPictureTheGameShipsDecodesAsTheImageLibraryDecodesIt) {
     int checked = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(Resources::Folder())) {
