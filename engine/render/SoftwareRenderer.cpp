@@ -291,8 +291,22 @@ void SoftwareRenderer::Render(const DrawList& list, FrameBuffer& target, Color b
 void SoftwareRenderer::Render(const DrawList& list, FrameBuffer& target, Color background, const PixelRect& area) const {
     const PixelRect cut = PixelRect::Intersect(area, target.Bounds());
     if (cut.IsEmpty()) return;
-    target.Clear(background, cut);
-    for (const DrawCommand& command : list.Commands()) Draw(command, target, cut);
+    // What lies under an opaque fill of the whole area never shows (a splash, a screen's
+    // backdrop): drawing starts at the last such fill, and pictures only under it are
+    // not even decoded.
+    const std::vector<DrawCommand>& commands = list.Commands();
+    std::size_t first = commands.size();
+    while (first > 0) {
+        const DrawCommand& c = commands[first - 1];
+        if (c.Kind == DrawKind::Solid && ToInt255(c.Tint.A) >= 255 && Covered(c, target, cut) == cut) break;
+        --first;
+    }
+    if (first == 0) {
+        target.Clear(background, cut);
+    } else {
+        --first;
+    }
+    for (std::size_t i = first; i < commands.size(); ++i) Draw(commands[i], target, cut);
 }
 
 void SoftwareRenderer::Draw(const DrawCommand& command, FrameBuffer& target) const {
