@@ -237,7 +237,7 @@ void Autoplay::WatchScreens() {
         review_ = review;
         Screen("review request", "not now");
     }
-    for (UISingleButtonMessage* message : FindAll<UISingleButtonMessage>(engine_)) {
+    for (UISingleButtonMessage* message : Shown<UISingleButtonMessage>(engine_)) {
         // Only a message with one button: a question is the detour's or the review's.
         if (message == message_.Get() || dynamic_cast<UITwoButtonMessage*>(message)) continue;
         message_ = message;
