@@ -42,7 +42,11 @@ bool SaveRgba(const std::uint8_t* pixels, int width, int height, const std::stri
 bool DecodePng(const std::string& path, std::vector<std::uint8_t>& pixels, int& width, int& height, bool sized) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) {
+        // A picture listed before is expected to be there; a first read falls back quietly.
+        if (sized) Debug::LogWarning(Str("Cannot read picture ", path, ": ", image.message));
+        return false;
+    }
     if (sized && (static_cast<int>(image.width) != width || static_cast<int>(image.height) != height)) {
         Debug::LogWarning(Str("Picture ", path, " changed its size since it was listed"));
         png_image_free(&image);
