@@ -108,6 +108,13 @@ public:
     int Port() const { return port_; }
     testing_support::CloudServiceProcess* Instances() { return instances_; }
     const int* InstancePorts() const { return ports_; }
+    // What the proxy said (servers marked down and up among it).
+    std::string ProxyLog() const {
+        std::ifstream in(folder_ + "/haproxy.log");
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
     std::string InstanceLog(int i) const { return folder_ + "/instance-" + std::to_string(i) + ".log"; }
 
 private:

@@ -48,16 +48,36 @@ struct PlayerAnswer {
     std::string GameData;
     // From sending to the answer.
     double Ms = 0;
+    // Why it did not arrive: the transport's error, or the HTTP status that was not 200
+    // (a proxy's 503 or 504); empty when an answer arrived.
+    std::string Failure;
 };
+
+// What a failed request met, for the report of a load test: the transport's error,
+// the HTTP status or the service's result code.
+inline std::string FailureKind(const PlayerAnswer& answer) {
+    if (!answer.Failure.empty()) return answer.Failure;
+    return answer.Code == 0 ? std::string() : "result code " + std::to_string(answer.Code);
+}
 
 inline PlayerAnswer PostRequest(httplib::Client& client, const char* endpoint, const std::string& body) {
     const auto started = Clock::now();
     auto response = client.Post(endpoint, body, "application/json");
     PlayerAnswer answer;
     answer.Ms = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
-    if (!response || response->status != 200) return answer;
+    if (!response) {
+        answer.Failure = httplib::to_string(response.error());
+        return answer;
+    }
+    if (response->status != 200) {
+        answer.Failure = "HTTP " + std::to_string(response->status);
+        return answer;
+    }
     auto json = nlohmann::json::parse(response->body, nullptr, false);
-    if (!json.is_object()) return answer;
+    if (!json.is_object()) {
+        answer.Failure = "not JSON";
+        return answer;
+    }
     answer.Arrived = true;
     answer.Code = json.value("ResultCode", -999);
     answer.GameData = json.value("GameData", "");
