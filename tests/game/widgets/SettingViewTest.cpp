@@ -139,7 +139,7 @@ struct SliderCase {
     float Expected;
 };
 
-TEST_F(SettingViewTest, ADragStoresItsSettingWhenLetGoAndATapOnTheTrackStoresNothing) {
+TEST_F(SettingViewTest, ATapOnTheTrackAndADragBothStoreAndApplyTheirSetting) {
     EnterGameAtSettings();
     const SliderCase cases[] = {
         {"Music", [] { return UserData::BGMVolume(); }, 0.2f, 0.2f},
@@ -152,12 +152,16 @@ TEST_F(SettingViewTest, ADragStoresItsSettingWhenLetGoAndATapOnTheTrackStoresNot
         const std::string slider = std::string(kTab) + kRows + c.Row + "/Slider";
         const float before = c.Stored();
         engine::Slider& control = *harness.Find(slider)->GetComponent<engine::Slider>();
-        // A tap left of the middle moves the handle there but is no end of a drag.
+        // A tap left of the middle moves the handle there, and the setting with it: the
+        // handle never shows a value the game is not using.
         engine::Rect track = engine::RectTransform::Of(control.GetGameObject())->WorldRect();
         harness.ClickAt({track.X + track.Width * 0.3f, track.Y + track.Height / 2});
         harness.Step();
         EXPECT_NE(control.Value(), before);
-        EXPECT_FLOAT_EQ(c.Stored(), before);
+        EXPECT_FLOAT_EQ(c.Stored(), control.Value());
+        if (c.Row == std::string("Music")) {
+            EXPECT_FLOAT_EQ(SoundController::Instance->AudioSource_BGM->Volume(), control.Value());
+        }
 
         ASSERT_TRUE(harness.DragSlider(slider, c.Normalized));
         EXPECT_NEAR(c.Stored(), c.Expected, 0.01f);
