@@ -39,11 +39,25 @@ CloudSaveController::~CloudSaveController() {
     if (container_) container_->Abandon();
 }
 
+std::int32_t CloudSaveController::AdviceText(ResultCode code) {
+    switch (code) {
+        case ResultCode::EmptyGameData: return NothingInCloudText;
+        case ResultCode::InvalidGameServiceID:
+        case ResultCode::InvalidGameServiceAuthID:
+        case ResultCode::InvalidGameServiceAuth:
+        case ResultCode::InvalidAccount:
+        case ResultCode::RequestInvalid: return CheckSettingsText;
+        case ResultCode::INTERNAL_ERROR: return DeviceProblemText;
+        // No answer, or not the service's answer: the connection or the address is wrong.
+        default: return CheckConnectionText;
+    }
+}
+
 std::string CloudSaveController::ResultMessage(bool upload, ResultCode code) {
     if (code == ResultCode::SUCCESS) return Text(upload ? SavedText : LoadedText);
     std::string line = Text(CodeText);
     if (auto at = line.find("{0}"); at != std::string::npos) line.replace(at, 3, ResultCodeText(code));
-    return Str(Text(upload ? SaveFailedText : LoadFailedText), "\n", line);
+    return Str(Text(upload ? SaveFailedText : LoadFailedText), "\n", Text(AdviceText(code)), "\n", line);
 }
 
 void CloudSaveController::UploadUserGameData(OnComplete onSaveComplete) {

@@ -38,6 +38,13 @@ public:
     static constexpr std::int32_t LoadedText = 90;
     static constexpr std::int32_t LoadFailedText = 91;
     static constexpr std::int32_t CodeText = 92;
+    // What the player can do about a failure, by its kind.
+    static constexpr std::int32_t CheckConnectionText = 93;
+    static constexpr std::int32_t NothingInCloudText = 94;
+    static constexpr std::int32_t CheckSettingsText = 95;
+    static constexpr std::int32_t DeviceProblemText = 96;
+    // The line that says what to do about a failed exchange.
+    static std::int32_t AdviceText(ResultCode code);
     static constexpr std::int32_t OkText = 32;
 
     // A controller over the engine's scenes, with the service settings in use.

@@ -47,7 +47,11 @@ protected:
                                                            .TextRecord(89, "Load?")
                                                            .TextRecord(90, "Loaded.")
                                                            .TextRecord(91, "Could not load.")
-                                                           .TextRecord(92, "Error code: {0}");
+                                                           .TextRecord(92, "Error code: {0}")
+                                                           .TextRecord(93, "Check the connection.")
+                                                           .TextRecord(94, "Save first.")
+                                                           .TextRecord(95, "Check the settings.")
+                                                           .TextRecord(96, "Restart.");
         CloudSaveController::Observer = [this](const CloudSaveController::Outcome& outcome) { outcomes.push_back(outcome); };
     }
     void TearDown() override {
