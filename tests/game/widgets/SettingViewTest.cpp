@@ -199,6 +199,21 @@ TEST_F(SettingViewTest, TheLanguageListNamesEachLanguageInItselfAndGivesOnlyThai
     }
     EXPECT_EQ(LanguageRow().Font_Thai->Name(), "Fonts/NotoSansThai-Bold");
     Shot("settings-languages");
+
+    // A player of the last language finds it shown and marked when the list opens.
+    Languages().Hide();
+    Languages().SetValueWithoutNotify(UILanguageDropdownView::OptionOf(Language::Tha));
+    harness.Step();
+    ASSERT_TRUE(harness.Click(std::string(kTab) + kRows + "Language/Dropdown"));
+    harness.Step();
+    items = Languages().Items();
+    ASSERT_EQ(items.size(), 12u);
+    EXPECT_TRUE(items[11]->IsOn());
+    const engine::Rect window = engine::RectTransform::Of(*Languages().ListObject()->Find("Viewport"))->WorldRect();
+    const engine::Rect thai = engine::RectTransform::Of(items[11]->GetGameObject())->WorldRect();
+    EXPECT_GE(thai.Y, window.Y - 0.5f);
+    EXPECT_LE(thai.YMax(), window.YMax() + 0.5f);
+    Shot("settings-languages-thai");
 }
 
 TEST_F(SettingViewTest, ChoosingTheShownLanguageAgainNeitherSavesNorRestarts) {
