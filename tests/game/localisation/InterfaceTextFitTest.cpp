@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -15,13 +16,19 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/io/Resources.h"
 #include "engine/io/StandardFolders.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/testing/UiHarness.h"
 #include "engine/text/RichText.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/localisation/LanguageFont.h"
+#include "game/progress_views/FollowerViewUIController.h"
+#include "game/progress_views/InformationCellView.h"
 #include "game/localisation/LanguageManager.h"
 #include "game/scenes/ShellComponents.h"
 #include "game/tables/ReadTableFile.h"
@@ -187,7 +194,10 @@ protected:
         Table::ClearAll();
         RegisterShellComponents();
     }
-    void TearDown() override { Table::ClearAll(); }
+    void TearDown() override {
+        LanguageManager::Instance.reset();
+        Table::ClearAll();
+    }
 
     // Loads each language's texts and font and hands its name, text lookup and font to check.
     template <class Check>
@@ -196,10 +206,11 @@ protected:
             const auto language = static_cast<Language>(value);
             const std::string name(EnumName(language));
             ASSERT_TRUE(LoadTextTable(language)) << name;
-            auto lookup = LanguageManager::Create(language);
+            // The current language, as the views that fill themselves read it.
+            LanguageManager::Instance = LanguageManager::Create(language);
             std::shared_ptr<const engine::Font> font = LanguageFont(language);
             ASSERT_TRUE(font) << name;
-            check(name, *lookup, font);
+            check(name, *LanguageManager::Instance, font);
         }
     }
     // The control's label set in the font; null (and a failure) when the template has none.
@@ -292,6 +303,94 @@ TEST_F(InterfaceTextFitTest, EveryCollectionTitleFitsItsCellInEveryLanguage) {
     });
 }
 
+// A character profile lists its information entries in the profile's list, each entry's
+// text beside its marker and, when the entry has one, left of its picture: in every
+// language the text must wrap before the picture and stay inside the cell.
+TEST_F(InterfaceTextFitTest, EveryProfileEntryWrapsBeforeItsPictureInEveryLanguage) {
+    ASSERT_TRUE(LoadTable<Informations>("Informations")) << "no Informations table in " << engine::DataFolder::CompiledDefault();
+    ASSERT_TRUE(LoadTable<SourceList>("SourceList"));
+    ASSERT_GT(Table::Informations.Count(), 0u);
+    LabelOf(Control{"Prefabs/UIViewController/UICanvas_Profile", ""});
+    engine::GameObject* list = built["Prefabs/UIViewController/UICanvas_Profile"]->Find("List");
+    ASSERT_NE(list, nullptr);
+    engine::GameObject* object = engine::Instantiate(engine, "Prefabs/InformationCell", list);
+    ASSERT_NE(object, nullptr);
+    ui.Step();
+    auto* cell = object->GetComponent<InformationCellView>();
+    ASSERT_NE(cell, nullptr);
+    engine::Text& label = *cell->Text_InformationText;
+    engine::RectTransform& icon = *engine::RectTransform::Of(cell->Image_QuestIcon->GetGameObject());
+    InEveryLanguage([&](const std::string& name, auto&, const std::shared_ptr<const engine::Font>& font) {
+        label.SetFont(font);
+        for (const Informations& record : Table::Informations) {
+            float height = 0;
+            cell->SetData(record.Num, height);
+            const engine::Rect box = engine::RectTransform::Of(label.GetGameObject())->WorldRect();
+            const engine::Rect bounds = cell->RectTransform_Cell->WorldRect();
+            const engine::TextLayout& layout = label.Layout();
+            const std::string where = "entry " + std::to_string(record.Num) + " in " + name + " (\"" + label.GetText() + "\")";
+            EXPECT_LE(layout.Width, box.Width + 0.5f) << where << " is wider than its box";
+            EXPECT_LE(box.XMax(), bounds.XMax() + 0.5f) << where << " runs past the cell";
+            EXPECT_GE(box.Y, bounds.Y - 0.5f) << where << " runs below the cell";
+            if (icon.GetGameObject().ActiveSelf()) {
+                EXPECT_LE(box.XMax(), icon.WorldRect().X + 0.5f)
+                    << where << " runs under its picture: the text ends at " << box.XMax() << ", the picture begins at "
+                    << icon.WorldRect().X;
+            }
+        }
+    });
+}
+
+// The story's own screens and banners show their texts in fixed boxes: the prologue's
+// title and subtitle, the dream's and the ending's title and text, the death screen's
+// title and subtitle, and every notification banner's text. Each must fit its box
+// whole in every language.
+TEST_F(InterfaceTextFitTest, EveryStoryScreenAndBannerTextFitsItsBoxInEveryLanguage) {
+    ASSERT_TRUE(LoadTable<Prologue>("Prologue")) << "no Prologue table in " << engine::DataFolder::CompiledDefault();
+    ASSERT_TRUE(LoadTable<Death>("Death"));
+    ASSERT_TRUE(LoadTable<Dream>("Dream"));
+    ASSERT_TRUE(LoadTable<End>("End"));
+    ASSERT_TRUE(LoadTable<Notification>("Notification"));
+    constexpr const char* kPrologue = "Prefabs/UIViewController/UICanvas_Prologue";
+    constexpr const char* kDream = "Prefabs/UIViewController/UICanvas_Dream";
+    constexpr const char* kDeath = "Prefabs/UIViewController/UICanvas_Death";
+    std::vector<std::pair<Control, std::int32_t>> shown;
+    for (const Prologue& record : Table::Prologue) {
+        shown.push_back({{kPrologue, "Title"}, record.Num * 10 + 500});
+        shown.push_back({{kPrologue, "Subtitle"}, record.Num * 10 + 501});
+    }
+    for (const Death& record : Table::Death) {
+        shown.push_back({{kDeath, "Title"}, record.Num});
+        shown.push_back({{kDeath, "Subtitle"}, record.Subtitle});
+    }
+    for (const Dream& record : Table::Dream) {
+        shown.push_back({{kDream, "Title"}, record.Num});
+        shown.push_back({{kDream, "Content"}, record.Subtitle});
+    }
+    for (const End& record : Table::End) {
+        shown.push_back({{kDream, "Title"}, record.Num});
+        shown.push_back({{kDream, "Content"}, record.Subtitle});
+    }
+    for (const Notification& record : Table::Notification) {
+        for (std::int32_t id : record.Content) shown.push_back({{"Prefabs/UIViewController/UICanvas_Notification", "Notification/Card/Content"}, id});
+    }
+    ASSERT_GT(shown.size(), 20u);
+    InEveryLanguage([&](const std::string& name, auto& lookup, const std::shared_ptr<const engine::Font>& font) {
+        for (const auto& [control, id] : shown) {
+            engine::Text* label = LabelIn(control, font);
+            ASSERT_NE(label, nullptr);
+            const std::string text = lookup.GetContent(id);
+            label->SetText(text);
+            const engine::Vector2 box = engine::RectTransform::Of(label->GetGameObject())->Size();
+            const engine::TextLayout& layout = label->Layout();
+            EXPECT_TRUE(layout.Width <= box.X + 0.5f && layout.Height <= box.Y + 0.5f)
+                << "text " << id << " in " << name << " (\"" << text << "\") overflows " << control.Template << " "
+                << control.Label << ": " << layout.Width << " x " << layout.Height << " at size "
+                << label->DrawnFontSize() << " in " << box.X << " x " << box.Y;
+        }
+    });
+}
+
 // The picture viewer sets a history entry's description over its picture in one box:
 // the whole text must fit it in every language.
 TEST_F(InterfaceTextFitTest, EveryHistoryDescriptionFitsThePictureViewer) {
@@ -312,6 +411,72 @@ TEST_F(InterfaceTextFitTest, EveryHistoryDescriptionFitsThePictureViewer) {
                 << label.DrawnFontSize() << " in " << box.X << " x " << box.Y;
         }
     });
+}
+
+// A label's box never lies over a picture or a button beside it (a sibling in its
+// template): a text that fills its box would run under it. Every template of the
+// game is checked, as laid out on the reference screen.
+TEST_F(InterfaceTextFitTest, NoLabelLiesOverAPictureOrButtonBesideItInAnyTemplate) {
+    const std::filesystem::path assets(engine::Resources::Folder());
+    std::vector<std::string> templates;
+    for (const char* folder : {"Prefabs", "Scenes"}) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(assets / folder)) {
+            if (entry.path().extension() != ".json") continue;
+            std::string name = std::filesystem::relative(entry.path(), assets).replace_extension().generic_string();
+            if (name != "Scenes/Demo" && name.rfind("Prefabs/Demo/", 0) != 0) templates.push_back(name);
+        }
+    }
+    ASSERT_FALSE(templates.empty());
+    std::sort(templates.begin(), templates.end());
+    for (const std::string& name : templates) {
+        // A view covers the screen; a cell or a part keeps the rectangle its template gives it.
+        const bool view = name.find("UICanvas_") != std::string::npos || name.find("UIViewport_") != std::string::npos ||
+                          name.find("UIPopupMessage_") != std::string::npos || name.rfind("Scenes/", 0) == 0;
+        engine::GameObject* root = nullptr;
+        if (view) {
+            LabelOf(Control{name.c_str(), ""});
+            root = built[name];
+        } else {
+            root = engine::Instantiate(engine, name, &canvas);
+            // A cell is laid at the height its list gives the fullest one.
+            if (name == "Prefabs/FollowerCellView") {
+                engine::RectTransform* rect = engine::RectTransform::Of(*root);
+                rect->SetSizeDelta({rect->SizeDelta().X, FollowerViewUIController::FirstCellSize});
+            }
+            ui.Step();
+        }
+        ASSERT_NE(root, nullptr) << name;
+        std::vector<engine::Text*> labels;
+        root->GetComponentsInChildren<engine::Text>(labels, engine::IncludeInactive::Yes);
+        for (engine::Text* label : labels) {
+            engine::GameObject& object = label->GetGameObject();
+            engine::GameObject* parent = object.GetParent();
+            if (!parent || !object.ActiveSelf()) continue;
+            const engine::Rect box = engine::RectTransform::Of(object)->WorldRect();
+            for (std::size_t i = 0; i < parent->ChildCount(); ++i) {
+                engine::GameObject& sibling = parent->GetChild(i);
+                if (&sibling == &object) continue;
+                // What shows: a picture that is not clear, or a button drawn by one. A
+                // clear tap area over a screen hides nothing.
+                const engine::Graphic* drawn = sibling.GetComponent<engine::Image>();
+                if (!drawn) drawn = sibling.GetComponent<engine::RawImage>();
+                const bool picture = drawn && drawn->GetColor().A > 0;
+                engine::RectTransform* rect = engine::RectTransform::Of(sibling);
+                if (!picture || !sibling.ActiveSelf() || !rect) continue;
+                const engine::Rect other = rect->WorldRect();
+                const float across = std::min(box.XMax(), other.XMax()) - std::max(box.X, other.X);
+                const float up = std::min(box.YMax(), other.YMax()) - std::max(box.Y, other.Y);
+                // A backdrop: drawn before the label and under all of it.
+                const bool backdrop = i < object.GetSiblingIndex() && other.X <= box.X + 0.5f &&
+                                      other.XMax() >= box.XMax() - 0.5f && other.Y <= box.Y + 0.5f &&
+                                      other.YMax() >= box.YMax() - 0.5f;
+                EXPECT_FALSE(across > 0.5f && up > 0.5f && !backdrop)
+                    << name << ": the label " << object.GetName() << " (" << box.X << ", " << box.Y << ", " << box.Width
+                    << " x " << box.Height << ") lies over " << sibling.GetName() << " (" << other.X << ", " << other.Y
+                    << ", " << other.Width << " x " << other.Height << ")";
+            }
+        }
+    }
 }
 
 }  // namespace
