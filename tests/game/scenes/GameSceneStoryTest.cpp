@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
+
+#include "engine/render/FrameBuffer.h"
 
 #include "game/story/ChatViewUIController.h"
 #include "tests/game/scenes/GameSceneFixture.h"
@@ -54,6 +59,38 @@ TEST_F(GameSceneStoryTest, EnteringAGameInProgressShowsTheStoryFromTheSavedNode)
     EXPECT_EQ(GameData::Data_ID(), 10000106);
     if (const char* shots = std::getenv("QUORVEL_SCREENSHOT_DIR")) {
         EXPECT_TRUE(harness.Screenshot(std::string(shots) + "/game-chat-running.png"));
+    }
+}
+
+// Once the story waits and nothing moves, every frame is the same frame to the byte: a
+// screenshot taken at any moment of it is the same picture.
+TEST_F(GameSceneStoryTest, AnIdleChatDrawsTheSameFrameAgainToTheByte) {
+    EnglishTexts();
+    Start();
+    RunUntilTouchable();
+    DayTables();
+    Node(10000105, 10000106);
+    Node(10000106, 0);
+    ASSERT_TRUE(GameData::Data_ID_Save(10000105));
+    ASSERT_TRUE(harness.Click("LoadingScene/TouchArea"));
+    StepUntilGameSceneSetUp();
+    harness.StepSeconds(8);
+    auto frame = [&] {
+        const engine::FrameBuffer& drawn = harness.Backend().Render();
+        return std::vector<std::uint8_t>(drawn.Data(), drawn.Data() + static_cast<std::size_t>(drawn.Width()) * drawn.Height() * 4);
+    };
+    const std::vector<std::uint8_t> first = frame();
+    for (int i = 0; i < 120; ++i) {
+        harness.Step();
+        const std::vector<std::uint8_t> next = frame();
+        std::size_t differing = 0;
+        for (std::size_t at = 0; at < first.size(); at += 4) {
+            if (!std::equal(first.begin() + static_cast<std::ptrdiff_t>(at), first.begin() + static_cast<std::ptrdiff_t>(at + 4),
+                            next.begin() + static_cast<std::ptrdiff_t>(at))) {
+                ++differing;
+            }
+        }
+        ASSERT_EQ(differing, 0u) << "pixels differ " << i + 1 << " frames later";
     }
 }
 
