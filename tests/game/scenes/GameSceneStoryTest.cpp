@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/render/FrameBuffer.h"
+#include "engine/ui/Screen.h"
 
 #include "game/story/ChatViewUIController.h"
 #include "tests/game/scenes/GameSceneFixture.h"
@@ -63,8 +64,14 @@ TEST_F(GameSceneStoryTest, EnteringAGameInProgressShowsTheStoryFromTheSavedNode)
 }
 
 // Once the story waits and nothing moves, every frame is the same frame to the byte: a
-// screenshot taken at any moment of it is the same picture.
+// screenshot taken at any moment of it is the same picture. In a wide window, whose
+// scale is no simple fraction of the layout's.
 TEST_F(GameSceneStoryTest, AnIdleChatDrawsTheSameFrameAgainToTheByte) {
+    engine::Screen wide;
+    wide.Width = 1800;
+    wide.Height = 900;
+    wide.SafeArea = {0, 0, 1800, 900};
+    harness.Backend().SetScreen(wide);
     EnglishTexts();
     Start();
     RunUntilTouchable();
