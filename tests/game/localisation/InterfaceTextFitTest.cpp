@@ -4,6 +4,7 @@
 // must have a glyph in the fonts the language uses.
 
 #include <gtest/gtest.h>
+#include <unicode/unistr.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -26,6 +27,9 @@
 #include "engine/text/RichText.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/text/LineBreaker.h"
+#include "engine/text/TextLayout.h"
+#include "game/localisation/Glossary.h"
 #include "game/localisation/LanguageFont.h"
 #include "game/progress_views/FollowerViewUIController.h"
 #include "game/progress_views/InformationCellView.h"
@@ -388,6 +392,202 @@ TEST_F(InterfaceTextFitTest, EveryStoryScreenAndBannerTextFitsItsBoxInEveryLangu
                 << control.Label << ": " << layout.Width << " x " << layout.Height << " at size "
                 << label->DrawnFontSize() << " in " << box.X << " x " << box.Y;
         }
+    });
+}
+
+// The glossary as the build copied it, and its kept words in a language made the
+// line breaker's.
+std::string ReadGlossary() {
+    std::ifstream in(std::filesystem::path(engine::DataFolder::CompiledDefault()) / std::string(GlossaryFile), std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Where the lines of a text laid out at a width begin, as byte offsets into its plain
+// text (the first line's 0 left out).
+std::vector<std::size_t> LineStarts(const std::string& plain, const engine::TextLayout& layout) {
+    std::vector<std::size_t> starts;
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < layout.Lines.size(); ++i) {
+        std::string line;
+        for (const engine::TextRun& run : layout.Lines[i].Runs) line += run.Text;
+        const std::size_t found = line.empty() ? at : plain.find(line, at);
+        if (found == std::string::npos) break;
+        if (i > 0) starts.push_back(found);
+        at = found + line.size();
+    }
+    return starts;
+}
+
+// A text with its letters' case folded (lengths kept: the texts have no letter whose
+// folded form is longer).
+std::string Folded(const std::string& text) {
+    std::string folded;
+    icu::UnicodeString::fromUTF8(text).foldCase().toUTF8String(folded);
+    return folded.size() == text.size() ? folded : text;
+}
+
+// Every place a kept word stands in a text, whatever its case, as [begin, end) byte ranges.
+std::vector<std::pair<std::size_t, std::size_t>> Occurrences(const std::string& plain, const engine::KeptWords& kept) {
+    std::vector<std::pair<std::size_t, std::size_t>> found;
+    const std::string text = Folded(plain);
+    for (const auto* list : {&kept.Names, &kept.Words}) {
+        for (const std::string& word : *list) {
+            const std::string folded = Folded(word);
+            for (std::size_t at = text.find(folded); at != std::string::npos; at = text.find(folded, at + 1)) {
+                found.emplace_back(at, at + folded.size());
+            }
+        }
+    }
+    return found;
+}
+
+char32_t CodePointAt(const std::string& text, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t point = length == 1 ? lead : length == 2 ? (lead & 0x1F) : length == 3 ? (lead & 0x0F) : (lead & 0x07);
+    for (int i = 1; i < length && at + static_cast<std::size_t>(i) < text.size(); ++i) {
+        point = (point << 6) | (static_cast<unsigned char>(text[at + static_cast<std::size_t>(i)]) & 0x3F);
+    }
+    return point;
+}
+
+char32_t CodePointBefore(const std::string& text, std::size_t at) {
+    std::size_t start = at - 1;
+    while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
+    return CodePointAt(text, start);
+}
+
+// Whether a line of Thai may begin at a byte offset as far as the letters tell: never
+// before a vowel sign, a tone mark or the repetition mark, which belong to the letter
+// before them, nor after a leading vowel, which belongs to the letter after it.
+bool ThaiLetterBoundary(const std::string& plain, std::size_t at) {
+    const char32_t next = CodePointAt(plain, at), before = CodePointBefore(plain, at);
+    const bool follows = next == 0x0E30 || (next >= 0x0E31 && next <= 0x0E3A) || (next >= 0x0E45 && next <= 0x0E4E);
+    const bool leads = before >= 0x0E40 && before <= 0x0E44;
+    return !follows && !leads;
+}
+
+// Whether the kept word at [begin, end) must stand whole on a line of a width: the
+// stretch that holds it between two break opportunities fits one. A stretch too wide for
+// any line (a long term, a name with its punctuation) may only be broken.
+bool MustStayWhole(const std::string& plain, std::size_t begin, std::size_t end, const engine::TextSettings& settings,
+                   float width) {
+    std::size_t from = 0, to = plain.size();
+    for (std::size_t at : engine::LineBreakOpportunities(plain, settings.TextFont->Locale())) {
+        if (at <= begin) from = at;
+        if (at >= end) {
+            to = at;
+            break;
+        }
+    }
+    return engine::LayOutText(plain.substr(from, to - from), settings, 0).Width <= width;
+}
+
+constexpr float kNarrowestLabel = 300;
+constexpr float kWidestLabel = 940;
+
+// Thai is written without spaces between words; its lines must break between words in
+// every story text at every width a label has, the story's names and terms included,
+// which the dictionary does not know (มิ|เรล, ซัฟ|ฟา, ขอ|งมิเรล); a term wider than the
+// line breaks between its own words. The texts of the
+// table are checked against the letters and the glossary; a few, segmented by hand
+// below, against their words.
+TEST_F(InterfaceTextFitTest, ThaiLinesBreakOnlyBetweenWordsAtEveryWidth) {
+    const std::string glossary = ReadGlossary();
+    ASSERT_FALSE(glossary.empty()) << "no glossary in " << engine::DataFolder::CompiledDefault();
+    const engine::KeptWords kept = GlossaryKeptWords(glossary, Language::Tha);
+    ASSERT_FALSE(kept.Names.empty());
+    engine::SetKeptWords(GetLanguageInfo(Language::Tha).Locale, kept);
+    ASSERT_TRUE(LoadTextTable(Language::Tha));
+    engine::TextSettings settings;
+    settings.TextFont = LanguageFont(Language::Tha);
+    settings.FontSize = 40;
+    ASSERT_TRUE(settings.TextFont);
+    auto check = [&](const std::string& text, auto&& allowed) {
+        const std::string plain = engine::ParseRichText(text).Plain;
+        const auto occurrences = Occurrences(plain, kept);
+        for (float width = kNarrowestLabel; width <= kWidestLabel; width += 20) {
+            const engine::TextLayout layout = engine::LayOutText(text, settings, width);
+            for (std::size_t at : LineStarts(plain, layout)) {
+                for (const auto& [begin, end] : occurrences) {
+                    EXPECT_FALSE(at > begin && at < end && MustStayWhole(plain, begin, end, settings, width))
+                        << "\"" << plain.substr(begin, end - begin) << "\" is broken at width " << width << " in \"" << plain << "\"";
+                }
+                EXPECT_TRUE(ThaiLetterBoundary(plain, at)) << "broken inside a syllable at width " << width << ": \""
+                                                           << plain.substr(0, at) << "|" << plain.substr(at) << "\"";
+                EXPECT_TRUE(allowed(at)) << "broken inside a word at width " << width << ": \"" << plain.substr(0, at) << "|"
+                                         << plain.substr(at) << "\"";
+            }
+        }
+    };
+    std::size_t texts = 0;
+    for (const Multilingual_Tha& record : Table::Multilingual_Tha) {
+        if (record.Num < kFirstContentText) continue;
+        const std::string text(record.Content.View());
+        check(text, [](std::size_t) { return true; });
+        ++texts;
+    }
+    EXPECT_GT(texts, 100u);
+    // Story lines segmented by hand: a bar stands between two words wherever a line may
+    // break (inside compounds too); nowhere else.
+    const char* segmented[] = {
+        "มิเรล|ไว้|ใจ|คุณ|มาก|พอ|จะ|บอก|เคล็ด|ลับ|นั้น|ด้วย|ตัวเอง",
+        "เสียง|ใน|โถง|ทาง|เดิน|เรียก|คุณ|ด้วย|เสียง|ของ|มิเรล |คุณ|ไม่|ตอบ |แต่|ส่ง|ข้อความ|หา|มิเรล|ตัว|จริง|แทน",
+        "ว้าว |พี่|มิเรล |ข้อความ|แรก|เยี่ยม|มาก |ปกติ|สุดๆ |หวัดดี|คน|ใหม่ |หมอก|มา|ตอน|หก|โมง|น่ะ |ที่|นี่|เป็น|งี้|แหละ |ประมาณ|นั้น",
+        "ควิลล์: |นั่น|ไม่|ใช่|มิเรล |กลับ|มา|เถอะ |ซัฟฟา |ลอง|ใหม่|อีก|ครั้ง|นะ",
+        "โทบิน|ถ่าย|รูป|หมอก|จาก|หน้าต่าง|ของ|เขา|ทุก|เย็น|มา|สอง|ปี|แล้ว |นี่|เป็น|รูป|แรก|ที่|เขา|ส่ง|ให้|คน|แปลก|หน้า",
+        "มิเรล |ฉัน|ดูแล|คลินิก|บน|ถนน|ท่าเรือ |ส่วน|ตัว|ตลก|นั่น|คือ|น้อง|ชาย|ฉัน |โทบิน",
+    };
+    for (const char* marked : segmented) {
+        std::string text;
+        std::vector<std::size_t> between;
+        for (const char* c = marked; *c; ++c) {
+            if (*c == '|') between.push_back(text.size());
+            else text.push_back(*c);
+        }
+        // After a space, too: Thai separates phrases with one.
+        for (std::size_t i = 1; i < text.size(); ++i) {
+            if (text[i - 1] == ' ') between.push_back(i);
+        }
+        check(text, [&](std::size_t at) { return std::find(between.begin(), between.end(), at) != between.end(); });
+    }
+    engine::SetKeptWords(GetLanguageInfo(Language::Tha).Locale, {});
+}
+
+// The names and terms of the glossary are never broken across lines, in any language,
+// unless one is wider than the line (then only between its words).
+TEST_F(InterfaceTextFitTest, NoGlossaryNameOrTermIsBrokenInAnyLanguageAtAnyWidth) {
+    const std::string glossary = ReadGlossary();
+    ASSERT_FALSE(glossary.empty()) << "no glossary in " << engine::DataFolder::CompiledDefault();
+    InEveryLanguage([&](const std::string& name, auto& lookup, const std::shared_ptr<const engine::Font>& font) {
+        const Language language = lookup.GetLanguage();
+        const engine::KeptWords kept = GlossaryKeptWords(glossary, language);
+        ASSERT_FALSE(kept.Names.empty()) << name;
+        engine::SetKeptWords(GetLanguageInfo(language).Locale, kept);
+        engine::TextSettings settings;
+        settings.TextFont = font;
+        settings.FontSize = 40;
+        std::size_t checked = 0;
+        for (const Multilingual_Eng& english : Table::Multilingual_Eng) {
+            if (english.Num < kFirstContentText) continue;
+            const std::string text = lookup.GetContent(english.Num);
+            const std::string plain = engine::ParseRichText(text).Plain;
+            const auto occurrences = Occurrences(plain, kept);
+            if (occurrences.empty()) continue;
+            ++checked;
+            for (float width = kNarrowestLabel; width <= kWidestLabel; width += 80) {
+                const engine::TextLayout layout = engine::LayOutText(text, settings, width);
+                for (std::size_t at : LineStarts(plain, layout)) {
+                    for (const auto& [begin, end] : occurrences) {
+                        EXPECT_FALSE(at > begin && at < end && MustStayWhole(plain, begin, end, settings, width))
+                            << "\"" << plain.substr(begin, end - begin) << "\" is broken at width " << width << " in " << name
+                            << ": \"" << plain << "\"";
+                    }
+                }
+            }
+        }
+        EXPECT_GT(checked, 20u) << name;
+        engine::SetKeptWords(GetLanguageInfo(language).Locale, {});
     });
 }
 
