@@ -85,6 +85,7 @@ engine::Routine SuperManager::InitializeData() {
     co_await ReadGlossary();
 
     GameData::InitializeData();
+    if (!GameData::ReconcileProgress() && TellProgressReset) TellProgressReset();
     OldDataConverter().ConvertAll();
 
     AppPlatform& platform = AppPlatform::Current();
