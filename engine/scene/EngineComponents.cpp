@@ -41,7 +41,8 @@ void RegisterLayout(ComponentRegistry& r) {
         .Property<ScaleMode>("ScaleMode", &CanvasScaler::GetScaleMode, &CanvasScaler::SetScaleMode)
         .Property<Vector2>("ReferenceResolution", &CanvasScaler::ReferenceResolution, &CanvasScaler::SetReferenceResolution)
         .Property<float>("MatchWidthOrHeight", &CanvasScaler::MatchWidthOrHeight, &CanvasScaler::SetMatchWidthOrHeight)
-        .Property<float>("ScaleFactor", &CanvasScaler::ConstantScaleFactor, &CanvasScaler::SetConstantScaleFactor);
+        .Property<float>("ScaleFactor", &CanvasScaler::ConstantScaleFactor, &CanvasScaler::SetConstantScaleFactor)
+        .Property<float>("MinimumWidth", &CanvasScaler::MinimumWidth, &CanvasScaler::SetMinimumWidth);
     r.Register<Mask>("Mask").Field("ShowMaskGraphic", &Mask::ShowMaskGraphic);
 }
 

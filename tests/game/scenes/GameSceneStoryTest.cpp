@@ -7,10 +7,15 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/render/FrameBuffer.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/Text.h"
 
 #include "game/story/ChatViewUIController.h"
 #include "tests/game/scenes/GameSceneFixture.h"
@@ -100,6 +105,73 @@ TEST_F(GameSceneStoryTest, AnIdleChatDrawsTheSameFrameAgainToTheByte) {
         ASSERT_EQ(differing, 0u) << "pixels differ " << i + 1 << " frames later";
     }
 }
+
+// Every line of the chat (a monologue, a bubble, a system line and a choice, each too
+// long for one line) lies inside the window, from a window narrower than
+// 9:21 to a wide desktop one.
+class ChatWindowShapeTest : public GameSceneStoryTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(ChatWindowShapeTest, EveryLineOfTheChatLiesInsideTheWindow) {
+    const auto [width, height] = GetParam();
+    engine::Screen screen;
+    screen.Width = width;
+    screen.Height = height;
+    screen.SafeArea = {0, 0, static_cast<float>(width), static_cast<float>(height)};
+    harness.Backend().SetScreen(screen);
+    testing_support::TableBytes bytes;
+    for (const auto& [id, text] : Texts()) bytes.TextRecord(id, text);
+    const std::string longLine = "Someone is knocking on the door again, slowly, three times, and then once more after a long wait";
+    bytes.TextRecord(8003, "Mirel");
+    for (std::int32_t id = 10000101; id <= 10000103; ++id) bytes.TextRecord(id, longLine);
+    bytes.TextRecord(10000104, longLine + "/" + longLine);
+    source.Files["/data/Multilingual_Eng.bytes"] = bytes;
+    Start();
+    RunUntilTouchable();
+    DayTables();
+    using Type = TagManager::Table::Tag::NodeType;
+    using Side = TagManager::Table::Tag::NodePos;
+    const std::tuple<std::int32_t, Type, Side> lines[] = {{10000101, Type::Monologue, Side::Left},
+                                                          {10000102, Type::NormalDialogue, Side::Left},
+                                                          {10000103, Type::SystemMessage, Side::Left},
+                                                          {10000104, Type::Selection, Side::Right}};
+    for (const auto& [id, type, side] : lines) {
+        ChatData node;
+        node.Num = id;
+        node.NodeType = type;
+        node.NodePosition = side;
+        node.Thumbnail = "mirel";
+        node.Name = 8003;
+        node.Sel01_NextIndex_Suc = node.Sel01_NextIndex_Fail = id == 10000104 ? 0 : id + 1;
+        node.Delay = 0.2f;
+        Table::ChatData.TryAdd(id, std::move(node));
+    }
+    ASSERT_TRUE(GameData::Data_ID_Save(10000101));
+    ASSERT_TRUE(harness.Click("LoadingScene/TouchArea"));
+    StepUntilGameSceneSetUp();
+    for (int i = 0; i < 3000 && GameData::Data_ID() != 10000104; ++i) harness.Step();
+    harness.StepSeconds(2);
+    ChatViewUIController* chat = ChatViewUIController::Instance.Get();
+    ASSERT_NE(chat, nullptr);
+    ASSERT_EQ(GameData::Data_ID(), 10000104) << "the story waits at the choice";
+    std::vector<engine::Graphic*> drawn;
+    chat->GetGameObject().GetComponentsInChildren<engine::Graphic>(drawn);
+    std::size_t seen = 0;
+    for (engine::Graphic* graphic : drawn) {
+        if (graphic->GetColor().A <= 0) continue;
+        if (auto* text = dynamic_cast<engine::Text*>(graphic); text && text->GetText().empty()) continue;
+        const engine::Rect area = engine::RectTransform::Of(graphic->GetGameObject())->WorldRect();
+        if (area.YMax() < 0 || area.Y > static_cast<float>(height)) continue;  // scrolled out of view
+        ++seen;
+        EXPECT_TRUE(area.X >= -0.5f && area.XMax() <= static_cast<float>(width) + 0.5f)
+            << graphic->GetGameObject().GetName() << " spans " << area.X << " to " << area.XMax() << " of " << width;
+    }
+    EXPECT_GT(seen, 5u) << "of " << drawn.size();
+    Shot("chat-" + std::to_string(width) + "x" + std::to_string(height));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ChatWindowShapeTest,
+                         ::testing::Values(std::pair{320, 1040}, std::pair{360, 840}, std::pair{468, 1014}, std::pair{370, 672},
+                                           std::pair{1080, 1960}, std::pair{1800, 900}));
 
 }  // namespace
 }  // namespace quorvel::testing
