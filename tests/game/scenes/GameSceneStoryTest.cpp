@@ -107,8 +107,8 @@ TEST_F(GameSceneStoryTest, AnIdleChatDrawsTheSameFrameAgainToTheByte) {
 }
 
 // Every line of the chat (a monologue, a bubble, a system line and a choice, each too
-// long for one line) lies inside the window, from a window narrower than
-// 9:21 to a wide desktop one.
+// long for one line) lies inside the window, from a window narrower than 9:21 to a wide
+// desktop one, where the chat keeps a readable column 1400 units wide in the middle.
 class ChatWindowShapeTest : public GameSceneStoryTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
 
 TEST_P(ChatWindowShapeTest, EveryLineOfTheChatLiesInsideTheWindow) {
@@ -155,6 +155,10 @@ TEST_P(ChatWindowShapeTest, EveryLineOfTheChatLiesInsideTheWindow) {
     ASSERT_EQ(GameData::Data_ID(), 10000104) << "the story waits at the choice";
     std::vector<engine::Graphic*> drawn;
     chat->GetGameObject().GetComponentsInChildren<engine::Graphic>(drawn);
+    // In a wide window the chat keeps a readable column in the middle.
+    const float scale = static_cast<float>(height) / 1960;
+    const float column = std::min(static_cast<float>(width), 1400 * scale);
+    const float left = (static_cast<float>(width) - column) / 2;
     std::size_t seen = 0;
     for (engine::Graphic* graphic : drawn) {
         if (graphic->GetColor().A <= 0) continue;
@@ -162,8 +166,10 @@ TEST_P(ChatWindowShapeTest, EveryLineOfTheChatLiesInsideTheWindow) {
         const engine::Rect area = engine::RectTransform::Of(graphic->GetGameObject())->WorldRect();
         if (area.YMax() < 0 || area.Y > static_cast<float>(height)) continue;  // scrolled out of view
         ++seen;
-        EXPECT_TRUE(area.X >= -0.5f && area.XMax() <= static_cast<float>(width) + 0.5f)
-            << graphic->GetGameObject().GetName() << " spans " << area.X << " to " << area.XMax() << " of " << width;
+        if (&graphic->GetGameObject() == &chat->GetGameObject()) continue;  // the tab's own backdrop
+        EXPECT_TRUE(area.X >= left - 0.5f && area.XMax() <= left + column + 0.5f)
+            << graphic->GetGameObject().GetName() << " spans " << area.X << " to " << area.XMax() << ", outside "
+            << left << " to " << left + column << " of " << width;
     }
     EXPECT_GT(seen, 5u) << "of " << drawn.size();
     Shot("chat-" + std::to_string(width) + "x" + std::to_string(height));

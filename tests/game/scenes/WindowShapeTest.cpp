@@ -92,5 +92,38 @@ TEST(WindowShapeTest, EveryViewFitsTheWidthOfEveryWindowShape) {
     }
 }
 
+// In a window wider than the timeline's map, the map grows to fill the width (the tab's
+// and the lobby window's alike); in a narrower one it scrolls at its own size.
+TEST(WindowShapeTest, TheTimelineMapFillsTheWidthOfAWideWindow) {
+    RegisterShellComponents();
+    const struct {
+        const char* View;
+        const char* Scroll;
+    } maps[] = {{"Prefabs/UIViewController/UIViewport_Timeline", "Scroll"}, {"Prefabs/UIViewController/UICanvas_Timeline", "Panel/Scroll"}};
+    for (const auto& [width, height] : {std::pair{1800, 900}, std::pair{1960, 1080}, std::pair{1080, 1960}}) {
+        engine::UiHarness ui(width, height);
+        engine::GameObject& canvas = engine::testing::MakeCanvas(ui.GetEngine());
+        for (const auto& map : maps) {
+            SCOPED_TRACE(std::string(map.View) + " at " + std::to_string(width) + "x" + std::to_string(height));
+            engine::GameObject* root = engine::Instantiate(ui.GetEngine(), map.View, &canvas);
+            ASSERT_NE(root, nullptr);
+            engine::RectTransform& rect = *engine::RectTransform::Of(*root);
+            rect.SetAnchors({0, 0}, {1, 1});
+            rect.SetSizeDelta({0, 0});
+            root->SetActive(true);
+            ui.Step();
+            const engine::Rect view = engine::RectTransform::Of(*root->Find(map.Scroll))->WorldRect();
+            engine::RectTransform& content = *engine::RectTransform::Of(*root->Find(std::string(map.Scroll) + "/Content"));
+            const engine::Rect drawn = content.WorldRect();
+            EXPECT_GE(drawn.Width, view.Width - 0.5f);
+            if (content.Size().X * content.WorldTransform().Scale.X / content.LocalScale().X >= view.Width) {
+                EXPECT_EQ(content.LocalScale().X, 1) << "a map wider than its view keeps its size";
+            }
+            ui.GetEngine().Destroy(*root);
+            ui.Step();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace quorvel
