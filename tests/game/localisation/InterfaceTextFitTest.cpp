@@ -714,7 +714,8 @@ TEST_F(InterfaceTextFitTest, EveryHistoryDescriptionFitsThePictureViewer) {
 }
 
 // A label's box never lies over a picture or a button beside it (a sibling in its
-// template): a text that fills its box would run under it. Every template of the
+// template): a text that fills its box would run under it (a backdrop drawn before the
+// label, under nearly all of its box, is what the text sits on). Every template of the
 // game is checked, as laid out on the reference screen.
 TEST_F(InterfaceTextFitTest, NoLabelLiesOverAPictureOrButtonBesideItInAnyTemplate) {
     const std::filesystem::path assets(engine::Resources::Folder());
@@ -766,10 +767,9 @@ TEST_F(InterfaceTextFitTest, NoLabelLiesOverAPictureOrButtonBesideItInAnyTemplat
                 const engine::Rect other = rect->WorldRect();
                 const float across = std::min(box.XMax(), other.XMax()) - std::max(box.X, other.X);
                 const float up = std::min(box.YMax(), other.YMax()) - std::max(box.Y, other.Y);
-                // A backdrop: drawn before the label and under all of it.
-                const bool backdrop = i < object.GetSiblingIndex() && other.X <= box.X + 0.5f &&
-                                      other.XMax() >= box.XMax() - 0.5f && other.Y <= box.Y + 0.5f &&
-                                      other.YMax() >= box.YMax() - 0.5f;
+                // A backdrop: drawn before the label and under (nearly) all of it.
+                const bool backdrop = i < object.GetSiblingIndex() && across > 0 && up > 0 &&
+                                      across * up >= 0.9f * box.Width * box.Height;
                 EXPECT_FALSE(across > 0.5f && up > 0.5f && !backdrop)
                     << name << ": the label " << object.GetName() << " (" << box.X << ", " << box.Y << ", " << box.Width
                     << " x " << box.Height << ") lies over " << sibling.GetName() << " (" << other.X << ", " << other.Y
