@@ -41,19 +41,31 @@ protected:
         node.Delay = 1;
         Table::ChatData.TryAdd(id, std::move(node));
     }
+    // Into the game scene saved at the first of two messages, and on for seconds.
+    void EnterAtTwoMessages(double seconds) {
+        EnglishTexts();
+        Start();
+        RunUntilTouchable();
+        DayTables();
+        Node(10000105, 10000106);
+        Node(10000106, 0);
+        ASSERT_TRUE(GameData::Data_ID_Save(10000105));
+        ASSERT_TRUE(harness.Click("LoadingScene/TouchArea"));
+        StepUntilGameSceneSetUp();
+        harness.StepSeconds(seconds);
+    }
+    // Shows the game in a window of width × height pixels.
+    void SetWindow(int width, int height) {
+        engine::Screen screen;
+        screen.Width = width;
+        screen.Height = height;
+        screen.SafeArea = {0, 0, static_cast<float>(width), static_cast<float>(height)};
+        harness.Backend().SetScreen(screen);
+    }
 };
 
 TEST_F(GameSceneStoryTest, EnteringAGameInProgressShowsTheStoryFromTheSavedNode) {
-    EnglishTexts();
-    Start();
-    RunUntilTouchable();
-    DayTables();
-    Node(10000105, 10000106);
-    Node(10000106, 0);
-    ASSERT_TRUE(GameData::Data_ID_Save(10000105));
-    ASSERT_TRUE(harness.Click("LoadingScene/TouchArea"));
-    StepUntilGameSceneSetUp();
-    harness.StepSeconds(6);
+    ASSERT_NO_FATAL_FAILURE(EnterAtTwoMessages(6));
 
     ChatViewUIController* chat = ChatViewUIController::Instance.Get();
     ASSERT_NE(chat, nullptr);
@@ -72,21 +84,8 @@ TEST_F(GameSceneStoryTest, EnteringAGameInProgressShowsTheStoryFromTheSavedNode)
 // screenshot taken at any moment of it is the same picture. In a wide window, whose
 // scale is no simple fraction of the layout's.
 TEST_F(GameSceneStoryTest, AnIdleChatDrawsTheSameFrameAgainToTheByte) {
-    engine::Screen wide;
-    wide.Width = 1800;
-    wide.Height = 900;
-    wide.SafeArea = {0, 0, 1800, 900};
-    harness.Backend().SetScreen(wide);
-    EnglishTexts();
-    Start();
-    RunUntilTouchable();
-    DayTables();
-    Node(10000105, 10000106);
-    Node(10000106, 0);
-    ASSERT_TRUE(GameData::Data_ID_Save(10000105));
-    ASSERT_TRUE(harness.Click("LoadingScene/TouchArea"));
-    StepUntilGameSceneSetUp();
-    harness.StepSeconds(8);
+    SetWindow(1800, 900);
+    ASSERT_NO_FATAL_FAILURE(EnterAtTwoMessages(8));
     auto frame = [&] {
         const engine::FrameBuffer& drawn = harness.Backend().Render();
         return std::vector<std::uint8_t>(drawn.Data(), drawn.Data() + static_cast<std::size_t>(drawn.Width()) * drawn.Height() * 4);
@@ -113,11 +112,7 @@ class ChatWindowShapeTest : public GameSceneStoryTest, public ::testing::WithPar
 
 TEST_P(ChatWindowShapeTest, EveryLineOfTheChatLiesInsideTheWindow) {
     const auto [width, height] = GetParam();
-    engine::Screen screen;
-    screen.Width = width;
-    screen.Height = height;
-    screen.SafeArea = {0, 0, static_cast<float>(width), static_cast<float>(height)};
-    harness.Backend().SetScreen(screen);
+    SetWindow(width, height);
     testing_support::TableBytes bytes;
     for (const auto& [id, text] : Texts()) bytes.TextRecord(id, text);
     const std::string longLine = "Someone is knocking on the door again, slowly, three times, and then once more after a long wait";
