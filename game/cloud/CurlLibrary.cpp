@@ -50,9 +50,8 @@ CurlLibrary Load() {
 }  // namespace
 
 bool CurlLibrary::Loaded() const {
-    return global_init && easy_init && easy_setopt && easy_getinfo && easy_strerror && easy_cleanup && multi_init &&
-           multi_add_handle && multi_remove_handle && multi_perform && multi_info_read && multi_cleanup &&
-           slist_append && slist_free_all;
+    // Load gives every function or none.
+    return global_init != nullptr;
 }
 
 const CurlLibrary& Curl() {

@@ -25,7 +25,7 @@ struct CurlLibrary {
     decltype(&curl_slist_append) slist_append = nullptr;
     decltype(&curl_slist_free_all) slist_free_all = nullptr;
 
-    // True when every function was found.
+    // True when the library was loaded and set up: then every function is there.
     bool Loaded() const;
 };
 
