@@ -13,6 +13,8 @@ packages=(
   graphviz imagemagick librsvg2-bin sox libsox-fmt-all
   libcurl4-openssl-dev libssl-dev openssl libcpp-httplib-dev libsqlite3-dev
   libpq-dev libpqxx-dev postgresql
+  libsystemd-dev
+  dpkg-dev lintian desktop-file-utils appstream help2man systemd
 )
 # Callers add what only they need (scripts/fuzz.sh: the clang toolchain and libFuzzer).
 if [ -n "${QUORVEL_EXTRA_PACKAGES:-}" ]; then

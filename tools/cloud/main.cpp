@@ -14,6 +14,7 @@
 #include "tools/cloud/CloudService.h"
 #include "tools/cloud/ServiceLog.h"
 #include "tools/cloud/ServiceOptions.h"
+#include "tools/cloud/SystemdNotify.h"
 
 #ifndef QUORVEL_CLOUD_GAME_SERVICE_ID
 #define QUORVEL_CLOUD_GAME_SERVICE_ID ""
@@ -178,6 +179,7 @@ int Run(const ServiceOptions& options) {
                                   {"tls", !options.CertFile.empty()}});
     std::printf("listening on %s:%d\n", options.Listen.c_str(), port);
     std::fflush(stdout);
+    NotifyReady("listening on " + options.Listen + ":" + std::to_string(port));
     const bool served = server->listen_after_bind();
     if (!served) {
         // Ended without a signal: let the stopper thread go.

@@ -1,0 +1,136 @@
+#!/usr/bin/env bash
+# The service's package, unpacked into a throwaway root with its dependencies checked
+# as installed here: the keys file is root's alone and both settings files are
+# conffiles, the unit passes `systemd-analyze verify`, and the installed executable,
+# started as the unit starts it (its command line, settings file, credential, state
+# folder, umask and a user of its own; the port moved to a free one, as an operator
+# edits service.conf), answers /health and stops on SIGTERM within the unit's bound.
+#
+#   ServiceInstallTest.sh PACKAGES_DIR
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+source "$here/Unpack.sh"
+deb="$(ls "$1"/quorvel-cloud_*_amd64.deb)"
+work="$(mktemp -d)"
+pid=""
+cleanup() {
+  if [ -n "$pid" ]; then kill -KILL "$pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; [ -f "$work/err" ] && tail -5 "$work/err"; exit 1; }
+root="$work/root"
+chmod 755 "$work"
+
+unpack "$deb" "$root"
+dependencies_present "$deb" || fail "the package's dependencies are not all installed"
+dpkg-deb -f "$deb" Depends | grep -q 'libsystemd0' || fail "the shared libraries' packages are not declared"
+listing="$(dpkg-deb -c "$deb")"
+grep -Eq '^-rw------- root/root .* \./etc/quorvel-cloud/keys\.json$' <<<"$listing" || fail "keys.json is not root's alone"
+conffiles="$(dpkg-deb -I "$deb" conffiles)"
+for f in /etc/quorvel-cloud/service.conf /etc/quorvel-cloud/keys.json; do
+  grep -qx "$f" <<<"$conffiles" || fail "$f is not a conffile"
+done
+[ -x "$root/usr/bin/quorvel-cloud" ] || fail "no /usr/bin/quorvel-cloud"
+[ -f "$root/usr/share/man/man1/quorvel-cloud.1.gz" ] || fail "no manual page quorvel-cloud(1)"
+
+unit="$root/lib/systemd/system/quorvel-cloud.service"
+[ -f "$unit" ] || fail "no quorvel-cloud.service"
+# Verified inside the root, beside this system's own units (the targets it names).
+mkdir -p "$work/verify"
+cp -a "$root/." "$work/verify/"
+cp -an /lib/systemd/system/. "$work/verify/lib/systemd/system/"
+out="$(SYSTEMD_LOG_LEVEL=notice systemd-analyze verify --man=no --root="$work/verify" /lib/systemd/system/quorvel-cloud.service 2>&1)" ||
+  fail "systemd-analyze verify: $out"
+[ -z "$out" ] || fail "systemd-analyze verify reported: $out"
+setting() { sed -n "s/^$1=//p" "$unit"; }
+for required in "Type=notify" "DynamicUser=yes" "ProtectSystem=strict" "NoNewPrivileges=yes" "StateDirectory=quorvel-cloud"; do
+  grep -qx "$required" "$unit" || fail "the unit lacks $required"
+done
+setting SystemCallFilter | grep -q . || fail "the unit has no system call filter"
+
+# The unit's settings: its environment file (as systemd reads it: KEY=VALUE, outer
+# quotes dropped), the free port written into it.
+port="$(shuf -i 20000-60000 -n 1)"
+while (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; do port="$(shuf -i 20000-60000 -n 1)"; done
+conf="$root$(setting EnvironmentFile)"
+sed -i "s/^QUORVEL_CLOUD_PORT=.*/QUORVEL_CLOUD_PORT=$port/" "$conf"
+declare -A env=()
+while IFS= read -r line; do
+  [[ "$line" =~ ^([A-Za-z_][A-Za-z0-9_]*)=(.*)$ ]] || continue
+  key="${BASH_REMATCH[1]}" value="${BASH_REMATCH[2]}"
+  [[ "$value" =~ ^\"(.*)\"$ ]] && value="${BASH_REMATCH[1]}"
+  env[$key]="$value"
+done <"$conf"
+
+# A user of its own, as DynamicUser makes one: an id from systemd's range that no one has.
+uid=61184
+while getent passwd "$uid" >/dev/null || getent group "$uid" >/dev/null; do uid=$((uid + 1)); done
+state="$root/var/lib/$(setting StateDirectory)"
+mkdir -p "$state"
+chown "$uid:$uid" "$state"
+chmod "$(setting StateDirectoryMode)" "$state"
+# The credential: the keys file copied for the service alone.
+credentials="$root/run/credentials/quorvel-cloud.service"
+mkdir -p "$credentials"
+IFS=: read -r name source <<<"$(setting LoadCredential)"
+install -m 0400 -o "$uid" -g "$uid" "$root$source" "$credentials/$name"
+chown "$uid:$uid" "$credentials"
+chmod 0500 "$credentials"
+as_service() { setpriv --reuid="$uid" --regid="$uid" --clear-groups --no-new-privs --inh-caps=-all --bounding-set=-all "$@"; }
+if as_service cat "$root$source" >/dev/null 2>&1; then fail "the service's user can read $source"; fi
+
+# The command line: specifiers and variables as systemd expands them, absolute paths
+# into the throwaway root.
+arguments=()
+for word in $(setting ExecStart); do
+  word="${word//%d/\/run\/credentials\/quorvel-cloud.service}"
+  word="${word//%S/\/var\/lib}"
+  if [[ "$word" =~ ^\$\{([A-Za-z_0-9]+)\}$ ]]; then
+    arguments+=("${env[${BASH_REMATCH[1]}]:-}")
+  elif [[ "$word" =~ ^\$([A-Za-z_0-9]+)$ ]]; then
+    read -r -a split <<<"${env[${BASH_REMATCH[1]}]:-}"
+    arguments+=("${split[@]}")
+  else
+    arguments+=("$word")
+  fi
+done
+for i in "${!arguments[@]}"; do
+  case "${arguments[$i]}" in
+    /usr/* | /var/* | /etc/* | /run/*) arguments[$i]="$root${arguments[$i]}" ;;
+    sqlite:/*) arguments[$i]="sqlite:$root${arguments[$i]#sqlite:}" ;;
+  esac
+done
+environment=()
+for key in "${!env[@]}"; do environment+=("$key=${env[$key]}"); done
+echo "as uid $uid: ${arguments[*]}"
+(cd "$root$(setting WorkingDirectory | sed 's|%S|/var/lib|')" && umask "$(setting UMask)" &&
+  exec env -i PATH=/usr/bin:/bin "${environment[@]}" setpriv --reuid="$uid" --regid="$uid" --clear-groups \
+    --no-new-privs --inh-caps=-all --bounding-set=-all "${arguments[@]}") >"$work/out" 2>"$work/err" &
+pid=$!
+
+for _ in $(seq 100); do
+  grep -q '^listening on' "$work/out" 2>/dev/null && break
+  kill -0 "$pid" 2>/dev/null || fail "the service exited at start"
+  sleep 0.1
+done
+grep -q "^listening on 127.0.0.1:$port" "$work/out" || fail "the service did not listen on 127.0.0.1:$port"
+exec 3<>"/dev/tcp/127.0.0.1/$port"
+printf 'GET /health HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n\r\n' >&3
+answer="$(cat <&3)"
+exec 3<&-
+[[ "$answer" == "HTTP/1.1 200"* ]] || fail "/health: $answer"
+[[ "$answer" == *'"status":"ok"'* ]] || fail "/health: $answer"
+db="$state/cloud.db"
+[ "$(stat -c '%u %a' "$db")" = "$uid 600" ] || fail "the database is not the service's alone: $(stat -c '%u %a' "$db")"
+
+bound="$(setting TimeoutStopSec)"
+started=$(date +%s%N)
+kill -TERM "$pid"
+code=0
+wait "$pid" || code=$?
+pid=""
+elapsed_ms=$((($(date +%s%N) - started) / 1000000))
+[ "$code" -eq 0 ] || fail "SIGTERM: exit $code"
+[ "$elapsed_ms" -lt $((bound * 1000)) ] || fail "SIGTERM took $elapsed_ms ms, over the unit's ${bound} s"
+echo "ok: /health answered, stopped on SIGTERM in $elapsed_ms ms"
