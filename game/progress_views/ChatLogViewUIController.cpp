@@ -11,7 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/RootUIController.h"
 #include "game/progress_views/ContentViewerUIController.h"
-#include "game/scenes/StoryScreenCommon.h"
+#include "game/core/StoryScreenCommon.h"
 #include "game/state/GameData.h"
 #include "game/story/ChatViewUIController.h"
 #include "game/story/StoryText.h"

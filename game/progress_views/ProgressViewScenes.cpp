@@ -3,10 +3,9 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/RectTransform.h"
 #include "game/localisation/LocalNumber.h"
-#include "game/scenes/GameSceneUIController.h"
-#include "game/scenes/LobbySceneUIController.h"
-#include "game/scenes/StoryScreenCommon.h"
+#include "game/core/StoryScreenCommon.h"
 
 namespace quorvel {
 
@@ -14,10 +13,10 @@ engine::GameObject* SceneCanvas(engine::Engine& engine) {
     engine::RectTransform* canvas = nullptr;
     switch (engine::SceneManager::Of(engine).ActiveSceneIndex()) {
         case kStoryLobbyScene:
-            if (LobbySceneUIController* lobby = LobbySceneUIController::Instance.Get()) canvas = lobby->Transform_UICanvas.Get();
+            if (LobbySceneRoot* lobby = LobbySceneRoot::Instance.Get()) canvas = lobby->UICanvas();
             break;
         case kStoryGameScene:
-            if (GameSceneUIController* game = GameSceneUIController::Instance.Get()) canvas = game->RectTransform_UICanvas.Get();
+            if (GameSceneRoot* game = GameSceneRoot::Instance.Get()) canvas = game->UICanvas();
             break;
         default: break;
     }

@@ -11,7 +11,7 @@
 #include "game/progress_views/ChatLogViewUIController.h"
 #include "game/progress_views/CheckpointRestart.h"
 #include "game/progress_views/ProgressViewScenes.h"
-#include "game/scenes/StoryScreenCommon.h"
+#include "game/core/StoryScreenCommon.h"
 #include "game/state/GameData.h"
 #include "game/story/StoryText.h"
 #include "game/tables/Table.h"

@@ -7,7 +7,7 @@
 #include "engine/ui/UiTweens.h"
 #include "game/core/NotificationController.h"
 #include "game/core/SuperManager.h"
-#include "game/scenes/StoryScreenCommon.h"
+#include "game/core/StoryScreenCommon.h"
 #include "game/tables/Table.h"
 
 namespace quorvel {

@@ -40,10 +40,14 @@ bool IsTab(eSelectedViewportType type) { return Value(type) >= 1 && Value(type) 
 
 }  // namespace
 
-void GameSceneUIController::Awake() { Instance = this; }
+void GameSceneUIController::Awake() {
+    Instance = this;
+    GameSceneRoot::Instance = this;
+}
 
 void GameSceneUIController::Setup() {
     Instance = this;
+    GameSceneRoot::Instance = this;
     RootUIController::Setup();
     HandleStackHasNoElement = [] {
         if (MenuViewUIController* menu = MenuViewUIController::Instance.Get()) menu->ShowUI();

@@ -19,7 +19,7 @@
 #include "game/scenes/SceneViews.h"
 #include "game/scenes/UITitleStackView.h"
 #include "game/widgets/PopupOpener.h"
-#include "game/widgets/UIButtonView.h"
+#include "game/progress_views/UIButtonView.h"
 #include "game/widgets/SettingViewUIController.h"
 #include "game/widgets/UITwoButtonMessage.h"
 
@@ -32,10 +32,14 @@ std::string Text(std::int32_t id) { return LanguageManager::Instance ? LanguageM
 
 }  // namespace
 
-void LobbySceneUIController::Awake() { Instance = this; }
+void LobbySceneUIController::Awake() {
+    Instance = this;
+    LobbySceneRoot::Instance = this;
+}
 
 void LobbySceneUIController::Setup() {
     Instance = this;
+    LobbySceneRoot::Instance = this;
     RootUIController::Setup();
     HandleStackHasNoElement = [this] { ShowQuitConfirmation(); };
     UITitleStackView* title = nullptr;

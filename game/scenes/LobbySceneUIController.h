@@ -6,16 +6,17 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/RectTransform.h"
-#include "game/core/RootUIController.h"
+#include "game/core/SceneRoots.h"
 
 namespace quorvel {
 
-class LobbySceneUIController : public RootUIController {
+class LobbySceneUIController : public LobbySceneRoot {
 public:
     // The live lobby root; empty outside the lobby.
     static inline engine::Ref<LobbySceneUIController> Instance;
     // Where the lobby's windows and popups are created.
     engine::Ref<engine::RectTransform> Transform_UICanvas;
+    engine::RectTransform* UICanvas() const override { return Transform_UICanvas.Get(); }
 
     // Becomes Instance.
     void Awake() override;

@@ -6,7 +6,6 @@
 #include "engine/core/Debug.h"
 #include "engine/io/Resources.h"
 #include "engine/io/StandardFolders.h"
-#include "game/core/PluginController.h"
 #include "game/state/LegacyFiles.h"
 #include "game/state/ProgressBatch.h"
 #include "game/state/SaveLayout.h"
@@ -191,7 +190,7 @@ bool GameData::SetHistory(std::int32_t ID, bool Value) {
 bool GameData::GetHistory(std::int32_t ID) { return LoadOr(Tagged(SaveLayout::History, ID), false); }
 
 bool GameData::UnlockRoute(std::int32_t ID) {
-    PluginController::LogEvent_OnUnlockRoute(ID);
+    if (ReportRouteUnlock) ReportRouteUnlock(ID);
     if (Hooks.RouteUnlocked) Hooks.RouteUnlocked();
     std::string identifier = Tagged(SaveLayout::Route, ID);
     return Saved(Store().Save(identifier, true), identifier);

@@ -54,6 +54,12 @@ public:
     static engine::SaveStore& Store();
 
     static inline GameDataHooks Hooks;
+    // Where every route unlock, saved alone or in a batch, is reported to analytics. The
+    // analytics component (PluginController::LogEvent_OnUnlockRoute) puts itself here as
+    // the program starts, so even the start-up's legacy conversion is reported; unset, a
+    // route unlock is only saved and announced.
+    using RouteUnlockReport = void (*)(std::int32_t ID);
+    static constinit inline RouteUnlockReport ReportRouteUnlock = nullptr;
 
     // One entry per character, keys 1 to the Characters table's row count.
     static inline std::map<std::int32_t, Character> Data_Character;

@@ -16,7 +16,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/core/SoundController.h"
 #include "game/localisation/LanguageFont.h"
-#include "game/localisation/UILanguageDropdownView.h"
+#include "game/widgets/UILanguageDropdownView.h"
 #include "game/scenes/CreditViewUIController.h"
 #include "game/story/ChatViewUIController.h"
 #include "game/widgets/UISliderView.h"

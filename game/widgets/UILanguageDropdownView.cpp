@@ -1,15 +1,15 @@
-#include "game/localisation/UILanguageDropdownView.h"
+#include "game/widgets/UILanguageDropdownView.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Toggle.h"
+#include "game/core/SceneRoots.h"
 #include "game/core/SuperManager.h"
-#include "game/scenes/GameSceneUIController.h"
 #include "game/state/UserData.h"
 #include "game/tables/Table.h"
-#include "game/widgets/GlobalFont.h"
+#include "game/core/GlobalFont.h"
 
 namespace quorvel {
 namespace {
@@ -102,7 +102,7 @@ void UILanguageDropdownView::OnValueChanged(int index) {
     ClearTextTable(stored);
     UserData::LanguageSetting(chosen);
     if (engine::SceneManager::Of(GetEngine()).ActiveSceneIndex() == kGameScene) {
-        if (GameSceneUIController* scene = GameSceneUIController::Instance.Get()) {
+        if (GameSceneRoot* scene = GameSceneRoot::Instance.Get()) {
             // The conversation and its node are saved as a pause saves them; then the
             // scene holds still so the conversation cannot move on behind the fade.
             scene->SaveRunningGame();

@@ -8,7 +8,7 @@
 
 #include "engine/routine/Routine.h"
 #include "game/core/SuperManager.h"
-#include "game/scenes/GameSceneUIController.h"
+#include "game/core/SceneRoots.h"
 
 namespace engine {
 class Text;
@@ -31,7 +31,7 @@ void CallComponentFocus(Scene& scene, bool focus) {
 // Takes the focus from the game scene's shown tab (false) or gives it back (true);
 // nothing outside the game scene.
 inline void SetGameSceneFocus(bool focus) {
-    if (GameSceneUIController* scene = GameSceneUIController::Instance.Get()) detail::CallComponentFocus(*scene, focus);
+    if (GameSceneRoot* scene = GameSceneRoot::Instance.Get()) detail::CallComponentFocus(*scene, focus);
 }
 
 // The text of an id in the current language; empty (logged) before any language loads.

@@ -1,7 +1,7 @@
 // The lobby's button panel in the lobby's opening: where it waits, when it moves in,
 // and what each of its four buttons opens, with the click sound first.
 
-#include "game/widgets/UIButtonView.h"
+#include "game/progress_views/UIButtonView.h"
 
 #include <gtest/gtest.h>
 

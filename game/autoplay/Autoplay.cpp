@@ -1,4 +1,4 @@
-#include "game/scenes/Autoplay.h"
+#include "game/autoplay/Autoplay.h"
 
 #include <algorithm>
 #include <vector>

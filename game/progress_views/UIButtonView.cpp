@@ -1,4 +1,4 @@
-#include "game/widgets/UIButtonView.h"
+#include "game/progress_views/UIButtonView.h"
 
 #include <algorithm>
 #include <functional>

@@ -50,8 +50,8 @@
 #include "engine/core/Forward.h"
 #include "engine/core/Object.h"
 #include "engine/core/Vector.h"
-#include "game/scenes/AutoplayPolicy.h"
-#include "game/scenes/AutoplayView.h"
+#include "game/autoplay/AutoplayPolicy.h"
+#include "game/autoplay/AutoplayView.h"
 #include "game/state/GameChatData.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "game/scenes/StoryScreenCommon.h"
+#include "game/core/StoryScreenCommon.h"
 
 #include "engine/core/Debug.h"
 #include "engine/scene/SceneManager.h"
@@ -6,7 +6,7 @@
 #include "game/core/RootUIController.h"
 #include "game/core/SoundController.h"
 #include "game/localisation/LanguageManager.h"
-#include "game/widgets/GlobalFont.h"
+#include "game/core/GlobalFont.h"
 
 namespace quorvel {
 

@@ -8,7 +8,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/scenes/Autoplay.h"
+#include "game/autoplay/Autoplay.h"
 #include "tests/game/story/StoryFixture.h"
 
 namespace quorvel::testing {

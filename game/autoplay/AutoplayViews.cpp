@@ -30,7 +30,7 @@
 #include "game/progress_views/ProfileViewUIController.h"
 #include "game/progress_views/TimelineViewUIController.h"
 #include "game/progress_views/UICheckpointView.h"
-#include "game/scenes/Autoplay.h"
+#include "game/autoplay/Autoplay.h"
 #include "game/scenes/GameSceneUIController.h"
 #include "game/scenes/LobbySceneUIController.h"
 #include "game/scenes/MenuViewUIController.h"
@@ -39,7 +39,7 @@
 #include "game/scenes/UITopPanelView.h"
 #include "game/story/StoryText.h"
 #include "game/tables/Table.h"
-#include "game/widgets/UIButtonView.h"
+#include "game/progress_views/UIButtonView.h"
 #include "game/widgets/UIElement_Button.h"
 
 namespace quorvel {

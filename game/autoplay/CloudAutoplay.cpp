@@ -1,4 +1,4 @@
-#include "game/scenes/CloudAutoplay.h"
+#include "game/autoplay/CloudAutoplay.h"
 
 #include <chrono>
 
@@ -9,7 +9,7 @@
 #include "game/scenes/GameSceneUIController.h"
 #include "game/scenes/LobbySceneUIController.h"
 #include "game/widgets/SettingViewUIController.h"
-#include "game/scenes/StoryScreenCommon.h"
+#include "game/core/StoryScreenCommon.h"
 #include "game/widgets/UIElement_Button.h"
 #include "game/widgets/UITwoButtonMessage.h"
 

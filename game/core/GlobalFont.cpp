@@ -1,4 +1,4 @@
-#include "game/widgets/GlobalFont.h"
+#include "game/core/GlobalFont.h"
 
 #include "game/core/SuperManager.h"
 #include "game/localisation/LanguageFont.h"
