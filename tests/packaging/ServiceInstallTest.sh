@@ -4,7 +4,9 @@
 # conffiles, the unit passes `systemd-analyze verify`, and the installed executable,
 # started as the unit starts it (its command line, settings file, credential, state
 # folder, umask and a user of its own; the port moved to a free one, as an operator
-# edits service.conf), answers /health and stops on SIGTERM within the unit's bound.
+# edits service.conf), answers /health and stops on SIGTERM within the unit's bound;
+# then the same with the database line switched to PostgreSQL (QUORVEL_TEST_POSTGRES_URL,
+# from tests/tools/cloud/with-postgres.sh).
 #
 #   ServiceInstallTest.sh PACKAGES_DIR
 set -euo pipefail
@@ -49,20 +51,6 @@ for required in "Type=notify" "DynamicUser=yes" "ProtectSystem=strict" "NoNewPri
 done
 setting SystemCallFilter | grep -q . || fail "the unit has no system call filter"
 
-# The unit's settings: its environment file (as systemd reads it: KEY=VALUE, outer
-# quotes dropped), the free port written into it.
-port="$(shuf -i 20000-60000 -n 1)"
-while (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; do port="$(shuf -i 20000-60000 -n 1)"; done
-conf="$root$(setting EnvironmentFile)"
-sed -i "s/^QUORVEL_CLOUD_PORT=.*/QUORVEL_CLOUD_PORT=$port/" "$conf"
-declare -A env=()
-while IFS= read -r line; do
-  [[ "$line" =~ ^([A-Za-z_][A-Za-z0-9_]*)=(.*)$ ]] || continue
-  key="${BASH_REMATCH[1]}" value="${BASH_REMATCH[2]}"
-  [[ "$value" =~ ^\"(.*)\"$ ]] && value="${BASH_REMATCH[1]}"
-  env[$key]="$value"
-done <"$conf"
-
 # A user of its own, as DynamicUser makes one: an id from systemd's range that no one has.
 uid=61184
 while getent passwd "$uid" >/dev/null || getent group "$uid" >/dev/null; do uid=$((uid + 1)); done
@@ -77,60 +65,97 @@ IFS=: read -r name source <<<"$(setting LoadCredential)"
 install -m 0400 -o "$uid" -g "$uid" "$root$source" "$credentials/$name"
 chown "$uid:$uid" "$credentials"
 chmod 0500 "$credentials"
-as_service() { setpriv --reuid="$uid" --regid="$uid" --clear-groups --no-new-privs --inh-caps=-all --bounding-set=-all "$@"; }
-if as_service cat "$root$source" >/dev/null 2>&1; then fail "the service's user can read $source"; fi
+if setpriv --reuid="$uid" --regid="$uid" --clear-groups cat "$root$source" >/dev/null 2>&1; then
+  fail "the service's user can read $source"
+fi
+conf="$root$(setting EnvironmentFile)"
 
-# The command line: specifiers and variables as systemd expands them, absolute paths
-# into the throwaway root.
-arguments=()
-for word in $(setting ExecStart); do
-  word="${word//%d/\/run\/credentials\/quorvel-cloud.service}"
-  word="${word//%S/\/var\/lib}"
-  if [[ "$word" =~ ^\$\{([A-Za-z_0-9]+)\}$ ]]; then
-    arguments+=("${env[${BASH_REMATCH[1]}]:-}")
-  elif [[ "$word" =~ ^\$([A-Za-z_0-9]+)$ ]]; then
-    read -r -a split <<<"${env[${BASH_REMATCH[1]}]:-}"
-    arguments+=("${split[@]}")
-  else
-    arguments+=("$word")
-  fi
-done
-for i in "${!arguments[@]}"; do
-  case "${arguments[$i]}" in
-    /usr/* | /var/* | /etc/* | /run/*) arguments[$i]="$root${arguments[$i]}" ;;
-    sqlite:/*) arguments[$i]="sqlite:$root${arguments[$i]#sqlite:}" ;;
-  esac
-done
-environment=()
-for key in "${!env[@]}"; do environment+=("$key=${env[$key]}"); done
-echo "as uid $uid: ${arguments[*]}"
-(cd "$root$(setting WorkingDirectory | sed 's|%S|/var/lib|')" && umask "$(setting UMask)" &&
-  exec env -i PATH=/usr/bin:/bin "${environment[@]}" setpriv --reuid="$uid" --regid="$uid" --clear-groups \
-    --no-new-privs --inh-caps=-all --bounding-set=-all "${arguments[@]}") >"$work/out" 2>"$work/err" &
-pid=$!
+# start_as_unit: the unit's command line with its environment file's values (read as
+# systemd reads it: KEY=VALUE, outer quotes dropped), specifiers and variables expanded
+# as systemd does, absolute paths moved into the throwaway root; started in the state
+# folder with the unit's umask as the service's user, without capabilities.
+start_as_unit() {
+  local line key value word i
+  declare -A env=()
+  while IFS= read -r line; do
+    [[ "$line" =~ ^([A-Za-z_][A-Za-z0-9_]*)=(.*)$ ]] || continue
+    key="${BASH_REMATCH[1]}" value="${BASH_REMATCH[2]}"
+    [[ "$value" =~ ^\"(.*)\"$ ]] && value="${BASH_REMATCH[1]}"
+    env[$key]="$value"
+  done <"$conf"
+  local arguments=() split=() environment=()
+  for word in $(setting ExecStart); do
+    word="${word//%d/\/run\/credentials\/quorvel-cloud.service}"
+    word="${word//%S/\/var\/lib}"
+    if [[ "$word" =~ ^\$\{([A-Za-z_0-9]+)\}$ ]]; then
+      arguments+=("${env[${BASH_REMATCH[1]}]:-}")
+    elif [[ "$word" =~ ^\$([A-Za-z_0-9]+)$ ]]; then
+      read -r -a split <<<"${env[${BASH_REMATCH[1]}]:-}"
+      arguments+=("${split[@]}")
+    else
+      arguments+=("$word")
+    fi
+  done
+  for i in "${!arguments[@]}"; do
+    case "${arguments[$i]}" in
+      /usr/* | /var/* | /etc/* | /run/*) arguments[$i]="$root${arguments[$i]}" ;;
+      sqlite:/*) arguments[$i]="sqlite:$root${arguments[$i]#sqlite:}" ;;
+    esac
+  done
+  for key in "${!env[@]}"; do environment+=("$key=${env[$key]}"); done
+  echo "as uid $uid: ${arguments[*]}"
+  (cd "$root$(setting WorkingDirectory | sed 's|%S|/var/lib|')" && umask "$(setting UMask)" &&
+    exec env -i PATH=/usr/bin:/bin "${environment[@]}" setpriv --reuid="$uid" --regid="$uid" --clear-groups \
+      --no-new-privs --inh-caps=-all --bounding-set=-all "${arguments[@]}") >"$work/out" 2>"$work/err" &
+  pid=$!
+  for _ in $(seq 100); do
+    grep -q '^listening on' "$work/out" 2>/dev/null && break
+    kill -0 "$pid" 2>/dev/null || fail "the service exited at start"
+    sleep 0.1
+  done
+  grep -q "^listening on 127.0.0.1:$port" "$work/out" || fail "the service did not listen on 127.0.0.1:$port"
+}
 
-for _ in $(seq 100); do
-  grep -q '^listening on' "$work/out" 2>/dev/null && break
-  kill -0 "$pid" 2>/dev/null || fail "the service exited at start"
-  sleep 0.1
-done
-grep -q "^listening on 127.0.0.1:$port" "$work/out" || fail "the service did not listen on 127.0.0.1:$port"
-exec 3<>"/dev/tcp/127.0.0.1/$port"
-printf 'GET /health HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n\r\n' >&3
-answer="$(cat <&3)"
-exec 3<&-
-[[ "$answer" == "HTTP/1.1 200"* ]] || fail "/health: $answer"
-[[ "$answer" == *'"status":"ok"'* ]] || fail "/health: $answer"
-db="$state/cloud.db"
-[ "$(stat -c '%u %a' "$db")" = "$uid 600" ] || fail "the database is not the service's alone: $(stat -c '%u %a' "$db")"
+# health DATABASE: /health answers 200, ok, on that kind of database.
+health() {
+  local answer
+  exec 3<>"/dev/tcp/127.0.0.1/$port"
+  printf 'GET /health HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n\r\n' >&3
+  answer="$(cat <&3)"
+  exec 3<&-
+  [[ "$answer" == "HTTP/1.1 200"* && "$answer" == *'"status":"ok"'* ]] || fail "/health: $answer"
+  [[ "$answer" == *"\"database\":\"$1\""* ]] || fail "/health names another database than $1: $answer"
+}
 
-bound="$(setting TimeoutStopSec)"
-started=$(date +%s%N)
-kill -TERM "$pid"
-code=0
-wait "$pid" || code=$?
-pid=""
-elapsed_ms=$((($(date +%s%N) - started) / 1000000))
-[ "$code" -eq 0 ] || fail "SIGTERM: exit $code"
-[ "$elapsed_ms" -lt $((bound * 1000)) ] || fail "SIGTERM took $elapsed_ms ms, over the unit's ${bound} s"
-echo "ok: /health answered, stopped on SIGTERM in $elapsed_ms ms"
+# stop_within_bound: SIGTERM ends the service with exit 0 within the unit's TimeoutStopSec.
+stop_within_bound() {
+  local bound started code=0 elapsed_ms
+  bound="$(setting TimeoutStopSec)"
+  started=$(date +%s%N)
+  kill -TERM "$pid"
+  wait "$pid" || code=$?
+  pid=""
+  elapsed_ms=$((($(date +%s%N) - started) / 1000000))
+  [ "$code" -eq 0 ] || fail "SIGTERM: exit $code"
+  [ "$elapsed_ms" -lt $((bound * 1000)) ] || fail "SIGTERM took $elapsed_ms ms, over the unit's ${bound} s"
+  echo "ok: stopped on SIGTERM in $elapsed_ms ms"
+}
+
+# As packaged, on a free port (as an operator edits service.conf): SQLite in the state folder.
+port="$(shuf -i 20000-60000 -n 1)"
+while (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; do port="$(shuf -i 20000-60000 -n 1)"; done
+sed -i "s/^QUORVEL_CLOUD_PORT=.*/QUORVEL_CLOUD_PORT=$port/" "$conf"
+start_as_unit
+health sqlite
+[ "$(stat -c '%u %a' "$state/cloud.db")" = "$uid 600" ] ||
+  fail "the database is not the service's alone: $(stat -c '%u %a' "$state/cloud.db")"
+stop_within_bound
+
+# The switch to PostgreSQL as docs/packaging.md gives it: the database line of service.conf.
+if [ -n "${QUORVEL_TEST_POSTGRES_URL:-}" ]; then
+  sed -i "s|^QUORVEL_CLOUD_DATABASE=.*|QUORVEL_CLOUD_DATABASE=$QUORVEL_TEST_POSTGRES_URL|" "$conf"
+  start_as_unit
+  health postgresql
+  stop_within_bound
+fi
+echo "ok"
