@@ -45,6 +45,9 @@ cp -an /lib/systemd/system/. "$work/verify/lib/systemd/system/"
 out="$(SYSTEMD_LOG_LEVEL=notice systemd-analyze verify --man=no --root="$work/verify" /lib/systemd/system/quorvel-cloud.service 2>&1)" ||
   fail "systemd-analyze verify: $out"
 [ -z "$out" ] || fail "systemd-analyze verify reported: $out"
+# systemd's own rating of the sandbox, in tenths: 0 is shut tight, 100 none; this unit is 11.
+exposure="$(systemd-analyze security --offline=yes --threshold=20 --root="$work/verify" quorvel-cloud.service 2>&1)" ||
+  fail "the unit's exposure rose over 2.0: $(tail -1 <<<"$exposure")"
 setting() { sed -n "s/^$1=//p" "$unit"; }
 for required in "Type=notify" "DynamicUser=yes" "ProtectSystem=strict" "NoNewPrivileges=yes" "StateDirectory=quorvel-cloud"; do
   grep -qx "$required" "$unit" || fail "the unit lacks $required"
