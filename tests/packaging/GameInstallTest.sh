@@ -61,6 +61,8 @@ unset XDG_DATA_HOME XDG_CONFIG_HOME XDG_STATE_HOME QUORVEL_DATA_DIR QUORVEL_RESO
   fail "the installed game did not reach the dream: $(tail -3 "$work/installed.txt")"
 grep -q "Tables from $root/usr/share/games/quorvel/data, resources from $root/usr/share/games/quorvel/assets" \
   "$work/installed.log" || fail "the installed game did not read its own files: $(grep 'Tables from' "$work/installed.log")"
+# Every face the font descriptors name is found where Debian's font packages put it.
+if grep 'no font file' "$work/installed.log"; then fail "font files missing from the system's font folders"; fi
 QUORVEL_DATA_DIR="$data" QUORVEL_RESOURCES_DIR="$assets" \
   "$built" --headless --lang en --autoplay first --until dream >"$work/built.txt" ||
   fail "the build tree's game did not reach the dream"
