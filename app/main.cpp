@@ -369,8 +369,9 @@ int Run(const AppOptions& options) {
     if (!options.StateDir.empty()) engine.Folders().State = options.StateDir;
     GameData::SetPersistentDataPath(engine.Folders().Data);
     UserData::SetPreferencesFolder(engine.Folders().Config);
-    ApiConfig::Current() = ApiConfig::Load(engine.Folders().Config);
+    // The log first, so that what the settings files hold wrong reaches it.
     KeepLogFile(engine.Folders().State, options.Log || engine::Debug::IsEnabled());
+    ApiConfig::Current() = ApiConfig::Load(engine.Folders().Config);
     SetUpPlatform(engine, options);
 
     RegisterShellComponents();

@@ -1,21 +1,31 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the project needs. Idempotent: apt-get runs only
-# when something is missing.
+# when something is missing. Usage: scripts/install-deps.sh [SET]
+#   play   what building and running the game needs (scripts/play.sh)
+#   test   that and what the tests, benchmarks and checks use besides (the default)
 set -euo pipefail
 
+set_name="${1:-test}"
 packages=(
   cmake ninja-build g++ ccache pkg-config
-  libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libicu-dev
   libharfbuzz-dev libfreetype-dev
   fonts-noto-core fonts-noto-cjk
-  graphviz imagemagick librsvg2-bin sox libsox-fmt-all
   libcurl4-openssl-dev libssl-dev openssl libcpp-httplib-dev libsqlite3-dev
-  libpq-dev libpqxx-dev postgresql
-  libsystemd-dev
-  dpkg-dev lintian desktop-file-utils appstream help2man systemd
+  libpq-dev libpqxx-dev libsystemd-dev
 )
+case "$set_name" in
+  play) ;;
+  test)
+    packages+=(
+      libgtest-dev libgmock-dev libbenchmark-dev
+      graphviz imagemagick librsvg2-bin sox libsox-fmt-all
+      postgresql
+      dpkg-dev lintian desktop-file-utils appstream help2man systemd
+    ) ;;
+  *) echo "install-deps.sh: unknown set '$set_name' (play or test)" >&2; exit 2 ;;
+esac
 # Callers add what only they need (scripts/fuzz.sh: the clang toolchain and libFuzzer).
 if [ -n "${QUORVEL_EXTRA_PACKAGES:-}" ]; then
   read -r -a extra <<<"$QUORVEL_EXTRA_PACKAGES"

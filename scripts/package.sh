@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
 if [ "${1:-}" = "-j" ] && [ -n "${2:-}" ]; then jobs=$2; fi
-./scripts/install-deps.sh
+./scripts/install-deps.sh test
 cmake --preset package >/dev/null
 # The programs, their tables and the files made from them; nothing else of the tree.
 cmake --build --preset package -j "$jobs" --target quorvel quorvel-cloud quorvel_content quorvel_package_files

@@ -4,7 +4,7 @@
 # Debian packages and checks them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-./scripts/install-deps.sh
+./scripts/install-deps.sh test
 jobs=$(nproc)
 cmake --preset asan
 cmake --build --preset asan -j "$jobs"

@@ -30,6 +30,7 @@
 #include "game/story/StoryText.h"
 #include "game/tables/Table.h"
 #include "game/widgets/UIThreeButtonMessage.h"
+#include "game/widgets/UISingleButtonMessage.h"
 #include "game/widgets/UITwoButtonMessage.h"
 
 namespace quorvel {
@@ -222,6 +223,12 @@ void Autoplay::WatchScreens() {
         review_ = review;
         Screen("review request", "not now");
     }
+    for (UISingleButtonMessage* message : FindAll<UISingleButtonMessage>(engine_)) {
+        // Only a message with one button: a question is the detour's or the review's.
+        if (message == message_.Get() || dynamic_cast<UITwoButtonMessage*>(message)) continue;
+        message_ = message;
+        Screen("message", LabelText(message->Text_Main));
+    }
 }
 
 bool Autoplay::SeenBefore(AutoplayEvent event, std::int32_t id) {
@@ -291,6 +298,8 @@ bool Autoplay::TapChoice() {
 }
 
 bool Autoplay::TapSomething() {
+    // A message covers what lies under it, on any screen (the loading screen too).
+    if (UISingleButtonMessage* message = message_.Get()) return TapButton(message->Button_01.Get());
     if (UIThreeButtonMessage* review = review_.Get()) return TapButton(review->Button_03.Get());
     if (TapDetour()) return true;
     if (detour_ && detour_->Step > DetourStep::Tab && detour_->Step < DetourStep::Done) return false;

@@ -65,6 +65,7 @@ class DeathViewUIController;
 class DreamViewUIController;
 class LobbySceneUIController;
 class PrologueViewUIController;
+class UISingleButtonMessage;
 class UIThreeButtonMessage;
 
 class Autoplay {
@@ -169,6 +170,8 @@ private:
     engine::Ref<DeathViewUIController> death_;
     engine::Ref<DreamViewUIController> dream_;
     engine::Ref<UIThreeButtonMessage> review_;
+    // A one-button message open over the screens (a save problem), pressed before anything else.
+    engine::Ref<UISingleButtonMessage> message_;
     std::int32_t answeredChoice_ = 0;
     // The next answer of a listed policy.
     std::size_t nextListed_ = 0;

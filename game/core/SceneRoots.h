@@ -31,6 +31,14 @@ public:
     static inline engine::Ref<LobbySceneRoot> Instance;
     // The canvas under which windows and popups are made.
     virtual engine::RectTransform* UICanvas() const = 0;
+    // From now on the lobby takes no tap and no back key: it is being left for the game
+    // scene (its start button or a quick start).
+    virtual void HoldForSceneChange() = 0;
+    // Whether the live lobby is being left.
+    static bool Leaving() { return Instance && Instance->Held(); }
+
+protected:
+    virtual bool Held() const = 0;
 };
 
 // The game scene's root, as the views, popups and cloud buttons over it see it.

@@ -82,6 +82,7 @@ engine::Routine SuperManager::InitializeData() {
     co_await engine::WaitUntil{idle};
 
     GameData::InitializeData();
+    if (!GameData::ReconcileProgress() && TellProgressReset) TellProgressReset();
     OldDataConverter().ConvertAll();
 
     AppPlatform& platform = AppPlatform::Current();

@@ -5,6 +5,7 @@
 #include "engine/core/Debug.h"
 #include "game/core/PluginController.h"
 #include "game/core/SuperManager.h"
+#include "game/core/SceneRoots.h"
 #include "game/core/StoryScreenCommon.h"
 #include "game/state/GameData.h"
 #include "game/state/ProgressBatch.h"
@@ -69,8 +70,8 @@ bool CheckpointRestart::Rewind(std::int32_t route, std::int32_t checkpoint) {
 }
 
 bool CheckpointRestart::Restart(std::int32_t route, std::int32_t checkpoint, eTransitionType transition) {
-    if (running_) {
-        Debug::LogWarning(Str("Checkpoint restart: a restart is under way; checkpoint ", checkpoint, " is ignored"));
+    if (running_ || LobbySceneRoot::Leaving()) {
+        Debug::LogWarning(Str("Checkpoint restart: a scene change is under way; checkpoint ", checkpoint, " is ignored"));
         return false;
     }
     SuperManager* root = SuperManager::Instance.Get();
@@ -80,6 +81,7 @@ bool CheckpointRestart::Restart(std::int32_t route, std::int32_t checkpoint, eTr
     }
     if (!Rewind(route, checkpoint)) return false;
     if (GameSceneRoot* scene = GameSceneRoot::Instance.Get()) scene->HoldForSceneChange();
+    if (LobbySceneRoot* lobby = LobbySceneRoot::Instance.Get()) lobby->HoldForSceneChange();
     root->StartRoutine(LoadCheckpoint(transition));
     return true;
 }

@@ -132,6 +132,22 @@ std::int32_t GameData::LoadData_ID() {
     return id == 0 ? StartID : id;
 }
 
+bool GameData::ReconcileProgress() {
+    engine::SaveStore& store = Store();
+    auto id = store.Load<std::int32_t>(kID);
+    const bool unreadable = !id && (id.Status().Code() == engine::SaveErrorCode::WrongType ||
+                                    id.Status().Code() == engine::SaveErrorCode::Malformed);
+    if (!unreadable && !store.Lost(SaveLayout::GameData)) return true;
+    Debug::LogError("GameData: the saved progress cannot be recovered; the running conversation is dropped and the story "
+                    "starts again at the opening");
+    engine::SaveBatch batch;
+    batch.Delete(Tagged(SaveLayout::ChatData, 0));
+    batch.Delete(SaveLayout::GameData);
+    Saved(store.Commit(batch), "the reset of the lost progress");
+    InitializeData();
+    return false;
+}
+
 bool GameData::GetCharacterUnlocked(std::int32_t ID) {
     const Character* c = FindCharacter(ID, "GetCharacterUnlocked");
     return c ? c->Unlocked : false;

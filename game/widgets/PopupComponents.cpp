@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/core/SuperManager.h"
+#include "game/state/SaveLayout.h"
 #include "game/widgets/SaveProblemNotice.h"
 #include "game/widgets/UIElement_Button.h"
 #include "game/widgets/UIThreeButtonMessage.h"
@@ -14,6 +15,9 @@ void RegisterPopupComponents() {
     SuperManager::ListenForSaveProblems = [] { SaveProblemNotice::Listen(); };
     SuperManager::AddSaveProblemNotice = [](engine::GameObject& root) {
         if (!root.GetComponent<SaveProblemNotice>()) root.AddComponent<SaveProblemNotice>();
+    };
+    SuperManager::TellProgressReset = [] {
+        SaveProblemNotice::Tell(SaveProblemNotice::ProgressResetText, SaveLayout::GameData);
     };
     auto& registry = engine::ComponentRegistry::Global();
     registry.Register<UIElement_Button>("UIElement_Button")

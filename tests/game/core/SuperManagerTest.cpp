@@ -12,6 +12,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UISystem.h"
+#include "game/state/SaveLayout.h"
+#include "game/widgets/UISingleButtonMessage.h"
 #include "tests/game/scenes/ShellFixture.h"
 
 #if __has_include("game/core/NotificationController.h")
@@ -224,6 +226,42 @@ TEST_F(SuperManagerTest, ACloudSaveLoadKeepsTheLanguageAndItsTexts) {
     EXPECT_EQ(Loading()->UIElement_Text->GetText(), "Tap to continue");
     EXPECT_EQ(RootCount(), 1);
 }
+
+// Progress that cannot be recovered (its node stored as a text with a sound checksum,
+// or its file and the file's copy damaged) is not replayed from the opening under a
+// later chapter's conversation: the start-up drops that conversation and tells the
+// player, once the texts are there.
+class UnrecoverableProgressStartTest : public ShellTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(UnrecoverableProgressStartTest, IsToldAndTakesItsConversationWithIt) {
+    const std::string id = SaveLayout::Tagged(SaveLayout::GameData, "ID");
+    ASSERT_TRUE(GameData::Store().Save(id, 20000104));
+    ASSERT_TRUE(GameData::Store().Save(id, 20000105));
+    ASSERT_TRUE(GameData::SaveData_ChatData(0, {{20000100, true}, {20000105, false}}));
+    if (std::string(GetParam()) == "node as text") {
+        ASSERT_TRUE(GameData::Store().Save(id, std::string("20000105")));
+    } else {
+        for (const char* name : {"Data_GameData.txt", "Data_GameData.txt.bak"}) {
+            const auto file = folder.Path() / "save" / name;
+            std::vector<std::uint8_t> bytes = testing_support::ReadBytes(file);
+            bytes[bytes.size() / 2] ^= 0x5a;
+            testing_support::WriteBytes(file, bytes);
+        }
+    }
+    GameData::Store().DropCache();
+    Start();
+    engine::Debug::Capture quiet;
+    RunUntilTouchable();
+    harness.Step();
+    EXPECT_TRUE(GameData::LoadData_ChatData(0).empty());
+    EXPECT_EQ(GameData::Data_ID(), GameData::StartID);
+    std::vector<UISingleButtonMessage*> popups;
+    SuperManager::Instance->GetGameObject().GetComponentsInChildren(popups);
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(popups[0]->Text_Main->GetText(), "#48");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, UnrecoverableProgressStartTest, ::testing::Values("node as text", "file and copy damaged"));
 
 TEST_F(SuperManagerTest, MissingTablesStillEndAtTheTouchableScreen) {
     Start("en");

@@ -84,6 +84,8 @@ const std::multimap<std::int32_t, Control>& Controls() {
         {41, {kOne, "Background/Message", Fit::Grows}},
         {42, {kOne, "Background/Message", Fit::Grows}},
         {43, {kOne, "Background/Message", Fit::Grows}},
+        {47, {kOne, "Background/Message", Fit::Grows}},
+        {48, {kOne, "Background/Message", Fit::Grows}},
         {63, {kContent, "Panel/LogCaption"}},
         {65, {kContent, "Panel/CheckpointCaption"}},
         {85, {kPanel, "Viewport/Content/Cloud/Button_Save/Label"}},
