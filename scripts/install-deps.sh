@@ -9,7 +9,7 @@ set_name="${1:-test}"
 packages=(
   cmake ninja-build g++ ccache pkg-config
   nlohmann-json3-dev
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libicu-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libasound2-dev libicu-dev
   libharfbuzz-dev libfreetype-dev
   fonts-noto-core fonts-noto-cjk
   libcurl4-openssl-dev libssl-dev openssl libcpp-httplib-dev libsqlite3-dev

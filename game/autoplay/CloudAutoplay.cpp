@@ -8,6 +8,8 @@
 #include "game/cloud/UISaveButtonView.h"
 #include "game/scenes/GameSceneUIController.h"
 #include "game/scenes/LobbySceneUIController.h"
+#include "game/scenes/PrologueViewUIController.h"
+#include "game/scenes/UITabBarView.h"
 #include "game/widgets/SettingViewUIController.h"
 #include "game/core/StoryScreenCommon.h"
 #include "game/widgets/UIElement_Button.h"
@@ -68,9 +70,23 @@ void CloudAutoplay::AfterFrame() {
     switch (step_) {
         case Step::Open: {
             if (!SceneReady(engine_)) return;
+            // A chapter's prologue lies over the tabs: it is tapped away first, as a player
+            // would, so that the settings and the cloud's popups show over the game.
+            if (PrologueViewUIController* prologue = PrologueViewUIController::Instance.Get()) {
+                if (prologue->Button_Continue && prologue->Button_Continue->IsInteractable()) {
+                    prologue->Button_Continue->OnClick.Invoke();
+                }
+                return;
+            }
             report_("> settings");
             if (GameSceneUIController* game = GameSceneUIController::Instance.Get()) {
-                game->ShowSelectedView(eSelectedViewportType::SETTINTGVIEW);
+                // Through the tab bar, as a tap would, so that the bar marks the tab too.
+                auto* tabs = game->GetGameObject().GetComponentInChildren<UITabBarView>();
+                if (tabs && tabs->Button_ShowSettingView) {
+                    tabs->Button_ShowSettingView->Press();
+                } else {
+                    game->ShowSelectedView(eSelectedViewportType::SETTINTGVIEW);
+                }
             } else if (SettingViewUIController* settings = SettingViewUIController::Instance.Get()) {
                 settings->ShowWindow();
             }

@@ -1,6 +1,6 @@
 #pragma once
-// The cloud part of an autoplay run: opens the settings (the game scene's tab, or the
-// lobby's window), presses the cloud save or load button, confirms a load, and reports
+// The cloud part of an autoplay run: taps away a chapter's prologue, opens the settings
+// (the game scene's tab, or the lobby's window), presses the cloud save or load button, confirms a load, and reports
 // the result popup's text with its code name:
 //   > settings
 //   > cloud download

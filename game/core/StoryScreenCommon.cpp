@@ -3,12 +3,19 @@
 #include "engine/core/Debug.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
+#include "game/core/AppPlatform.h"
 #include "game/core/RootUIController.h"
 #include "game/core/SoundController.h"
 #include "game/localisation/LanguageManager.h"
 #include "game/core/GlobalFont.h"
 
 namespace quorvel {
+
+std::int32_t ContinuePromptText() {
+    constexpr std::int32_t kTap = 1;
+    constexpr std::int32_t kClick = 21;
+    return AppPlatform::Current().PointsWithMouse ? kClick : kTap;
+}
 
 std::string ScreenText(std::int32_t id) {
     if (!LanguageManager::Instance) {

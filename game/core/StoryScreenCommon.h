@@ -34,6 +34,9 @@ inline void SetGameSceneFocus(bool focus) {
     if (GameSceneRoot* scene = GameSceneRoot::Instance.Get()) detail::CallComponentFocus(*scene, focus);
 }
 
+// The id of the prompt under a screen that waits for the player: "Click to continue" where
+// the player points with a mouse (AppPlatform), else "Tap to continue".
+std::int32_t ContinuePromptText();
 // The text of an id in the current language; empty (logged) before any language loads.
 std::string ScreenText(std::int32_t id);
 // Gives the label the global font and the text; nothing for a missing label (logged).

@@ -4,7 +4,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
-#include "game/localisation/LocalNumber.h"
 #include "game/core/StoryScreenCommon.h"
 
 namespace quorvel {
@@ -23,7 +22,5 @@ engine::GameObject* SceneCanvas(engine::Engine& engine) {
     if (!canvas) engine::Debug::LogError("The active scene has no canvas for windows and popups");
     return canvas ? &canvas->GetGameObject() : nullptr;
 }
-
-std::string FormatText(std::string text, std::int32_t number) { return WithLocalNumber(std::move(text), number); }
 
 }  // namespace quorvel

@@ -20,8 +20,6 @@
 namespace quorvel {
 namespace {
 
-// The first node of chapter 1 opens the lobby; a later one resumes the conversation.
-constexpr std::int32_t kLobbyNode = 20000100;
 // Seconds after the scene's set-up: the lobby's opening sequence or the game scene's
 // fade-in is over; then each view has opened.
 constexpr double kFirstStep = 2.5;
@@ -92,7 +90,7 @@ std::optional<ShowcaseScript> CollectionShowcase(std::string_view name) {
     } else {
         return std::nullopt;
     }
-    const std::int32_t node = script.Scene == ShowcaseScene::Lobby ? kLobbyNode : kShowcaseChapterOneNode;
+    const std::int32_t node = script.Scene == ShowcaseScene::Lobby ? kShowcaseLobbyNode : kShowcaseChapterOneNode;
     script.Seed = [node] { SeedFinishedPlayer(node); };
     return script;
 }

@@ -1,11 +1,12 @@
 // The settings of a player in chapter 1: the settings tab ("settings"), then also its
-// language list ("settings-languages").
+// language list ("settings-languages") or its credits window ("settings-credits").
 
-#include "game/widgets/UILanguageDropdownView.h"
+#include "game/scenes/CreditViewUIController.h"
 #include "game/scenes/UITabBarView.h"
 #include "game/showcases/ShowcaseRunner.h"
 #include "game/state/GameData.h"
 #include "game/widgets/SettingViewUIController.h"
+#include "game/widgets/UILanguageDropdownView.h"
 
 namespace quorvel {
 namespace {
@@ -23,14 +24,19 @@ void OpenLanguageList(engine::Engine&) {
     }
 }
 
+void OpenCredits(engine::Engine&) {
+    if (CreditViewUIController* credits = CreditViewUIController::Instance.Get()) credits->ShowUI();
+}
+
 }  // namespace
 
 std::optional<ShowcaseScript> SettingShowcase(std::string_view name) {
-    if (name != "settings" && name != "settings-languages") return std::nullopt;
+    if (name != "settings" && name != "settings-languages" && name != "settings-credits") return std::nullopt;
     ShowcaseScript script;
     script.Seed = [] { GameData::Data_ID_Save(kShowcaseChapterOneNode); };
     script.Steps = {{kOpenTab, PressGameSceneTab(&UITabBarView::Button_ShowSettingView)}};
     if (name == "settings-languages") script.Steps.push_back({kOpenList, OpenLanguageList});
+    if (name == "settings-credits") script.Steps.push_back({kOpenList, OpenCredits});
     return script;
 }
 

@@ -42,6 +42,8 @@ struct ShowcaseScript {
 
 // A node of chapter 1 past its prologue, so the game scene resumes the conversation.
 inline constexpr std::int32_t kShowcaseChapterOneNode = 20000105;
+// The first node of chapter 1, which opens the lobby.
+inline constexpr std::int32_t kShowcaseLobbyNode = 20000100;
 
 // A step's action: presses the game scene's tab button (through the tab bar, which
 // marks the tab as the current one); nothing outside the game scene.

@@ -2,7 +2,9 @@
 # Runs the game executable headless on the built content: a usage error exits 2, a
 # run to the ready loading screen writes its frame as a PNG and exits 0, and the
 # device identifier it made is kept for the next run, and the log file holds what the
-# settings files hold wrong; an autoplay run presses a save problem's message.
+# settings files hold wrong; an autoplay run presses a save problem's message. A run in a
+# window (the display library's dummy driver) on a machine without a sound card stays
+# silent and says so in one log line, with nothing on standard error.
 set -euo pipefail
 game="$1"
 work="$(mktemp -d)"
@@ -36,4 +38,13 @@ out="$("$game" --headless --lang en --autoplay first --until dream --save-dir "$
   --config-dir "$work/english" --state-dir "$work/state")" || { echo "the autoplay run under a save problem did not end at the dream"; exit 1; }
 [[ "$(echo "$out" | head -1)" == "== message: "*"starts again from the beginning"* ]] || { echo "no save-problem message first: $(echo "$out" | head -1)"; exit 1; }
 [[ "$(echo "$out" | grep -c '^10000100 ')" -eq 1 ]] || { echo "the opening line is not shown exactly once"; exit 1; }
+# No sound card: ALSA is given an empty configuration, so that it finds no device here
+# whatever the machine has.
+: > "$work/no-cards.conf"
+SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH="$work/no-cards.conf" "$game" --lang en \
+  --save-dir "$work/silent" --config-dir "$work/silent" --state-dir "$work/silent" --frames 5 \
+  --screenshot "$work/silent.png" 2> "$work/silent.err"
+[[ ! -s "$work/silent.err" ]] || { echo "a run without a sound card printed on standard error:"; cat "$work/silent.err"; exit 1; }
+sound="$(grep -ci 'sound' "$work/silent/quorvel.log" || true)"
+[[ "$sound" == 1 ]] || { echo "a run without a sound card logged $sound lines about sound, not one:"; cat "$work/silent/quorvel.log"; exit 1; }
 echo "ok"

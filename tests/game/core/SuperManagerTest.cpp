@@ -11,6 +11,7 @@
 #include "game/core/PluginController.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 #include "game/state/SaveLayout.h"
 #include "game/widgets/UISingleButtonMessage.h"
@@ -139,6 +140,23 @@ TEST_F(SuperManagerTest, AStoredLanguageAndSpeedAreNeverOverwritten) {
     EXPECT_EQ(UserData::LanguageSetting(), Language::Ger);
     EXPECT_FLOAT_EQ(UserData::GameSpeed(), 0.8f);
     EXPECT_EQ(source.Requested.back(), "/data/Multilingual_Ger.bytes");
+}
+
+// The ready loading screen names the game, and its prompt names the player's pointer: a
+// desktop clicks, a phone taps.
+TEST_F(SuperManagerTest, TheLoadingScreenShowsTheGamesNameAndSaysClickWhereThePlayerPointsWithAMouse) {
+    source.Files["/data/Multilingual_Eng.bytes"] =
+        testing_support::TableBytes().TextRecord(1, "Tap to continue").TextRecord(21, "Click to continue");
+    AppPlatform::Current().PointsWithMouse = true;
+    Start("en");
+    RunUntilTouchable();
+    ASSERT_TRUE(Touchable());
+    EXPECT_EQ(Loading()->UIElement_Text->GetText(), "Click to continue");
+    engine::GameObject* name = harness.Find("LoadingScene/SafeArea/Title");
+    ASSERT_NE(name, nullptr) << "the loading screen does not name the game";
+    EXPECT_TRUE(name->ActiveInHierarchy());
+    ASSERT_NE(name->GetComponent<engine::Text>(), nullptr);
+    EXPECT_EQ(name->GetComponent<engine::Text>()->GetText(), "QUORVEL");
 }
 
 // A damaged preference, or a value a newer build stored.

@@ -99,6 +99,7 @@ TEST_F(TimelineContentViewTest, ARouteShowsItsChapterTitleLogButtonAndOneButtonP
     EXPECT_FALSE(Content().OnClick_Close());
     ASSERT_TRUE(GameData::SaveData_ChatData(1000, {{10000100, false}}));
     Content().ShowContent(1000);
+    EXPECT_EQ(Content().Text_Date->GetText(), "Prologue") << "the opening chapter is never chapter 0";
     EXPECT_TRUE(Content().Button_ShowLog->IsInteractable());
     EXPECT_TRUE(ButtonShown(0));
     EXPECT_FALSE(ButtonShown(1));
