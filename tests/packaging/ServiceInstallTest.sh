@@ -3,8 +3,8 @@
 # as installed here: the keys file is root's alone and both settings files are
 # conffiles, the unit passes `systemd-analyze verify`, and the installed executable,
 # started as the unit starts it (its command line, settings file, credential, state
-# folder, umask and a user of its own; the port moved to a free one, as an operator
-# edits service.conf), answers /health and stops on SIGTERM within the unit's bound;
+# folder, umask and a user of its own; the port moved to one the system picks, as an
+# operator edits service.conf), answers /health and stops on SIGTERM within the unit's bound;
 # then the same with the database line switched to PostgreSQL (QUORVEL_TEST_POSTGRES_URL,
 # from tests/tools/cloud/with-postgres.sh).
 #
@@ -116,7 +116,8 @@ start_as_unit() {
     kill -0 "$pid" 2>/dev/null || fail "the service exited at start"
     sleep 0.1
   done
-  grep -q "^listening on 127.0.0.1:$port" "$work/out" || fail "the service did not listen on 127.0.0.1:$port"
+  port="$(sed -n 's/^listening on 127\.0\.0\.1:\([0-9]*\)$/\1/p' "$work/out")"
+  [ -n "$port" ] && [ "$port" != 0 ] || fail "the service did not listen on 127.0.0.1"
 }
 
 # health DATABASE: /health answers 200, ok, on that kind of database.
@@ -144,10 +145,10 @@ stop_within_bound() {
   echo "ok: stopped on SIGTERM in $elapsed_ms ms"
 }
 
-# As packaged, on a free port (as an operator edits service.conf): SQLite in the state folder.
-port="$(shuf -i 20000-60000 -n 1)"
-while (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; do port="$(shuf -i 20000-60000 -n 1)"; done
-sed -i "s/^QUORVEL_CLOUD_PORT=.*/QUORVEL_CLOUD_PORT=$port/" "$conf"
+# As packaged, on a port of the system's choosing (as an operator edits service.conf;
+# the service prints the one it took): SQLite in the state folder.
+sed -i "s/^QUORVEL_CLOUD_PORT=.*/QUORVEL_CLOUD_PORT=0/" "$conf"
+port=""
 start_as_unit
 health sqlite
 [ "$(stat -c '%u %a' "$state/cloud.db")" = "$uid 600" ] ||
