@@ -43,6 +43,7 @@
 #include "game/autoplay/CloudAutoplay.h"
 #include "game/scenes/LobbySceneUIController.h"
 #include "game/cloud/ApiConfig.h"
+#include "game/cloud/CloudIdentity.h"
 #include "game/scenes/ShellComponents.h"
 #include "game/showcases/Showcases.h"
 #include "game/state/GameData.h"
@@ -406,6 +407,8 @@ int Run(const AppOptions& options) {
     // The log first, so that what the settings files hold wrong reaches it.
     KeepLogFile(engine.Folders().State, options.Log || engine::Debug::IsEnabled());
     ApiConfig::Current() = ApiConfig::Load(engine.Folders().Config);
+    CloudIdentity::Folder() = engine.Folders().Config;
+    CloudIdentity::Current() = CloudIdentity::Load(engine.Folders().Config);
     SetUpPlatform(engine, options);
 
     RegisterShellComponents();

@@ -162,8 +162,13 @@ struct SdlWindow::Impl {
                     if (e.key.keysym.sym == SDLK_AC_BACK) input.QueueKey(Key::Back, down);
                     if (e.key.keysym.sym == SDLK_RETURN) input.QueueKey(Key::Return, down);
                     if (e.key.keysym.sym == SDLK_SPACE) input.QueueKey(Key::Space, down);
+                    if (e.key.keysym.sym == SDLK_BACKSPACE) input.QueueKey(Key::Backspace, down);
+                    const bool paste = (e.key.keysym.sym == SDLK_v && (e.key.keysym.mod & KMOD_CTRL) != 0) ||
+                                       (e.key.keysym.sym == SDLK_INSERT && (e.key.keysym.mod & KMOD_SHIFT) != 0);
+                    if (paste) input.QueueKey(Key::Paste, down);
                     break;
                 }
+                case SDL_TEXTINPUT: input.QueueText(e.text.text); break;
                 default: break;
             }
         }
@@ -207,6 +212,14 @@ SdlWindow::SdlWindow(Engine& engine, const WindowSettings& settings) : impl_(std
         return;
     }
     impl_->Resize();
+    Clipboard& clipboard = Clipboard::Of(engine);
+    clipboard.Reader = [] {
+        char* text = SDL_GetClipboardText();
+        std::string copy = text ? text : "";
+        SDL_free(text);
+        return copy;
+    };
+    clipboard.Writer = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); };
     impl_->FrameRate = std::max(1, settings.FrameRate);
     if (settings.KeepScreenOn) SDL_DisableScreenSaver();
     if (settings.Sound) {
@@ -217,6 +230,9 @@ SdlWindow::SdlWindow(Engine& engine, const WindowSettings& settings) : impl_(std
 }
 
 SdlWindow::~SdlWindow() {
+    Clipboard& clipboard = Clipboard::Of(impl_->Owner);
+    clipboard.Reader = {};
+    clipboard.Writer = {};
     if (impl_->Sizes && impl_->PlayerSize) impl_->Sizes->Save(*impl_->PlayerSize);
     if (impl_->Texture) SDL_DestroyTexture(impl_->Texture);
     if (impl_->Renderer) SDL_DestroyRenderer(impl_->Renderer);
