@@ -21,6 +21,7 @@
 
 #include "app/AppOptions.h"
 #include "app/DeviceInformation.h"
+#include "app/InstalledData.h"
 #include "app/preview/LivePreview.h"
 #include "app/UrlOpener.h"
 #include "engine/core/Debug.h"
@@ -50,6 +51,9 @@
 
 #ifndef QUORVEL_VERSION
 #define QUORVEL_VERSION "0.0.0"
+#endif
+#ifndef QUORVEL_INSTALLED_DATA_RELATIVE
+#define QUORVEL_INSTALLED_DATA_RELATIVE "../share/games/quorvel"
 #endif
 #ifndef QUORVEL_APP_IDENTIFIER
 #define QUORVEL_APP_IDENTIFIER "quorvel"
@@ -360,9 +364,17 @@ void KeepLogFile(const std::string& stateFolder, bool standardError) {
 
 int Run(const AppOptions& options) {
     if (options.Log) engine::Debug::EnableStandardError();
+    // Installed, the read-only files sit under the executable's own prefix; the
+    // environment and the flags still override them.
+    if (auto installed = FindInstalledData(RunningExecutable(), QUORVEL_INSTALLED_DATA_RELATIVE)) {
+        engine::DataFolder::SetLocation(installed->Data);
+        engine::Resources::SetFolder(installed->Resources);
+    }
     engine::DataFolder::ApplyEnvironment();
     engine::Resources::ApplyEnvironment();
     if (!options.DataDir.empty()) engine::DataFolder::SetLocation(options.DataDir);
+    engine::Debug::Log(engine::Str("Tables from ", engine::DataFolder::Location(), ", resources from ",
+                                   engine::Resources::Folder()));
 
     // Made before the engine, so it is removed only after the engine is gone.
     std::optional<ScratchFolder> scratch;

@@ -13,7 +13,7 @@ packages=(
   libharfbuzz-dev libfreetype-dev libpng-dev
   fonts-noto-core fonts-noto-cjk
   libcurl4-openssl-dev libssl-dev openssl libcpp-httplib-dev libsqlite3-dev
-  libpq-dev libpqxx-dev libboost-dev libsodium-dev
+  libpq-dev libpqxx-dev libboost-dev libsodium-dev libsystemd-dev
 )
 case "$set_name" in
   play) ;;
@@ -22,6 +22,7 @@ case "$set_name" in
       libgtest-dev libgmock-dev libbenchmark-dev
       graphviz imagemagick librsvg2-bin sox libsox-fmt-all
       postgresql haproxy
+      dpkg-dev lintian desktop-file-utils appstream help2man systemd
     ) ;;
   *) echo "install-deps.sh: unknown set '$set_name' (play or test)" >&2; exit 2 ;;
 esac

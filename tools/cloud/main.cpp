@@ -13,6 +13,7 @@
 #include "tools/cloud/HttpServer.h"
 #include "tools/cloud/ServiceLog.h"
 #include "tools/cloud/ServiceOptions.h"
+#include "tools/cloud/SystemdNotify.h"
 
 #ifndef QUORVEL_CLOUD_GAME_SERVICE_ID
 #define QUORVEL_CLOUD_GAME_SERVICE_ID ""
@@ -83,6 +84,7 @@ void ServiceReady(const ServiceOptions& options, GameDataStore& store, int port)
                                   {"tls", !options.CertFile.empty()}});
     std::printf("listening on %s:%d\n", options.Listen.c_str(), port);
     std::fflush(stdout);
+    NotifyReady("listening on " + options.Listen + ":" + std::to_string(port));
 }
 
 int Run(const ServiceOptions& options) {
