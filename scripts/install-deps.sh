@@ -13,7 +13,13 @@ packages=(
   graphviz imagemagick librsvg2-bin sox libsox-fmt-all
   libcurl4-openssl-dev libssl-dev openssl libcpp-httplib-dev libsqlite3-dev
   libpq-dev libpqxx-dev postgresql
+  # The web build: the compiler, the tools that fetch and unpack Debian's source packages of
+  # the libraries it compiles for the browser, and the browser its tests drive.
+  emscripten dpkg-dev xz-utils bzip2 chromium
 )
+# npm installs the browser driver of the web tests; a machine whose Node.js already brings
+# npm keeps it (Debian's npm package cannot sit beside another distribution of Node.js).
+if ! command -v npm >/dev/null 2>&1; then packages+=(npm); fi
 # Callers add what only they need (scripts/fuzz.sh: the clang toolchain and libFuzzer).
 if [ -n "${QUORVEL_EXTRA_PACKAGES:-}" ]; then
   read -r -a extra <<<"$QUORVEL_EXTRA_PACKAGES"
