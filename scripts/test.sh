@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the project under AddressSanitizer and UndefinedBehaviorSanitizer and runs
-# every test through CTest. Findings of either sanitizer fail the run.
+# every test through CTest, then builds the browser page and runs its tests in headless
+# Chromium. Findings of either sanitizer fail the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
@@ -8,3 +9,11 @@ jobs=$(nproc)
 cmake --preset asan
 cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs"
+
+# The browser page: built with the asan build's tables, then driven in the system's
+# headless Chromium against the desktop executable's runs.
+# The libraries' builds are make and configure runs that gain little past 8 jobs.
+web_jobs=$(( jobs < 8 ? jobs : 8 ))
+QUORVEL_SKIP_DEPS=1 QUORVEL_WEB_TABLES=build/asan/data ./scripts/web.sh --jobs "$web_jobs"
+(cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+QUORVEL_GAME="$PWD/build/asan/app/quorvel" QUORVEL_DATA_DIR="$PWD/build/asan/data" node --test --test-concurrency=1 tests/web/

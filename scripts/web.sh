@@ -7,6 +7,7 @@
 #
 # The page's tables come from the desktop release build (build/release/data), which is
 # built first; its fonts are the Debian fonts the game's font descriptors name.
+# QUORVEL_JOBS sets the jobs (default 4), QUORVEL_WEB_CACHE the libraries' cache.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -28,9 +29,15 @@ prefix=$(./scripts/web/libraries.sh --jobs "$jobs")
 source scripts/web/toolchain.sh
 quorvel_web_toolchain "${QUORVEL_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/quorvel-web}"
 
-# The tables, compiled by the desktop build's table tool.
-cmake --preset release >/dev/null
-cmake --build --preset release --target quorvel_content -j "$jobs"
+# The tables, compiled by the desktop build's table tool (QUORVEL_WEB_TABLES: a data
+# folder some other desktop build made).
+tables=${QUORVEL_WEB_TABLES:-}
+if [ -z "$tables" ]; then
+  cmake --preset release >/dev/null
+  cmake --build --preset release --target quorvel_content -j "$jobs"
+  tables="$root/build/release/data"
+fi
+tables=$(cd "$tables" && pwd)
 
 # The font files the descriptors name, from the system's fonts.
 fonts="$root/build/web-fonts"
@@ -45,7 +52,7 @@ done
 out="$root/build/web"
 mkdir -p "$out"
 emcmake cmake -S . -B build/web-build -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DQUORVEL_WEB_PREFIX="$prefix" -DQUORVEL_WEB_DATA="$root/build/release/data" \
+  -DQUORVEL_WEB_PREFIX="$prefix" -DQUORVEL_WEB_DATA="$tables" \
   -DQUORVEL_WEB_FONTS="$fonts" -DQUORVEL_WEB_OUTPUT="$out" >/dev/null
 cmake --build build/web-build -j "$jobs"
 echo "web: the page is in build/web/ ($(du -sh "$out" | cut -f1)); serve it with: scripts/web.sh serve"

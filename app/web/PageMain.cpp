@@ -78,6 +78,7 @@ bool IsPageUrl(const std::string& url) {
 
 struct Page {
     AppOptions Options;
+    bool PageSaves = false;
     std::optional<ScratchFolder> Scratch;
     engine::Engine Engine;
     std::unique_ptr<engine::BrowserWindow> Window;
@@ -86,6 +87,7 @@ struct Page {
     std::uint64_t Changes = 0;
     double SinceSync = 0;
     bool StorageFailing = false;
+    std::optional<int> FinishCode;
 };
 
 Page* page = nullptr;
@@ -120,18 +122,27 @@ void KeepStorage(Page& p, double seconds) {
 
 void HearStorage(bool ok, const std::string& error) {
     if (!page) return;
-    engine::SaveNotice notice;
-    notice.Kind = ok ? engine::SaveNoticeKind::WriteSucceeded : engine::SaveNoticeKind::WriteFailed;
-    notice.Message = ok ? "the browser's storage was written" : "the browser's storage cannot be written: " + error;
     // The notice is told once per run of failures, as for a disk.
-    if (ok == !page->StorageFailing) return;
-    page->StorageFailing = !ok;
-    SaveProblemNotice::Hear(notice);
+    if (ok == page->StorageFailing) {
+        page->StorageFailing = !ok;
+        engine::SaveNotice notice;
+        notice.Kind = ok ? engine::SaveNoticeKind::WriteSucceeded : engine::SaveNoticeKind::WriteFailed;
+        notice.Message = ok ? "the browser's storage was written" : "the browser's storage cannot be written: " + error;
+        SaveProblemNotice::Hear(notice);
+    }
+    if (page->FinishCode && !engine::BrowserStorage::Busy()) quorvel_page_state("finished", *page->FinishCode);
 }
 
+// The run is over; a run that keeps its progress in the page's storage is over once
+// the storage holds it.
 void Finish(int code) {
     std::cout.flush();
-    quorvel_page_state("finished", code);
+    if (page->Scratch) {
+        quorvel_page_state("finished", code);
+        return;
+    }
+    page->FinishCode = code;
+    engine::BrowserStorage::Sync();
 }
 
 // One animation frame. Autoplay and held-frame runs step the virtual clock as fast as the
@@ -165,7 +176,6 @@ bool RunFrame(double seconds) {
     p.Window->Present();
     if (!p.Scratch) KeepStorage(p, seconds);
     if (p.Engine.QuitRequested()) {
-        if (!p.Scratch) engine::BrowserStorage::Sync();
         Finish(0);
         return false;
     }
@@ -182,7 +192,7 @@ void Start(bool storageReady) {
     folders.Data = std::string(kStorageFolder) + "/save";
     folders.Config = std::string(kStorageFolder) + "/config";
     folders.State = std::string(kStorageFolder) + "/state";
-    if (p.Options.Autoplay) {
+    if (p.Options.Autoplay && !p.PageSaves) {
         p.Scratch.emplace("autoplay");
         if (!UseScratchFolders(folders, p.Options, *p.Scratch)) {
             std::cerr << "quorvel: cannot make a temporary folder for the autoplay run\n";
@@ -245,6 +255,7 @@ int main() {
     if (parsed.Options.Log) engine::Debug::EnableStandardError();
     page = new Page{};
     page->Options = parsed.Options;
+    page->PageSaves = arguments.PageSaves;
     engine::BrowserStorage::Mount(kStorageFolder, Start);
     return 0;
 }

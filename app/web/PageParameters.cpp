@@ -13,9 +13,9 @@ struct Parameter {
 };
 
 // "frames" holds the page on frame N for a capture; its screenshot is the canvas.
-constexpr std::array<Parameter, 10> kParameters{{
+constexpr std::array<Parameter, 11> kParameters{{
     {"lang", true}, {"autoplay", true}, {"until", true}, {"restart-checkpoint", true}, {"read-log", true},
-    {"open", true}, {"dev-show", true}, {"frames", true}, {"log", false}, {"help", false},
+    {"open", true}, {"dev-show", true}, {"frames", true}, {"log", false}, {"help", false}, {"saves", true},
 }};
 
 int HexValue(char c) {
@@ -77,6 +77,14 @@ PageArguments ArgumentsFromQuery(std::string_view query) {
         if (!known->TakesValue && value && !value->empty()) {
             result.Error = "the page parameter \"" + *name + "\" takes no value";
             return result;
+        }
+        if (*name == "saves") {
+            if (*value != "page") {
+                result.Error = "the page parameter \"saves\" takes page, not \"" + *value + "\"";
+                return result;
+            }
+            result.PageSaves = true;
+            continue;
         }
         result.Arguments.push_back("--" + *name);
         if (known->TakesValue) result.Arguments.push_back(*value);

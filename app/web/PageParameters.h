@@ -12,6 +12,10 @@ namespace quorvel {
 
 struct PageArguments {
     std::vector<std::string> Arguments;
+    // "saves=page": an autoplay run keeps its progress in the page's storage, as the
+    // executable's does with --save-dir, --config-dir and --state-dir, instead of in a
+    // scratch folder (the page's own option, for reading on from a saved point).
+    bool PageSaves = false;
     // Why the query was refused; empty when it was taken.
     std::string Error;
 };

@@ -39,7 +39,7 @@ if [ -f "$prefix/.complete" ]; then echo "$prefix"; exit 0; fi
 
 work="$cache/work-$key"
 log="$cache/build-$key.log"
-rm -rf "$work" "$prefix"
+# A build that stopped part way resumes after the last library it installed.
 mkdir -p "$work/src" "$work/get" "$prefix"
 echo "web libraries: building into $prefix (log: $log)" >&2
 exec 3>&1 >>"$log" 2>&1
@@ -79,7 +79,7 @@ for s in "${sources[@]}"; do
     (cd "$work/get/$name" && apt-get "${apt_options[@]}" source --download-only -q "$name")
   fi
   dsc=$(ls "$work/get/$name"/*.dsc)
-  dpkg-source --no-check -x "$dsc" "$work/src/$name"
+  [ -d "$work/src/$name" ] || dpkg-source --no-check -x "$dsc" "$work/src/$name"
   srcdir[$name]="$work/src/$name"
 done
 echo "sources unpacked" >&2
@@ -87,33 +87,42 @@ echo "sources unpacked" >&2
 export PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig:$prefix/share/pkgconfig"
 export PKG_CONFIG_PATH=
 flags="-O2"
+built() { [ -f "$work/done-$1" ]; }
 cmake_lib() {  # NAME SOURCE [cmake options...]
   local name=$1 src=$2; shift 2
+  built "$name" && return 0
   echo "building $name" >&2
   emcmake cmake -S "$src" -B "$work/build/$name" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
     -DBUILD_SHARED_LIBS=OFF -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" "$@"
   cmake --build "$work/build/$name" -j "$jobs"
   cmake --install "$work/build/$name"
+  touch "$work/done-$name"
 }
 
 cmake_lib nlohmann-json "${srcdir[nlohmann-json3]}" -DJSON_BuildTests=OFF -DJSON_Install=ON
 # zlib's CMake build wants Windows files that Debian's source leaves out; its own
 # configure script builds the static library alone.
-echo "building zlib" >&2
-cp -a "${srcdir[zlib]}" "$work/build/zlib"
-(cd "$work/build/zlib" && CFLAGS="$flags" emconfigure ./configure --static --prefix="$prefix" &&
-  emmake make -j "$jobs" libz.a && emmake make install)
+built zlib || {
+  echo "building zlib" >&2
+  rm -rf "$work/build/zlib" && cp -a "${srcdir[zlib]}" "$work/build/zlib"
+  (cd "$work/build/zlib" && CFLAGS="$flags" emconfigure ./configure --static --prefix="$prefix" &&
+    emmake make -j "$jobs" libz.a && emmake make install)
+  touch "$work/done-zlib"
+}
 # OpenSSL's cipher and digest library, which the cloud protocol's encryption uses; no
 # assembly, threads, sockets or programs.
+built openssl || {
 echo "building OpenSSL" >&2
-cp -a "${srcdir[openssl]}" "$work/build/openssl"
+rm -rf "$work/build/openssl" && cp -a "${srcdir[openssl]}" "$work/build/openssl"
 (cd "$work/build/openssl" && CFLAGS="$flags" emconfigure ./Configure linux-generic32 no-asm no-threads no-shared \
   no-dso no-engine no-afalgeng no-async no-sock no-tests no-ui-console \
   --prefix="$prefix" --libdir=lib &&
   sed -i 's|^CROSS_COMPILE=.*$|CROSS_COMPILE=|' Makefile &&
   emmake make -j "$jobs" build_generated && emmake make -j "$jobs" libcrypto.a &&
   mkdir -p "$prefix/include" "$prefix/lib" && cp -r include/openssl "$prefix/include/" && cp libcrypto.a "$prefix/lib/")
+touch "$work/done-openssl"
+}
 cmake_lib libpng "${srcdir[libpng1.6]}" -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF \
   -DZLIB_ROOT="$prefix" -DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include"
 cmake_lib freetype "${srcdir[freetype]}" -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_BROTLI=ON -DFT_DISABLE_HARFBUZZ=ON \
@@ -123,15 +132,17 @@ cmake_lib harfbuzz "${srcdir[harfbuzz]}" -DHB_HAVE_FREETYPE=ON -DHB_HAVE_ICU=OFF
   -DHB_HAVE_GOBJECT=OFF -DHB_BUILD_SUBSET=OFF -DHB_BUILD_UTILS=OFF
 # The CMake builds of libogg and libvorbis read type sizes from a test program, which a
 # cross build cannot run; their configure scripts work them out at compile time. Their
-# copies of config.sub predate the WebAssembly target, so the build calls itself a 32-bit
-# Linux host (the same type sizes); the compiler wrapper's variables pick the tools.
-cross_host=i686-pc-linux-gnu
+# copies of config.sub predate the emscripten system name, so the host is named as a
+# WebAssembly Linux; the compiler wrapper's variables pick the tools.
+cross_host=wasm32-unknown-linux
 configure_lib() {  # NAME SOURCE [configure options...]
   local name=$1 src=$2; shift 2
+  built "$name" && return 0
   echo "building $name" >&2
-  cp -a "$src" "$work/build/$name"
+  rm -rf "$work/build/$name" && cp -a "$src" "$work/build/$name"
   (cd "$work/build/$name" && CFLAGS="$flags" emconfigure ./configure --host="$cross_host" \
     --prefix="$prefix" --enable-static --disable-shared "$@" && emmake make -j "$jobs" && emmake make install)
+  touch "$work/done-$name"
 }
 configure_lib libogg "${srcdir[libogg]}"
 configure_lib libvorbis "${srcdir[libvorbis]}" --with-ogg="$prefix" --disable-docs --disable-examples --disable-oggtest
@@ -149,6 +160,7 @@ cmake_lib SDL2_mixer "${srcdir[libsdl2-mixer]}" -DSDL2_DIR="$prefix/lib/cmake/SD
 # data). Debian's source carries the data as one prebuilt package; its native icupkg cuts
 # that to the items icu-data-items.txt keeps (the break iterators and the locales of the
 # game's twelve languages), and the cross build compiles the cut package into its library.
+built icu || {
 echo "building ICU" >&2
 icu_src="${srcdir[icu]}/source"
 mkdir -p "$work/build/icu-native" "$work/build/icu"
@@ -168,6 +180,8 @@ unset LD_LIBRARY_PATH
   --disable-tests --disable-samples --disable-extras --disable-icuio --disable-layoutex --disable-tools \
   --with-data-packaging=static --prefix="$prefix" && emmake make -j "$jobs" && emmake make install)
 cp "$work/icu-items-keep.txt" "$prefix/icu-data-items.txt"
+touch "$work/done-icu"
+}
 
 printf '%s\n' "${sources[@]}" >"$prefix/.complete"
 rm -rf "$work"
