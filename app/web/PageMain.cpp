@@ -28,7 +28,11 @@
 #include "engine/platform/BrowserWindow.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/SaveFolder.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 #include "game/core/AppPlatform.h"
+#include "game/state/GameData.h"
 #include "game/scenes/Autoplay.h"
 #include "game/widgets/SaveProblemNotice.h"
 
@@ -36,18 +40,8 @@
 #define QUORVEL_VERSION "0.0.0"
 #endif
 
-namespace quorvel {
-namespace {
-
-constexpr double kFrame = 1.0 / 60;
-// Virtual-clock frames are run for at most this long in one animation frame.
-constexpr double kBudgetMilliseconds = 12;
-// The log and settings written outside commits reach the storage this often.
-constexpr double kQuietSyncSeconds = 5;
-constexpr const char* kStorageFolder = "/persistent";
-
 // The page's query string, allocated with malloc.
-EM_JS(char*, quorvel_page_query, (), { return stringToNewUTF8(location.search || ''); });
+EM_JS(char*, quorvel_page_query, (), { return stringToNewUTF8(location.search || ""); });
 EM_JS(char*, quorvel_page_language, (), { return stringToNewUTF8(navigator.language || 'en'); });
 
 // What the page shows its script and tests: "running", "frame" (frame N is held),
@@ -61,6 +55,16 @@ EM_JS(void, quorvel_page_state, (const char* state, int code), {
 });
 
 EM_JS(void, quorvel_page_open_url, (const char* url), { window.open(UTF8ToString(url), '_blank', 'noopener'); });
+
+namespace quorvel {
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+// Virtual-clock frames are run for at most this long in one animation frame.
+constexpr double kBudgetMilliseconds = 12;
+// The log and settings written outside commits reach the storage this often.
+constexpr double kQuietSyncSeconds = 5;
+constexpr const char* kStorageFolder = "/persistent";
 
 std::string TakeString(char* text) {
     std::string value = text ? text : "";
@@ -225,8 +229,53 @@ void Start(bool storageReady) {
     engine::BrowserWindow::RunAnimationFrames(RunFrame);
 }
 
+// The first active object of the name, depth first from the engine's roots.
+engine::GameObject* FindActive(engine::GameObject& object, std::string_view name) {
+    if (object.IsDestroyed() || !object.ActiveInHierarchy()) return nullptr;
+    if (object.GetName() == name) return &object;
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        if (engine::GameObject* found = FindActive(object.GetChild(i), name)) return found;
+    }
+    return nullptr;
+}
+
 }  // namespace
 }  // namespace quorvel
+
+// What the page's tests ask of the running game, as a player sees it: where an object
+// is on the canvas, and which story node the game is at.
+extern "C" {
+
+// The centre of the first active object of the name in the canvas's own pixels, from its
+// top left corner, as "X Y"; "" when there is none. The text lives until the next call.
+EMSCRIPTEN_KEEPALIVE const char* quorvel_page_locate(const char* name) {
+    static std::string answer;
+    answer.clear();
+    if (!quorvel::page) return answer.c_str();
+    engine::Engine& engine = quorvel::page->Engine;
+    for (std::size_t i = 0; i < engine.RootCount(); ++i) {
+        engine::GameObject* found = quorvel::FindActive(engine.GetRoot(i), name);
+        engine::RectTransform* rect = found ? engine::RectTransform::Of(*found) : nullptr;
+        if (!rect) continue;
+        const engine::Vector2 at = rect->WorldRect().Center();
+        const float height = static_cast<float>(engine::UISystem::Of(engine).GetScreen().Height);
+        answer = std::to_string(at.X) + " " + std::to_string(height - at.Y);
+        break;
+    }
+    return answer.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE int quorvel_page_node() { return quorvel::GameData::Data_ID(); }
+
+// A page holding frame N plays on from it on the real clock, as a player's page does.
+EMSCRIPTEN_KEEPALIVE void quorvel_page_play() {
+    if (!quorvel::page || quorvel::page->Play || quorvel::page->Options.Frames == 0) return;
+    quorvel::page->Options.Frames = 0;
+    quorvel_page_state("running", 0);
+    engine::BrowserWindow::RunAnimationFrames(quorvel::RunFrame);
+}
+
+}
 
 int main() {
     using namespace quorvel;

@@ -17,9 +17,6 @@
 #include "engine/render/PartialRenderer.h"
 #include "engine/ui/UISystem.h"
 
-namespace engine {
-namespace {
-
 // The canvas's size in device pixels: its laid-out size in the page times the pixel ratio.
 EM_JS(int, quorvel_canvas_pixels, (int vertical), {
     var canvas = Module['canvas'];
@@ -62,6 +59,9 @@ EM_JS(void, quorvel_resume_audio_on_gesture, (), {
         document.addEventListener(name, resume, true);
     });
 });
+
+namespace engine {
+namespace {
 
 BrowserWindow::FrameCallback& LoopCallback() {
     static BrowserWindow::FrameCallback callback;
