@@ -8,13 +8,15 @@ let session;
 before(async () => { session = await openBrowser(); });
 after(async () => { await session?.close(); });
 
-// The nodes a run passes between its first answer and the choice after it.
-function nodesAfterFirstAnswer(policy) {
+// The nodes a desktop run passes between its answer to the choice and the next answer,
+// screen or end.
+function nodesAfterAnswer(policy, choice) {
   const lines = runDesktop(['--lang', 'en', '--autoplay', policy, '--until', 'ending']).stdout.split('\n');
-  const first = lines.findIndex((line) => line.startsWith('> answer'));
+  const at = lines.findIndex((line) => line.startsWith(`${choice} `));
+  assert.ok(at >= 0 && lines[at + 1]?.startsWith('> answer'), `the ${policy} answers pass the choice ${choice}`);
   const nodes = new Set();
-  for (const line of lines.slice(first + 1)) {
-    if (line.startsWith('> answer')) break;
+  for (const line of lines.slice(at + 2)) {
+    if (line.startsWith('>') || line.startsWith('==') || line.startsWith('--')) break;
     const node = Number.parseInt(line, 10);
     if (!Number.isNaN(node)) nodes.add(node);
   }
@@ -22,8 +24,6 @@ function nodesAfterFirstAnswer(policy) {
 }
 
 test('a click on an answer picks it', { timeout: 300000 }, async () => {
-  const firstBranch = nodesAfterFirstAnswer('first');
-  const secondBranch = nodesAfterFirstAnswer('second');
   for (const answer of [1, 2]) {
     const page = await openPage(session.browser, `${session.base}?lang=en&dev-show=chat&frames=2400`);
     assert.equal((await waitForState(page, ['frame', 'error'])).state, 'frame', page.consoleLines.join('\n'));
@@ -34,14 +34,16 @@ test('a click on an answer picks it', { timeout: 300000 }, async () => {
     await page.mouse.click(at.x, at.y);
     await page.waitForFunction((from) => window.quorvel.node() !== from, { timeout: 60000 }, choice);
     const node = await page.evaluate(() => window.quorvel.node());
-    const [picked, other] = answer === 1 ? [firstBranch, secondBranch] : [secondBranch, firstBranch];
+    const [picked, other] = [nodesAfterAnswer(answer === 1 ? 'first' : 'second', choice),
+                             nodesAfterAnswer(answer === 1 ? 'second' : 'first', choice)];
     assert.ok(picked.has(node) && !other.has(node), `node ${node} after answer ${answer}`);
     await page.close();
   }
 });
 
 test('Escape closes the popup as the back key does', { timeout: 300000 }, async () => {
-  const page = await openPage(session.browser, `${session.base}?lang=en&dev-show=popup&frames=400`);
+  // The checkpoint question over the game scene, whose back key closes it.
+  const page = await openPage(session.browser, `${session.base}?lang=en&dev-show=checkpoint-popup&frames=900`);
   assert.equal((await waitForState(page, ['frame', 'error'])).state, 'frame', page.consoleLines.join('\n'));
   assert.ok(await page.evaluate(() => window.quorvel.locate('UIPopupMessage_TwoButton')), 'the popup is open');
   await page.evaluate(() => window.quorvel.play());
