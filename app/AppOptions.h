@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "game/scenes/AutoplayPolicy.h"
-#include "game/scenes/AutoplayView.h"
+#include "game/autoplay/AutoplayPolicy.h"
+#include "game/autoplay/AutoplayView.h"
 
 namespace quorvel {
 

@@ -37,8 +37,8 @@
 #include "engine/ui/UISystem.h"
 #include "game/core/AppPlatform.h"
 #include "game/localisation/DeviceLanguage.h"
-#include "game/scenes/Autoplay.h"
-#include "game/scenes/CloudAutoplay.h"
+#include "game/autoplay/Autoplay.h"
+#include "game/autoplay/CloudAutoplay.h"
 
 #ifndef QUORVEL_VERSION
 #define QUORVEL_VERSION "0.0.0"
@@ -69,6 +69,8 @@ bool SaveFrame(engine::Engine& engine, const std::string& path) {
 void SetUpPlatform(engine::Engine& engine, const AppOptions& options) {
     AppPlatform& platform = AppPlatform::Current();
     platform.SystemLanguage = options.Lang.empty() ? SystemLocaleFromEnvironment() : options.Lang;
+    // The desktop is played with a mouse, in the window and in headless runs alike.
+    platform.PointsWithMouse = true;
     platform.Device = ReadDeviceInformation(engine.Folders().Config, QUORVEL_APP_IDENTIFIER, QUORVEL_VERSION);
     platform.OpenURLHandler = [](const std::string& url) { OpenUrlWithDesktop(url); };
     // Quitting: the pause callbacks, then the quit callbacks; the loop then ends.

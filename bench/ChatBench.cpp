@@ -27,6 +27,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/BenchTables.h"
 #include "bench/ScratchFolder.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -49,9 +50,6 @@
 namespace quorvel::bench {
 namespace {
 
-using NodeType = TagManager::Table::Tag::NodeType;
-using NodePos = TagManager::Table::Tag::NodePos;
-
 // The story: a run of lines through both speakers (101 to 108, ending the story), the
 // choice the resumed game waits at, and the line appended by ChatAppendLine.
 constexpr std::int32_t kFirstNode = 101;
@@ -63,42 +61,10 @@ const ScratchFolder& TheFolder() {
     return folder;
 }
 
-void Text(std::int32_t id, std::string content) {
-    Multilingual_Eng record;
-    record.Num = id;
-    record.Content = std::move(content);
-    Table::Multilingual_Eng.TryAdd(id, std::move(record));
-}
-
-void Node(std::int32_t num, NodeType type, std::int32_t next, std::string thumbnail, NodePos side, std::string text) {
-    ChatData node;
-    node.Num = num;
-    node.NodeType = type;
-    node.NodePosition = side;
-    node.Thumbnail = thumbnail;
-    node.Name = thumbnail == "mirel" ? 900 : 901;
-    node.Sel01_NextIndex_Suc = node.Sel01_NextIndex_Fail = next;
-    node.Sel02_NextIndex_Suc = node.Sel02_NextIndex_Fail = next;
-    Table::ChatData.TryAdd(num, std::move(node));
-    Text(num, std::move(text));
-}
-
 // A fresh progress store, English texts and the story in the tables.
 void RegisterStory() {
     const ScratchFolder& folder = TheFolder();
-    Table::ClearAll();
-    for (std::int32_t k = 1; k <= 7; ++k) {
-        Characters record;
-        record.Num = k;
-        Table::Characters.TryAdd(k, std::move(record));
-    }
-    GameData::SetPersistentDataPath(folder.Path.string());
-    UserData::SetPreferencesFolder((folder.Path / "config").string());
-    PluginController::UseClients(std::make_shared<engine::AnalyticsClient>(), std::make_shared<engine::PushClient>());
-    UserData::GameSpeed(1);
-    GameData::Hooks = {};
-    GameData::InitializeData();
-    LanguageManager::Instance = LanguageManager::Create(Language::Eng);
+    FreshGame(folder.Path, folder.Path / "config");
     RegisterStoryComponents();
     ChatViewUIController::Screens = {};
     ChatViewUIController::Screens.IsChatFocused = [] { return true; };

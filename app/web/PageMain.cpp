@@ -33,7 +33,7 @@
 #include "engine/ui/UISystem.h"
 #include "game/core/AppPlatform.h"
 #include "game/state/GameData.h"
-#include "game/scenes/Autoplay.h"
+#include "game/autoplay/Autoplay.h"
 #include "game/widgets/SaveProblemNotice.h"
 
 #ifndef QUORVEL_VERSION
@@ -99,6 +99,7 @@ Page* page = nullptr;
 void SetUpPlatform(Page& p) {
     AppPlatform& platform = AppPlatform::Current();
     platform.SystemLanguage = p.Options.Lang.empty() ? TakeString(quorvel_page_language()) : p.Options.Lang;
+    platform.PointsWithMouse = quorvel_page_fine_pointer() != 0;
     platform.Device = ReadDeviceInformation(p.Engine.Folders().Config, "io.quorvel.game", QUORVEL_VERSION);
     platform.OpenURLHandler = [](const std::string& url) {
         if (IsPageUrl(url)) quorvel_page_open_url(url.c_str());

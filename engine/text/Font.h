@@ -36,6 +36,11 @@ public:
     // The same font for the readers of a locale ("ko", "zh-Hant"): its regional face,
     // if the descriptor has one, and the locale's line breaking. "" is Load(path).
     static std::shared_ptr<const Font> Load(std::string_view resourcePath, std::string_view locale);
+    // The font a descriptor's text gives, read as Load reads the file at the resource
+    // path but neither looked up nor kept; nullptr (logged) when the text is not a
+    // descriptor or none of its faces can be opened.
+    static std::shared_ptr<const Font> FromDescriptor(std::string_view resourcePath, const std::string& text,
+                                                      std::string_view locale = {});
     // A font made of the given faces, for tools and tests.
     Font(std::string name, std::vector<std::shared_ptr<FontFace>> faces, std::string locale = {});
 

@@ -9,8 +9,7 @@
 #include "game/core/SuperManager.h"
 #include "game/localisation/LanguageManager.h"
 #include "game/progress_views/ProgressViewScenes.h"
-#include "game/scenes/GameSceneUIController.h"
-#include "game/scenes/StoryScreenCommon.h"
+#include "game/core/StoryScreenCommon.h"
 #include "game/state/GameData.h"
 #include "game/widgets/PopupOpener.h"
 #include "game/widgets/UISingleButtonMessage.h"
@@ -49,9 +48,9 @@ std::string CloudSaveController::ResultMessage(bool upload, ResultCode code) {
 void CloudSaveController::UploadUserGameData(OnComplete onSaveComplete) {
     _onSaveComplete = std::move(onSaveComplete);
     if (engine::SceneManager::Of(engine_).ActiveSceneIndex() == kStoryGameScene) {
-        GameSceneUIController* scene = GameSceneUIController::Instance.Get();
+        GameSceneRoot* scene = GameSceneRoot::Instance.Get();
         // The running game first reaches the save files the upload reads.
-        if (scene && scene->bSaveGameData) scene->SaveRunningGame();
+        if (scene && scene->SavesGameData()) scene->SaveRunningGame();
     }
     UserGameData::Packed packed = UserGameData::FromStore(GameData::Store());
     if (!packed.Data) {
@@ -109,7 +108,7 @@ void CloudSaveController::OnLoad(const ResponseData& responseData) {
         code = applied.ResultCode;
         if (code != ResultCode::SUCCESS) {
             Debug::LogError(Str("Cloud save: ", applied.Description));
-        } else if (GameSceneUIController* scene = GameSceneUIController::Instance.Get()) {
+        } else if (GameSceneRoot* scene = GameSceneRoot::Instance.Get()) {
             // The running game must not write its old progress over the download.
             scene->HoldForSceneChange();
         }
@@ -147,7 +146,7 @@ void CloudSaveController::ShowResult(bool upload, ResultCode code, bool restartA
             return;
         }
         if (inGame) {
-            if (GameSceneUIController* scene = GameSceneUIController::Instance.Get()) scene->OnComponentFocus(true);
+            if (GameSceneRoot* scene = GameSceneRoot::Instance.Get()) scene->OnComponentFocus(true);
         }
     });
 }

@@ -5,13 +5,12 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/cloud/CloudSaveController.h"
 #include "game/core/RootUIController.h"
 #include "game/localisation/LanguageManager.h"
-#include "game/scenes/GameSceneUIController.h"
-#include "game/scenes/LobbySceneUIController.h"
-#include "game/scenes/StoryScreenCommon.h"
+#include "game/core/StoryScreenCommon.h"
 #include "game/story/StoryText.h"
 #include "game/widgets/PopupOpener.h"
 #include "game/widgets/UIElement_Button.h"
@@ -61,16 +60,16 @@ bool UISaveButtonView::InGame() const { return sceneIndex_ == kStoryGameScene; }
 engine::GameObject* UISaveButtonView::Canvas() const {
     engine::RectTransform* canvas = nullptr;
     if (sceneIndex_ == kStoryLobbyScene) {
-        if (LobbySceneUIController* lobby = LobbySceneUIController::Instance.Get()) canvas = lobby->Transform_UICanvas.Get();
+        if (LobbySceneRoot* lobby = LobbySceneRoot::Instance.Get()) canvas = lobby->UICanvas();
     } else if (sceneIndex_ == kStoryGameScene) {
-        if (GameSceneUIController* game = GameSceneUIController::Instance.Get()) canvas = game->RectTransform_UICanvas.Get();
+        if (GameSceneRoot* game = GameSceneRoot::Instance.Get()) canvas = game->UICanvas();
     }
     return canvas ? &canvas->GetGameObject() : nullptr;
 }
 
 void UISaveButtonView::SetFocus(bool focus) const {
     if (!InGame()) return;
-    if (GameSceneUIController* game = GameSceneUIController::Instance.Get()) game->OnComponentFocus(focus);
+    if (GameSceneRoot* game = GameSceneRoot::Instance.Get()) game->OnComponentFocus(focus);
 }
 
 UIPopupMessage* UISaveButtonView::OpenBusy() {
@@ -109,10 +108,10 @@ void UISaveButtonView::OnClick_Load() {
     const bool inGame = InGame();
     *close = MakePopupCloseHandler(*popup, [inGame] {
         if (!inGame) return;
-        if (GameSceneUIController* game = GameSceneUIController::Instance.Get()) game->OnComponentFocus(true);
+        if (GameSceneRoot* game = GameSceneRoot::Instance.Get()) game->OnComponentFocus(true);
     });
-    RootUIController* root = inGame ? static_cast<RootUIController*>(GameSceneUIController::Instance.Get())
-                                    : static_cast<RootUIController*>(LobbySceneUIController::Instance.Get());
+    RootUIController* root = inGame ? static_cast<RootUIController*>(GameSceneRoot::Instance.Get())
+                                    : static_cast<RootUIController*>(LobbySceneRoot::Instance.Get());
     if (root && root->OnESCActionStack) root->OnESCActionStack->push(*close);
 }
 

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "engine/core/Object.h"
-#include "game/core/UIStackView.h"
+#include "game/widgets/CloudSaveButtons.h"
 
 namespace quorvel {
 
@@ -16,7 +16,7 @@ class UIElement_Button;
 class UIPopupMessage;
 class UITwoButtonMessage;
 
-class UISaveButtonView : public UIStackView {
+class UISaveButtonView : public CloudSaveButtons {
 public:
     static constexpr std::int32_t SaveLabelText = 85;
     static constexpr std::int32_t LoadLabelText = 86;
@@ -27,7 +27,7 @@ public:
     static constexpr const char* ProcessingText = "Processing...";
 
     // Records the scene it serves (lobby or game scene) and wires the two buttons.
-    void Setup();
+    void Setup() override;
 
     // The button actions, as the clicks run them.
     void OnClick_Save();

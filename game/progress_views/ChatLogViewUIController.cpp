@@ -10,8 +10,9 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/RootUIController.h"
+#include "game/core/StoryScreenCommon.h"
+#include "game/localisation/ChapterName.h"
 #include "game/progress_views/ContentViewerUIController.h"
-#include "game/scenes/StoryScreenCommon.h"
 #include "game/state/GameData.h"
 #include "game/story/ChatViewUIController.h"
 #include "game/story/StoryText.h"
@@ -182,7 +183,7 @@ void ChatLogViewUIController::Setup() {
 
 void ChatLogViewUIController::ShowContent(std::int32_t ID) {
     GetGameObject().SetActive(true);
-    if (Text_Title) Text_Title->SetText(StoryText(ID));
+    if (Text_Title) Text_Title->SetText(ChapterTitle(RouteChapter(ID), StoryText(ID)));
     if (Scroller) {
         Scroller->Delegate = nullptr;
         if (GameData::CheckChatDataFileExistsFromSave(ID)) {
