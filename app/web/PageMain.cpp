@@ -42,7 +42,12 @@
 
 // The page's query string, allocated with malloc.
 EM_JS(char*, quorvel_page_query, (), { return stringToNewUTF8(location.search || ""); });
-EM_JS(char*, quorvel_page_language, (), { return stringToNewUTF8(navigator.language || 'en'); });
+EM_JS(char*, quorvel_page_language, (), { return stringToNewUTF8(navigator.language || "en"); });
+// Whether the page's main pointer is a finger (a phone's or a tablet's touch screen);
+// a mouse, a pen or no pointer at all is pointed with as on the desktop.
+EM_JS(int, quorvel_page_touch_pointer, (), {
+    return window.matchMedia && window.matchMedia("(pointer: coarse)").matches ? 1 : 0;
+});
 
 // What the page shows its script and tests: "running", "frame" (frame N is held),
 // "finished" with the run's exit code, or "error".
@@ -54,6 +59,11 @@ EM_JS(void, quorvel_page_state, (const char* state, int code), {
     if (page['onstate']) page['onstate'](page['state'], code);
 });
 
+// The time from navigation to the first frame on the canvas, for the page's benchmark.
+EM_JS(void, quorvel_page_first_frame, (), {
+    var page = window['quorvel'] = window['quorvel'] || {};
+    if (page['firstFrameMs'] === undefined) page['firstFrameMs'] = performance.now();
+});
 EM_JS(void, quorvel_page_open_url, (const char* url), { window.open(UTF8ToString(url), '_blank', 'noopener'); });
 
 namespace quorvel {
@@ -92,6 +102,7 @@ struct Page {
     double SinceSync = 0;
     bool StorageFailing = false;
     std::optional<int> FinishCode;
+    bool Presented = false;
 };
 
 Page* page = nullptr;
@@ -99,7 +110,7 @@ Page* page = nullptr;
 void SetUpPlatform(Page& p) {
     AppPlatform& platform = AppPlatform::Current();
     platform.SystemLanguage = p.Options.Lang.empty() ? TakeString(quorvel_page_language()) : p.Options.Lang;
-    platform.PointsWithMouse = quorvel_page_fine_pointer() != 0;
+    platform.PointsWithMouse = quorvel_page_touch_pointer() == 0;
     platform.Device = ReadDeviceInformation(p.Engine.Folders().Config, "io.quorvel.game", QUORVEL_VERSION);
     platform.OpenURLHandler = [](const std::string& url) {
         if (IsPageUrl(url)) quorvel_page_open_url(url.c_str());
@@ -123,6 +134,12 @@ void KeepStorage(Page& p, double seconds) {
     p.Changes = changes;
     p.SinceSync = 0;
     engine::BrowserStorage::Sync();
+}
+
+void Present(Page& p) {
+    p.Window->Present();
+    if (!p.Presented) quorvel_page_first_frame();
+    p.Presented = true;
 }
 
 void HearStorage(bool ok, const std::string& error) {
@@ -166,19 +183,19 @@ bool RunFrame(double seconds) {
             ++p.Frame;
             if (p.Play) p.Play->AfterFrame();
             if (p.Options.Frames > 0 && p.Frame == p.Options.Frames) {
-                p.Window->Present();
+                Present(p);
                 std::cout.flush();
                 quorvel_page_state("frame", 0);
                 return false;
             }
             if (p.Play && p.Play->Finished()) {
-                p.Window->Present();
+                Present(p);
                 Finish(p.Play->Reached() ? 0 : 1);
                 return false;
             }
         } while (!p.Engine.QuitRequested() && emscripten_get_now() - start < kBudgetMilliseconds);
     }
-    p.Window->Present();
+    Present(p);
     if (!p.Scratch) KeepStorage(p, seconds);
     if (p.Engine.QuitRequested()) {
         Finish(0);
@@ -267,6 +284,18 @@ EMSCRIPTEN_KEEPALIVE const char* quorvel_page_locate(const char* name) {
 }
 
 EMSCRIPTEN_KEEPALIVE int quorvel_page_node() { return quorvel::GameData::Data_ID(); }
+
+// Milliseconds a frame takes to be drawn whole and put on the canvas, over count frames
+// of the frame the page shows (the page's benchmark of a frame).
+EMSCRIPTEN_KEEPALIVE double quorvel_page_time_frames(int count) {
+    if (!quorvel::page || !quorvel::page->Window || count <= 0) return 0;
+    const double start = emscripten_get_now();
+    for (int i = 0; i < count; ++i) {
+        quorvel::page->Window->Invalidate();
+        quorvel::page->Window->Present();
+    }
+    return (emscripten_get_now() - start) / count;
+}
 
 // A page holding frame N plays on from it on the real clock, as a player's page does.
 EMSCRIPTEN_KEEPALIVE void quorvel_page_play() {

@@ -87,3 +87,4 @@ Module['preRun'].push(function() {
   page['node'] = function() { return Module['_quorvel_page_node'](); };
   page['play'] = function() { Module['_quorvel_page_play'](); };
 })();
+window['quorvel']['timeFrames'] = function(count) { return Module['_quorvel_page_time_frames'](count); };

@@ -172,6 +172,8 @@ void BrowserWindow::Present() {
     }
 }
 
+void BrowserWindow::Invalidate() { impl_->Software.Invalidate(); }
+
 void BrowserWindow::RunAnimationFrames(FrameCallback frame) {
     LoopCallback() = std::move(frame);
     // 0 frames a second: the browser's animation frames set the pace.
