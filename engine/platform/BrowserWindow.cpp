@@ -95,11 +95,7 @@ struct BrowserWindow::Impl {
         const int width = quorvel_canvas_pixels(0), height = quorvel_canvas_pixels(1);
         if (width <= 0 || height <= 0 || (width == Frame.Width() && height == Frame.Height())) return;
         quorvel_canvas_resize(width, height);
-        Screen screen;
-        screen.Width = width;
-        screen.Height = height;
-        screen.SafeArea = {0, 0, static_cast<float>(width), static_cast<float>(height)};
-        UISystem::Of(Owner).SetScreen(screen);
+        UISystem::Of(Owner).SetScreen(Screen::Whole(width, height));
         Frame.Resize(width, height);
         // A resized canvas is blank: the next frame is drawn and put whole.
         Software.Invalidate();

@@ -50,11 +50,7 @@ struct SdlWindow::Impl {
         int pw = 0, ph = 0;
         SDL_GetRendererOutputSize(Renderer, &pw, &ph);
         pw = std::max(1, pw), ph = std::max(1, ph);
-        Screen screen;
-        screen.Width = pw;
-        screen.Height = ph;
-        screen.SafeArea = {0, 0, static_cast<float>(pw), static_cast<float>(ph)};
-        UISystem::Of(Owner).SetScreen(screen);
+        UISystem::Of(Owner).SetScreen(Screen::Whole(pw, ph));
         Frame.Resize(pw, ph);
         // A new texture holds nothing yet: the next frame is drawn and uploaded whole.
         Software.Invalidate();
