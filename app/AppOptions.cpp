@@ -50,6 +50,10 @@ ParseResult ParseAppOptions(const std::vector<std::string>& arguments) {
             o.Log = true;
             continue;
         }
+        if (arg == "--report-startup") {
+            o.ReportStartup = true;
+            continue;
+        }
         if (arg == "--watch") {
             o.Watch = true;
             continue;
@@ -145,6 +149,9 @@ ParseResult ParseAppOptions(const std::vector<std::string>& arguments) {
         result.Error = "--cloud does not go with --restart-checkpoint or --read-log";
     }
     if (o.Autoplay && !o.DevShow.empty()) result.Error = "--autoplay cannot be combined with --dev-show";
+    if (o.ReportStartup && (!o.Headless || o.Autoplay || o.Watch || o.Frames > 0)) {
+        result.Error = "--report-startup needs --headless and goes with no --autoplay, --watch or --frames";
+    }
     if (!o.Watch && (!o.Content.empty() || !o.Assets.empty())) result.Error = "--content and --assets need --watch";
     if (o.Watch && !o.DataDir.empty()) result.Error = "--watch builds its own tables; it does not take --data-dir";
     return result;
@@ -167,6 +174,10 @@ std::string AppUsage() {
            "                      otherwise the environment's locale\n"
            "  --frames N --screenshot FILE\n"
            "                      render frame N to the PNG file FILE and quit\n"
+           "  --report-startup    with --headless: print the monotonic clock's time (ns)\n"
+           "                      once the first frame is drawn and once the lobby is set\n"
+           "                      up and drawn (with --dev-show lobby), one JSON line\n"
+           "                      each, then quit\n"
            "  --log               print development log messages on standard error\n"
            "                      (QUORVEL_LOG=1 does the same)\n"
            "  --dev-show WHAT     development: once the start-up is done, show a\n"

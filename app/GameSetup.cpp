@@ -9,6 +9,7 @@
 #include "engine/io/StandardFolders.h"
 #include "engine/scene/SceneManager.h"
 #include "game/cloud/ApiConfig.h"
+#include "game/cloud/CloudIdentity.h"
 #include "game/autoplay/Autoplay.h"
 #include "game/scenes/ShellComponents.h"
 #include "game/showcases/Showcases.h"
@@ -62,6 +63,8 @@ void PrepareStores(engine::Engine& engine, const AppOptions& options) {
     // The log first, so that what the settings files hold wrong reaches it.
     KeepLogFile(engine.Folders().State, options.Log || engine::Debug::IsEnabled());
     ApiConfig::Current() = ApiConfig::Load(engine.Folders().Config);
+    CloudIdentity::Folder() = engine.Folders().Config;
+    CloudIdentity::Current() = CloudIdentity::Load(engine.Folders().Config);
 }
 
 void PrepareScenes(engine::Engine& engine, const AppOptions& options) {

@@ -3,11 +3,12 @@
 // N lines (bubbles on both sides, speaker headers, system lines, a picture) is loaded
 // from slot 0 as a resumed game does, with the heights the cells measured; the current
 // node is a choice waiting for its answer, so the story is idle.
-// - ChatIdleFrame: one frame of 1/60 s that appends nothing. It must cost the same for
-//   100 and 10,000 lines.
+// - ChatIdleFrame: one frame of 1/60 s that appends nothing, as the window runs it: the
+//   step, the draw list and the renderer (which redraws only what changed). It must
+//   cost the same for 100, 10,000 and 100,000 lines.
 // - ChatIdleFrameUnmeasured: the same over a conversation saved without heights (as
-//   old saves are): the tab measures every line once, which leaves a recycled cell per
-//   line in the list's pool; the frame must still not grow with them.
+//   old saves and the legacy conversion leave it): the tab measures every line once,
+//   and the frame must still not grow with them. "made" counts the list's cells.
 // - ChatAppendLine: one line appended as the story engine does it (pushed, the list
 //   updated by ResizeScroller, scrolled to the newest line) and the frame that lays
 //   it out. The cells in view stay bound; the ratio of 10,000 to 100 lines shows
@@ -186,6 +187,8 @@ void IdleFrames(benchmark::State& state, SavedHeights heights) {
     RegisterStory();
     std::string error;
     if (auto tab = ResumedTab(lines, error, heights)) {
+        tab->Ui.Backend().RenderEveryFrame = true;
+        tab->Ui.Step();
         for (auto _ : state) tab->Ui.Step();
         if (tab->Chat->chatData.size() != lines) state.SkipWithError("a line was appended while idle");
         Counters(state, *tab);
@@ -197,8 +200,8 @@ void IdleFrames(benchmark::State& state, SavedHeights heights) {
 }
 void ChatIdleFrame(benchmark::State& state) { IdleFrames(state, SavedHeights::Measured); }
 void ChatIdleFrameUnmeasured(benchmark::State& state) { IdleFrames(state, SavedHeights::Missing); }
-BENCHMARK(ChatIdleFrame)->Arg(100)->Arg(2000)->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(ChatIdleFrameUnmeasured)->Arg(100)->Arg(2000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ChatIdleFrame)->Arg(100)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ChatIdleFrameUnmeasured)->Arg(100)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 enum class Reader { AtTheEnd, ScrolledBack };
 

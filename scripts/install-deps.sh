@@ -10,7 +10,7 @@ packages=(
   cmake ninja-build g++ ccache pkg-config
   nlohmann-json3-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libasound2-dev libicu-dev
-  libharfbuzz-dev libfreetype-dev
+  libharfbuzz-dev libfreetype-dev libpng-dev
   fonts-noto-core fonts-noto-cjk
   libcurl4-openssl-dev libssl-dev openssl libcpp-httplib-dev libsqlite3-dev
   libpq-dev libpqxx-dev

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
+#include "game/core/Announced.h"
 #include "game/progress_views/ChatLogViewUIController.h"
 #include "game/progress_views/TimelineContentViewUIController.h"
 #include "game/progress_views/TimelineViewCell.h"
@@ -68,16 +69,29 @@ std::string_view KindTag(NodeType type) {
     return "[?] ";
 }
 
-// Every live component of type T, roots in order, depth first.
+// Whether an announced component is on screen in this engine: alive, on an active object.
 template <class T>
-std::vector<T*> FindAll(const engine::Engine& engine) {
+bool OnScreen(const T* component, const engine::Engine& engine) {
+    return !component->IsDestroyed() && &component->GetEngine() == &engine && component->GetGameObject().ActiveInHierarchy();
+}
+
+// Every announced T on screen, in the order they were made.
+template <class T>
+std::vector<T*> Shown(const engine::Engine& engine) {
     std::vector<T*> found;
-    for (std::size_t i = 0; i < engine.RootCount(); ++i) {
-        std::vector<T*> below;
-        engine.GetRoot(i).GetComponentsInChildren(below, engine::IncludeInactive::No);
-        found.insert(found.end(), below.begin(), below.end());
+    for (T* component : Announced<T>::Instances()) {
+        if (OnScreen(component, engine)) found.push_back(component);
     }
     return found;
+}
+
+// The first announced T on screen, or nullptr.
+template <class T>
+T* FirstShown(const engine::Engine& engine) {
+    for (T* component : Announced<T>::Instances()) {
+        if (OnScreen(component, engine)) return component;
+    }
+    return nullptr;
 }
 
 bool Reaches(engine::GameObject* under, const engine::GameObject& target) {
@@ -186,14 +200,14 @@ void Autoplay::Screen(std::string_view name, std::string_view title) {
 void Autoplay::WatchScreens() {
     if (LobbySceneUIController* lobby = LobbySceneUIController::Instance.Get(); lobby && lobby != lobby_.Get()) {
         lobby_ = lobby;
-        auto* title = lobby->GetGameObject().GetComponentInChildren<UITitleStackView>(engine::IncludeInactive::Yes);
-        Screen("lobby", title ? LabelText(title->Text_Title) : std::string());
+        lobbyTitle_ = lobby->GetGameObject().GetComponentInChildren<UITitleStackView>(engine::IncludeInactive::Yes);
+        Screen("lobby", lobbyTitle_ ? LabelText(lobbyTitle_->Text_Title) : std::string());
     }
     if (PrologueViewUIController* prologue = PrologueViewUIController::Instance.Get(); prologue && prologue != prologue_.Get()) {
         prologue_ = prologue;
         Screen("prologue", LabelText(prologue->Text_Title) + " / " + LabelText(prologue->Text_Subtitle));
     }
-    for (DeathViewUIController* death : FindAll<DeathViewUIController>(engine_)) {
+    for (DeathViewUIController* death : Shown<DeathViewUIController>(engine_)) {
         if (death == death_.Get() || death->ShownID == 0) continue;
         death_ = death;
         Screen("death", LabelText(death->Text_Title));
@@ -204,7 +218,7 @@ void Autoplay::WatchScreens() {
         }
         return;
     }
-    for (DreamViewUIController* dream : FindAll<DreamViewUIController>(engine_)) {
+    for (DreamViewUIController* dream : Shown<DreamViewUIController>(engine_)) {
         if (dream == dream_.Get() || dream->ShownID == 0) continue;
         dream_ = dream;
         const bool ending = dynamic_cast<EndViewUIController*>(dream) != nullptr;
@@ -219,11 +233,11 @@ void Autoplay::WatchScreens() {
         }
         return;
     }
-    if (UIThreeButtonMessage* review = engine_.FindComponent<UIThreeButtonMessage>(); review && review != review_.Get()) {
+    if (UIThreeButtonMessage* review = FirstShown<UIThreeButtonMessage>(engine_); review && review != review_.Get()) {
         review_ = review;
         Screen("review request", "not now");
     }
-    for (UISingleButtonMessage* message : FindAll<UISingleButtonMessage>(engine_)) {
+    for (UISingleButtonMessage* message : Shown<UISingleButtonMessage>(engine_)) {
         // Only a message with one button: a question is the detour's or the review's.
         if (message == message_.Get() || dynamic_cast<UITwoButtonMessage*>(message)) continue;
         message_ = message;
@@ -275,10 +289,8 @@ bool Autoplay::TapChoice() {
     if (!chat || chat->chatData.empty() || chat->chatData.back().ID != id) return false;
     const ChatData* node = Table::ChatData.Find(id);
     if (!node || node->NodeType != NodeType::Selection) return false;
-    std::vector<SelectChatCellView*> cells;
-    chat->GetGameObject().GetComponentsInChildren(cells, engine::IncludeInactive::No);
-    for (SelectChatCellView* cell : cells) {
-        if (cell->ID != id) continue;
+    for (SelectChatCellView* cell : Announced<SelectChatCellView>::Instances()) {
+        if (cell->ID != id || !OnScreen(cell, engine_) || !Reaches(&cell->GetGameObject(), chat->GetGameObject())) continue;
         // The answer is drawn once per choice shown, so a tap that did not reach its
         // button is tried again with the same answer.
         if (answeredChoice_ == 0) answeredChoice_ = NextAnswer();
@@ -308,12 +320,11 @@ bool Autoplay::TapSomething() {
     bool blocked = false;
     if (TapOpen(blocked)) return true;
     if (blocked) return false;
-    if (auto* loading = engine_.FindComponent<LoadingSceneUIController>()) {
+    if (auto* loading = FirstShown<LoadingSceneUIController>(engine_)) {
         if (TapButton(loading->UIElement_Button.Get())) return true;
     }
-    if (LobbySceneUIController* lobby = lobby_.Get()) {
-        auto* title = lobby->GetGameObject().GetComponentInChildren<UITitleStackView>();
-        if (title && TapButton(title->Button_Start.Get())) return true;
+    if (UITitleStackView* title = lobby_ ? lobbyTitle_.Get() : nullptr) {
+        if (title->GetGameObject().ActiveInHierarchy() && TapButton(title->Button_Start.Get())) return true;
     }
     if (PrologueViewUIController* prologue = prologue_.Get()) {
         if (TapButton(prologue->Button_Continue.Get())) return true;

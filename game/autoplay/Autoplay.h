@@ -67,6 +67,7 @@ class LobbySceneUIController;
 class PrologueViewUIController;
 class UISingleButtonMessage;
 class UIThreeButtonMessage;
+class UITitleStackView;
 
 class Autoplay {
 public:
@@ -166,6 +167,8 @@ private:
 
     engine::Ref<ChatViewUIController> chat_;
     engine::Ref<LobbySceneUIController> lobby_;
+    // The lobby's title stack, with the start button.
+    engine::Ref<UITitleStackView> lobbyTitle_;
     engine::Ref<PrologueViewUIController> prologue_;
     engine::Ref<DeathViewUIController> death_;
     engine::Ref<DreamViewUIController> dream_;

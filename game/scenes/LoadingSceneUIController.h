@@ -12,11 +12,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/SplashScreen.h"
 #include "engine/ui/Text.h"
+#include "game/core/Announced.h"
 #include "game/core/SceneRoots.h"
 
 namespace quorvel {
 
-class LoadingSceneUIController : public LoadingScreen {
+class LoadingSceneUIController : public LoadingScreen, public Announced<LoadingSceneUIController> {
 public:
     // The prompt shown once loading is complete (text 1).
     engine::Ref<engine::Text> UIElement_Text;
