@@ -13,7 +13,7 @@ packages=(
   libharfbuzz-dev libfreetype-dev libpng-dev
   fonts-noto-core fonts-noto-cjk
   libcurl4-openssl-dev libssl-dev openssl libcpp-httplib-dev libsqlite3-dev
-  libpq-dev libpqxx-dev
+  libpq-dev libpqxx-dev libboost-dev libsodium-dev
 )
 case "$set_name" in
   play) ;;
@@ -21,7 +21,7 @@ case "$set_name" in
     packages+=(
       libgtest-dev libgmock-dev libbenchmark-dev
       graphviz imagemagick librsvg2-bin sox libsox-fmt-all
-      postgresql
+      postgresql haproxy
       # The web build: the compiler, the tools that fetch and unpack Debian's source
       # packages of the libraries it compiles for the browser, and the browser its
       # tests drive.

@@ -41,6 +41,7 @@ shots=(
   "settings-tab.png|900|--dev-show settings"
   "settings-languages.png|900|--dev-show settings-languages"
   "settings-credits.png|900|--dev-show settings-credits"
+  "settings-transfer.png|900|--dev-show settings-transfer"
   # a scene from each chapter, along the first answers
   "story-day0.png|5000|--autoplay answers:1,1,1,1,1,1,1,1,1,1,1,1,1,1"
   "story-day1.png|10000|--autoplay answers:1,1,1,1,1,1,1,1,1,1,1,1,1,1"

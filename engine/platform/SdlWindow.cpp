@@ -157,6 +157,14 @@ SdlWindow::SdlWindow(Engine& engine, const WindowSettings& settings) : impl_(std
         return;
     }
     impl_->Resize();
+    Clipboard& clipboard = Clipboard::Of(engine);
+    clipboard.Reader = [] {
+        char* text = SDL_GetClipboardText();
+        std::string copy = text ? text : "";
+        SDL_free(text);
+        return copy;
+    };
+    clipboard.Writer = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); };
     impl_->FrameRate = std::max(1, settings.FrameRate);
     if (settings.KeepScreenOn) SDL_DisableScreenSaver();
     if (settings.Sound) {
@@ -167,6 +175,9 @@ SdlWindow::SdlWindow(Engine& engine, const WindowSettings& settings) : impl_(std
 }
 
 SdlWindow::~SdlWindow() {
+    Clipboard& clipboard = Clipboard::Of(impl_->Owner);
+    clipboard.Reader = {};
+    clipboard.Writer = {};
     if (impl_->Sizes && impl_->PlayerSize) impl_->Sizes->Save(*impl_->PlayerSize);
     if (impl_->Texture) SDL_DestroyTexture(impl_->Texture);
     if (impl_->Renderer) SDL_DestroyRenderer(impl_->Renderer);

@@ -15,6 +15,7 @@
 //   followers, profile             chapter 1's follower tab, Tobin's profile
 //   settings, settings-languages   chapter 1's settings tab, its language list
 //   settings-credits               the credits over that tab
+//   settings-transfer              the settings tab's transfer code field, a code typed
 
 #include <string_view>
 
