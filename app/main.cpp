@@ -21,12 +21,12 @@
 
 #include "app/AppOptions.h"
 #include "app/DeviceInformation.h"
+#include "app/GameSetup.h"
 #include "app/InstalledData.h"
 #include "app/preview/LivePreview.h"
 #include "app/UrlOpener.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
-#include "engine/core/LogFile.h"
 #include "engine/io/DataSource.h"
 #include "engine/io/Resources.h"
 #include "engine/io/StandardFolders.h"
@@ -42,12 +42,6 @@
 #include "game/autoplay/Autoplay.h"
 #include "game/autoplay/CloudAutoplay.h"
 #include "game/scenes/LobbySceneUIController.h"
-#include "game/cloud/ApiConfig.h"
-#include "game/cloud/CloudIdentity.h"
-#include "game/scenes/ShellComponents.h"
-#include "game/showcases/Showcases.h"
-#include "game/state/GameData.h"
-#include "game/state/UserData.h"
 
 #ifndef QUORVEL_VERSION
 #define QUORVEL_VERSION "0.0.0"
@@ -91,35 +85,6 @@ void SetUpPlatform(engine::Engine& engine, const AppOptions& options) {
         engine.Pause(true);
         engine.Quit();
     };
-}
-
-// A fresh folder for an autoplay run's saves, preferences and logs (so that a run never
-// touches the player's own progress) and a live preview's tables, removed at the end.
-class ScratchFolder {
-public:
-    explicit ScratchFolder(const std::string& kind) {
-        std::string pattern = (std::filesystem::temp_directory_path() / ("quorvel-" + kind + "-XXXXXX")).string();
-        if (mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
-// Points every folder the options leave open at the scratch folder.
-bool UseScratchFolders(engine::StandardFolders& folders, const AppOptions& options, const ScratchFolder& scratch) {
-    if (scratch.Path().empty()) return false;
-    if (options.SaveDir.empty()) folders.Data = (scratch.Path() / "save").string();
-    if (options.ConfigDir.empty()) folders.Config = (scratch.Path() / "config").string();
-    if (options.StateDir.empty()) folders.State = (scratch.Path() / "state").string();
-    return true;
 }
 
 // Set by SIGINT and SIGTERM during a headless live preview, which otherwise runs until
@@ -176,13 +141,6 @@ WatchStart PrepareWatch(const AppOptions& options, const ScratchFolder& scratch)
         std::signal(SIGTERM, OnStopSignal);
     }
     return start;
-}
-
-// The timeline detour the options ask of an autoplay run.
-void ConfigureDetour(Autoplay& autoplay, const AppOptions& options) {
-    if (options.RestartCheckpoint) autoplay.SetRestartCheckpoint(*options.RestartCheckpoint);
-    if (options.ReadLog) autoplay.SetReadLog(*options.ReadLog);
-    if (options.Open) autoplay.SetOpenView(*options.Open);
 }
 
 // An autoplay run that ends with a cloud exchange: the story is played up to the --until
@@ -352,16 +310,6 @@ int RunWindow(engine::Engine& engine, const AppOptions& options, const std::func
     return code;
 }
 
-// Every message goes to the log file in the state folder, and to standard error too
-// when asked.
-void KeepLogFile(const std::string& stateFolder, bool standardError) {
-    auto file = std::make_shared<engine::LogFile>(stateFolder + "/quorvel.log");
-    engine::Debug::SetSink([file, standardError](engine::LogLevel level, std::string_view text) {
-        file->Write(level, text);
-        if (standardError) engine::Debug::WriteStandardError(level, text);
-    });
-}
-
 int Run(const AppOptions& options) {
     if (options.Log) engine::Debug::EnableStandardError();
     // Installed, the read-only files sit under the executable's own prefix; the
@@ -399,22 +347,10 @@ int Run(const AppOptions& options) {
         std::cerr << "quorvel: cannot make a temporary folder for the autoplay run\n";
         return 1;
     }
-    if (!options.SaveDir.empty()) engine.Folders().Data = options.SaveDir;
-    if (!options.ConfigDir.empty()) engine.Folders().Config = options.ConfigDir;
-    if (!options.StateDir.empty()) engine.Folders().State = options.StateDir;
-    GameData::SetPersistentDataPath(engine.Folders().Data);
-    UserData::SetPreferencesFolder(engine.Folders().Config);
-    // The log first, so that what the settings files hold wrong reaches it.
-    KeepLogFile(engine.Folders().State, options.Log || engine::Debug::IsEnabled());
-    ApiConfig::Current() = ApiConfig::Load(engine.Folders().Config);
-    CloudIdentity::Folder() = engine.Folders().Config;
-    CloudIdentity::Current() = CloudIdentity::Load(engine.Folders().Config);
+    PrepareStores(engine, options);
     SetUpPlatform(engine, options);
-
-    RegisterShellComponents();
-    if (!options.DevShow.empty()) StartShowcase(engine, options.DevShow);
+    PrepareScenes(engine, options);
     engine::SceneManager& scenes = engine::SceneManager::Of(engine);
-    scenes.SetScenes({"Scenes/Loading", "Scenes/Lobby", "Scenes/Game"});
 
     // Once the screen is set, so that the banner's canvas lays itself out on it.
     auto startPreview = [&] {

@@ -23,7 +23,14 @@ case "$set_name" in
       graphviz imagemagick librsvg2-bin sox libsox-fmt-all
       postgresql haproxy
       dpkg-dev lintian desktop-file-utils appstream help2man systemd
-    ) ;;
+      # The web build: the compiler, the tools that fetch and unpack Debian's source
+      # packages of the libraries it compiles for the browser, and the browser its
+      # tests drive.
+      emscripten xz-utils bzip2 chromium
+    )
+    # npm installs the browser driver of the web tests; a machine whose Node.js already
+    # brings npm keeps it (Debian's npm cannot sit beside another distribution of Node.js).
+    if ! command -v npm >/dev/null 2>&1; then packages+=(npm); fi ;;
   *) echo "install-deps.sh: unknown set '$set_name' (play or test)" >&2; exit 2 ;;
 esac
 # Callers add what only they need (scripts/fuzz.sh: the clang toolchain and libFuzzer).

@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/platform/MixerOutput.h"
+#include "engine/platform/SdlInput.h"
 #include "engine/platform/WindowSize.h"
 #include "engine/platform/WindowSizeStore.h"
 #include "engine/render/DrawList.h"
@@ -57,11 +58,7 @@ struct SdlWindow::Impl {
         int pw = 0, ph = 0;
         SDL_GetRendererOutputSize(Renderer, &pw, &ph);
         pw = std::max(1, pw), ph = std::max(1, ph);
-        Screen screen;
-        screen.Width = pw;
-        screen.Height = ph;
-        screen.SafeArea = {0, 0, static_cast<float>(pw), static_cast<float>(ph)};
-        UISystem::Of(Owner).SetScreen(screen);
+        UISystem::Of(Owner).SetScreen(Screen::Whole(pw, ph));
         Frame.Resize(pw, ph);
         // A new texture holds nothing yet: the next frame is drawn and uploaded whole.
         Software.Invalidate();
@@ -95,20 +92,12 @@ struct SdlWindow::Impl {
         ++PresentedFrames;
     }
 
-    void Pointer(PointerAction action, float x, float y, int id, Vector2 scroll = {}) {
-        PointerInput event;
-        event.Action = action;
-        event.Position = {x, y};
-        event.PointerId = id;
-        event.Scroll = scroll;
-        Input::Of(Owner).QueuePointer(event);
-    }
-
     void HandleEvents() {
-        Input& input = Input::Of(Owner);
         Vector2 scale = PixelScale();
+        const Vector2 pixels{static_cast<float>(Frame.Width()), static_cast<float>(Frame.Height())};
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
+            if (QueueSdlInput(Owner, e, scale, pixels)) continue;
             switch (e.type) {
                 case SDL_QUIT: Closing = true; break;
                 case SDL_WINDOWEVENT:
@@ -125,50 +114,6 @@ struct SdlWindow::Impl {
                     break;
                 case SDL_APP_WILLENTERBACKGROUND: Owner.Pause(true); break;
                 case SDL_APP_DIDENTERFOREGROUND: Owner.Pause(false); break;
-                case SDL_MOUSEBUTTONDOWN:
-                    if (e.button.button == SDL_BUTTON_LEFT)
-                        Pointer(PointerAction::Down, static_cast<float>(e.button.x) * scale.X, static_cast<float>(e.button.y) * scale.Y, 0);
-                    break;
-                case SDL_MOUSEBUTTONUP:
-                    if (e.button.button == SDL_BUTTON_LEFT)
-                        Pointer(PointerAction::Up, static_cast<float>(e.button.x) * scale.X, static_cast<float>(e.button.y) * scale.Y, 0);
-                    break;
-                case SDL_MOUSEMOTION:
-                    Pointer(PointerAction::Move, static_cast<float>(e.motion.x) * scale.X, static_cast<float>(e.motion.y) * scale.Y, 0);
-                    break;
-                case SDL_MOUSEWHEEL: {
-                    int x = 0, y = 0;
-                    SDL_GetMouseState(&x, &y);
-                    Pointer(PointerAction::Wheel, static_cast<float>(x) * scale.X, static_cast<float>(y) * scale.Y, 0,
-                            {static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)});
-                    break;
-                }
-                case SDL_FINGERDOWN:
-                case SDL_FINGERUP:
-                case SDL_FINGERMOTION: {
-                    PointerAction action = e.type == SDL_FINGERDOWN ? PointerAction::Down
-                                           : e.type == SDL_FINGERUP ? PointerAction::Up
-                                                                    : PointerAction::Move;
-                    // Touch ids are large; each finger is one pointer numbered from 1.
-                    int id = 1 + static_cast<int>(e.tfinger.fingerId & 0xffff);
-                    Pointer(action, e.tfinger.x * static_cast<float>(Frame.Width()), e.tfinger.y * static_cast<float>(Frame.Height()), id);
-                    break;
-                }
-                case SDL_KEYDOWN:
-                case SDL_KEYUP: {
-                    bool down = e.type == SDL_KEYDOWN;
-                    if (e.key.repeat) break;
-                    if (e.key.keysym.sym == SDLK_ESCAPE) input.QueueKey(Key::Escape, down);
-                    if (e.key.keysym.sym == SDLK_AC_BACK) input.QueueKey(Key::Back, down);
-                    if (e.key.keysym.sym == SDLK_RETURN) input.QueueKey(Key::Return, down);
-                    if (e.key.keysym.sym == SDLK_SPACE) input.QueueKey(Key::Space, down);
-                    if (e.key.keysym.sym == SDLK_BACKSPACE) input.QueueKey(Key::Backspace, down);
-                    const bool paste = (e.key.keysym.sym == SDLK_v && (e.key.keysym.mod & KMOD_CTRL) != 0) ||
-                                       (e.key.keysym.sym == SDLK_INSERT && (e.key.keysym.mod & KMOD_SHIFT) != 0);
-                    if (paste) input.QueueKey(Key::Paste, down);
-                    break;
-                }
-                case SDL_TEXTINPUT: input.QueueText(e.text.text); break;
                 default: break;
             }
         }

@@ -75,6 +75,13 @@ AnalyticsStatus AnalyticsClient::Check() {
 std::shared_future<void> AnalyticsClient::CheckAndFixDependenciesAsync(std::function<void(AnalyticsStatus)> continuation) {
     auto done = std::make_shared<std::promise<void>>();
     std::shared_future<void> future = done->get_future().share();
+#ifdef QUORVEL_SINGLE_THREAD
+    // A build without threads checks in place, before the future is handed back.
+    AnalyticsStatus status = Check();
+    if (continuation) continuation(status);
+    done->set_value();
+    return future;
+#else
     std::thread check([this, continuation = std::move(continuation), done] {
         AnalyticsStatus status = Check();
         if (continuation) continuation(status);
@@ -83,6 +90,7 @@ std::shared_future<void> AnalyticsClient::CheckAndFixDependenciesAsync(std::func
     std::lock_guard lock(mutex_);
     checks_.push_back(std::move(check));
     return future;
+#endif
 }
 
 void AnalyticsClient::LogEvent(std::string_view name, std::string_view parameterName, std::int32_t value) {

@@ -16,6 +16,8 @@
 namespace engine {
 namespace {
 
+std::atomic<std::uint64_t> changes{0};
+
 SaveIoFaults::Injector& Injector_() {
     static SaveIoFaults::Injector injector;
     return injector;
@@ -55,6 +57,37 @@ int FlushPath(const std::string& folder) {
     if (fd < 0) return errno;
     int error = ::fsync(fd) < 0 ? errno : 0;
     ::close(fd);
+    return error;
+}
+
+// Copies the file's bytes into a new file at copy (which must not exist) and flushes it;
+// the errno that stopped it, or 0.
+int CopyFile(const std::string& from, const std::string& copy) {
+    int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) return errno;
+    int out = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (out < 0) {
+        int error = errno;
+        ::close(in);
+        return error;
+    }
+    int error = 0;
+    std::uint8_t buffer[16384];
+    while (!error) {
+        ssize_t n = ::read(in, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) error = errno;
+        if (n <= 0) break;
+        for (ssize_t done = 0; done < n && !error;) {
+            ssize_t w = ::write(out, buffer + done, static_cast<std::size_t>(n - done));
+            if (w < 0 && errno != EINTR) error = errno;
+            if (w > 0) done += w;
+        }
+    }
+    if (!error && ::fsync(out) < 0) error = errno;
+    ::close(in);
+    if (::close(out) < 0 && !error) error = errno;
+    if (error) ::unlink(copy.c_str());
     return error;
 }
 
@@ -201,12 +234,16 @@ int SaveFolder::FlushFolder(std::string_view name) const {
     return FlushPath(path_);
 }
 
+std::uint64_t SaveFolder::ChangeCount() { return changes.load(std::memory_order_relaxed); }
+
 void SaveFolder::KeepBackup(std::string_view name) {
     // A second name for the current bytes, moved over the previous backup in one step.
     std::string current = PathOf(name);
     std::string link = PathOf(TemporaryName(name));
     int error = SaveIoFaults::Check(SaveIoStep::Backup, name);
     if (!error && ::link(current.c_str(), link.c_str()) < 0) error = errno;
+    // A file system without hard links (the browser's storage) keeps a copy instead.
+    if (error == EMLINK || error == ENOTSUP || error == ENOSYS) error = CopyFile(current, link);
     if (error == ENOENT) return;
     if (!error && ::rename(link.c_str(), PathOf(BackupName(name)).c_str()) < 0) error = errno;
     // When the backup already is the current file (an earlier replacement failed after
@@ -252,6 +289,7 @@ SaveFolder::WriteOutcome SaveFolder::Replace(std::string_view name, std::span<co
     if (!error && ::rename(temporary.c_str(), target.c_str()) < 0) error = errno;
     if (error) return abandon(SaveIoStep::Rename, error);
 
+    changes.fetch_add(1, std::memory_order_relaxed);
     WriteOutcome outcome;
     outcome.Replaced = true;
     outcome.Identity = IdentityOf(st);
@@ -267,6 +305,7 @@ SaveFolder::WriteOutcome SaveFolder::Remove(std::string_view name, SaveBackup ba
     int error = SaveIoFaults::Check(SaveIoStep::Remove, name);
     if (!error && ::unlink(target.c_str()) < 0 && errno != ENOENT) error = errno;
     if (error) return WriteOutcome::Failed(IoFailure(SaveIoStep::Remove, target, error));
+    changes.fetch_add(1, std::memory_order_relaxed);
     WriteOutcome outcome;
     outcome.Replaced = true;
     if (flush_) {

@@ -112,6 +112,10 @@ public:
     // Renames the file to "<name>.damaged-<UTC time>" for inspection; the new name.
     SaveResult<std::string> MoveAside(std::string_view name);
 
+    // How many files were replaced or removed in any folder by this process: a backend
+    // that keeps the folders in memory writes them out when the count moves.
+    static std::uint64_t ChangeCount();
+
     // "<name>.bak".
     static std::string BackupName(std::string_view name) { return std::string(name) + ".bak"; }
     // The full path of a file in the folder.

@@ -1,0 +1,340 @@
+// The browser page: the same game as the executable, on the page's canvas. The page's
+// parameters are the executable's options ("?lang=ko", "?autoplay=first&until=ending").
+// Progress, settings and the log live under /persistent, the browser's storage, which
+// is written after every commit of the save library. An autoplay run, like the
+// executable's, keeps its saves in a scratch folder and runs frames on the virtual
+// clock, as many as fit in each animation frame, printing its transcript on standard
+// output (the page's console and its transcript element). With "frames=N" the page runs
+// N frames of the virtual clock and holds frame N on the canvas for a capture.
+
+#include <emscripten.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/AppOptions.h"
+#include "app/DeviceInformation.h"
+#include "app/GameSetup.h"
+#include "app/web/PageParameters.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/io/DataSource.h"
+#include "engine/io/Resources.h"
+#include "engine/io/StandardFolders.h"
+#include "engine/platform/BrowserStorage.h"
+#include "engine/platform/BrowserWindow.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/SaveFolder.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
+#include "game/core/AppPlatform.h"
+#include "game/state/GameData.h"
+#include "game/autoplay/Autoplay.h"
+#include "game/widgets/SaveProblemNotice.h"
+
+#ifndef QUORVEL_VERSION
+#define QUORVEL_VERSION "0.0.0"
+#endif
+
+// The page's query string, allocated with malloc.
+EM_JS(char*, quorvel_page_query, (), { return stringToNewUTF8(location.search || ""); });
+EM_JS(char*, quorvel_page_language, (), { return stringToNewUTF8(navigator.language || "en"); });
+// Whether the page's main pointer is a finger (a phone's or a tablet's touch screen);
+// a mouse, a pen or no pointer at all is pointed with as on the desktop.
+EM_JS(int, quorvel_page_touch_pointer, (), {
+    return window.matchMedia && window.matchMedia("(pointer: coarse)").matches ? 1 : 0;
+});
+
+// What the page shows its script and tests: "running", "frame" (frame N is held),
+// "finished" with the run's exit code, or "error".
+EM_JS(void, quorvel_page_state, (const char* state, int code), {
+    var page = window['quorvel'] = window['quorvel'] || {};
+    page['state'] = UTF8ToString(state);
+    page['exitCode'] = code;
+    document.documentElement.setAttribute('data-quorvel', page['state']);
+    if (page['onstate']) page['onstate'](page['state'], code);
+});
+
+// The time from navigation to the first frame on the canvas, for the page's benchmark.
+EM_JS(void, quorvel_page_first_frame, (), {
+    var page = window['quorvel'] = window['quorvel'] || {};
+    if (page['firstFrameMs'] === undefined) page['firstFrameMs'] = performance.now();
+});
+EM_JS(void, quorvel_page_open_url, (const char* url), { window.open(UTF8ToString(url), '_blank', 'noopener'); });
+
+namespace quorvel {
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+// Virtual-clock frames are run for at most this long in one animation frame.
+constexpr double kBudgetMilliseconds = 12;
+// The log and settings written outside commits reach the storage this often.
+constexpr double kQuietSyncSeconds = 5;
+constexpr const char* kStorageFolder = "/persistent";
+
+std::string TakeString(char* text) {
+    std::string value = text ? text : "";
+    std::free(text);
+    return value;
+}
+
+bool IsPageUrl(const std::string& url) {
+    if (!(url.starts_with("https://") || url.starts_with("http://") || url.starts_with("mailto:"))) return false;
+    for (char c : url) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
+    }
+    return true;
+}
+
+struct Page {
+    AppOptions Options;
+    bool PageSaves = false;
+    std::optional<ScratchFolder> Scratch;
+    engine::Engine Engine;
+    std::unique_ptr<engine::BrowserWindow> Window;
+    std::unique_ptr<Autoplay> Play;
+    long long Frame = 0;
+    std::uint64_t Changes = 0;
+    double SinceSync = 0;
+    bool StorageFailing = false;
+    std::optional<int> FinishCode;
+    bool Presented = false;
+};
+
+Page* page = nullptr;
+
+void SetUpPlatform(Page& p) {
+    AppPlatform& platform = AppPlatform::Current();
+    platform.SystemLanguage = p.Options.Lang.empty() ? TakeString(quorvel_page_language()) : p.Options.Lang;
+    platform.PointsWithMouse = quorvel_page_touch_pointer() == 0;
+    platform.Device = ReadDeviceInformation(p.Engine.Folders().Config, "io.quorvel.game", QUORVEL_VERSION);
+    platform.OpenURLHandler = [](const std::string& url) {
+        if (IsPageUrl(url)) quorvel_page_open_url(url.c_str());
+        else engine::Debug::LogWarning("Refused to open a link that is not a web or mail address");
+    };
+    platform.QuitHandler = [] {
+        if (page->Engine.QuitRequested()) return;
+        page->Engine.Pause(true);
+        page->Engine.Quit();
+    };
+}
+
+// After a frame: writes the storage when a commit changed the save folders, and now and
+// then for the log. A failed write is the save problem the player is told of; the files
+// stay in memory and the next write carries them.
+void KeepStorage(Page& p, double seconds) {
+    const std::uint64_t changes = engine::SaveFolder::ChangeCount();
+    p.SinceSync += seconds;
+    const bool committed = changes != p.Changes;
+    if (!committed && p.SinceSync < kQuietSyncSeconds) return;
+    p.Changes = changes;
+    p.SinceSync = 0;
+    engine::BrowserStorage::Sync();
+}
+
+void Present(Page& p) {
+    p.Window->Present();
+    if (!p.Presented) quorvel_page_first_frame();
+    p.Presented = true;
+}
+
+void HearStorage(bool ok, const std::string& error) {
+    if (!page) return;
+    // The notice is told once per run of failures, as for a disk.
+    if (ok == page->StorageFailing) {
+        page->StorageFailing = !ok;
+        engine::SaveNotice notice;
+        notice.Kind = ok ? engine::SaveNoticeKind::WriteSucceeded : engine::SaveNoticeKind::WriteFailed;
+        notice.Message = ok ? "the browser's storage was written" : "the browser's storage cannot be written: " + error;
+        SaveProblemNotice::Hear(notice);
+    }
+    if (page->FinishCode && !engine::BrowserStorage::Busy()) quorvel_page_state("finished", *page->FinishCode);
+}
+
+// The run is over; a run that keeps its progress in the page's storage is over once
+// the storage holds it.
+void Finish(int code) {
+    std::cout.flush();
+    if (page->Scratch) {
+        quorvel_page_state("finished", code);
+        return;
+    }
+    page->FinishCode = code;
+    engine::BrowserStorage::Sync();
+}
+
+// One animation frame. Autoplay and held-frame runs step the virtual clock as fast as the
+// budget allows; play steps by the real time passed.
+bool RunFrame(double seconds) {
+    Page& p = *page;
+    p.Window->HandleEvents();
+    const bool virtualClock = p.Play || p.Options.Frames > 0;
+    if (!virtualClock) {
+        // A long stall (a hidden tab) is not played as game time.
+        p.Engine.Step(std::min(seconds, 0.25));
+    } else {
+        const double start = emscripten_get_now();
+        do {
+            p.Engine.Step(kFrame);
+            ++p.Frame;
+            if (p.Play) p.Play->AfterFrame();
+            if (p.Options.Frames > 0 && p.Frame == p.Options.Frames) {
+                Present(p);
+                std::cout.flush();
+                quorvel_page_state("frame", 0);
+                return false;
+            }
+            if (p.Play && p.Play->Finished()) {
+                Present(p);
+                Finish(p.Play->Reached() ? 0 : 1);
+                return false;
+            }
+        } while (!p.Engine.QuitRequested() && emscripten_get_now() - start < kBudgetMilliseconds);
+    }
+    Present(p);
+    if (!p.Scratch) KeepStorage(p, seconds);
+    if (p.Engine.QuitRequested()) {
+        Finish(0);
+        return false;
+    }
+    return true;
+}
+
+void Start(bool storageReady) {
+    Page& p = *page;
+    if (!storageReady) engine::Debug::LogWarning("Progress is kept in memory only: the browser gave no storage");
+    engine::DataFolder::SetLocation("/data");
+    engine::Resources::SetFolder("/assets");
+    p.Engine.SetDataSource(std::make_unique<engine::FileDataSource>(engine::FileDataSource::Mode::Immediate));
+    engine::StandardFolders& folders = p.Engine.Folders();
+    folders.Data = std::string(kStorageFolder) + "/save";
+    folders.Config = std::string(kStorageFolder) + "/config";
+    folders.State = std::string(kStorageFolder) + "/state";
+    if (p.Options.Autoplay && !p.PageSaves) {
+        p.Scratch.emplace("autoplay");
+        if (!UseScratchFolders(folders, p.Options, *p.Scratch)) {
+            std::cerr << "quorvel: cannot make a temporary folder for the autoplay run\n";
+            quorvel_page_state("error", 1);
+            return;
+        }
+    }
+    PrepareStores(p.Engine, p.Options);
+    SetUpPlatform(p);
+    PrepareScenes(p.Engine, p.Options);
+    engine::BrowserStorage::SetListener(HearStorage);
+
+    engine::BrowserWindowSettings settings;
+    // Runs on the virtual clock are silent, as headless runs are.
+    settings.Sound = !p.Options.Autoplay && p.Options.Frames == 0;
+    p.Window = std::make_unique<engine::BrowserWindow>(p.Engine, settings);
+    if (!p.Window->IsOpen()) {
+        std::cerr << "quorvel: cannot draw on the page\n";
+        quorvel_page_state("error", 1);
+        return;
+    }
+    engine::SceneManager::Of(p.Engine).LoadScene(0);
+    if (p.Options.Autoplay) {
+        p.Play = std::make_unique<Autoplay>(p.Engine, *p.Options.Autoplay, p.Options.Until,
+                                            [](const std::string& line) { std::cout << line << '\n'; });
+        ConfigureDetour(*p.Play, p.Options);
+    }
+    p.Changes = engine::SaveFolder::ChangeCount();
+    quorvel_page_state("running", 0);
+    engine::BrowserWindow::RunAnimationFrames(RunFrame);
+}
+
+// The first active object of the name, depth first from the engine's roots.
+engine::GameObject* FindActive(engine::GameObject& object, std::string_view name) {
+    if (object.IsDestroyed() || !object.ActiveInHierarchy()) return nullptr;
+    if (object.GetName() == name) return &object;
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        if (engine::GameObject* found = FindActive(object.GetChild(i), name)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+}  // namespace quorvel
+
+// What the page's tests ask of the running game, as a player sees it: where an object
+// is on the canvas, and which story node the game is at.
+extern "C" {
+
+// The centre of the first active object of the name in the canvas's own pixels, from its
+// top left corner, as "X Y"; "" when there is none. The text lives until the next call.
+EMSCRIPTEN_KEEPALIVE const char* quorvel_page_locate(const char* name) {
+    static std::string answer;
+    answer.clear();
+    if (!quorvel::page) return answer.c_str();
+    engine::Engine& engine = quorvel::page->Engine;
+    for (std::size_t i = 0; i < engine.RootCount(); ++i) {
+        engine::GameObject* found = quorvel::FindActive(engine.GetRoot(i), name);
+        engine::RectTransform* rect = found ? engine::RectTransform::Of(*found) : nullptr;
+        if (!rect) continue;
+        const engine::Vector2 at = rect->WorldRect().Center();
+        const float height = static_cast<float>(engine::UISystem::Of(engine).GetScreen().Height);
+        answer = std::to_string(at.X) + " " + std::to_string(height - at.Y);
+        break;
+    }
+    return answer.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE int quorvel_page_node() { return quorvel::GameData::Data_ID(); }
+
+// Milliseconds a frame takes to be drawn whole and put on the canvas, over count frames
+// of the frame the page shows (the page's benchmark of a frame).
+EMSCRIPTEN_KEEPALIVE double quorvel_page_time_frames(int count) {
+    if (!quorvel::page || !quorvel::page->Window || count <= 0) return 0;
+    const double start = emscripten_get_now();
+    for (int i = 0; i < count; ++i) {
+        quorvel::page->Window->Invalidate();
+        quorvel::page->Window->Present();
+    }
+    return (emscripten_get_now() - start) / count;
+}
+
+// A page holding frame N plays on from it on the real clock, as a player's page does.
+EMSCRIPTEN_KEEPALIVE void quorvel_page_play() {
+    if (!quorvel::page || quorvel::page->Play || quorvel::page->Options.Frames == 0) return;
+    quorvel::page->Options.Frames = 0;
+    quorvel_page_state("running", 0);
+    engine::BrowserWindow::RunAnimationFrames(quorvel::RunFrame);
+}
+
+}
+
+int main() {
+    using namespace quorvel;
+    PageArguments arguments = ArgumentsFromQuery(TakeString(quorvel_page_query()));
+    ParseResult parsed;
+    if (arguments.Error.empty()) {
+        // The page's frames are held on its canvas; the executable's option names a file.
+        for (std::size_t i = 0; i + 1 < arguments.Arguments.size(); ++i) {
+            if (arguments.Arguments[i] == "--frames") {
+                arguments.Arguments.push_back("--screenshot");
+                arguments.Arguments.push_back("canvas");
+                break;
+            }
+        }
+        parsed = ParseAppOptions(arguments.Arguments);
+    }
+    const std::string error = arguments.Error.empty() ? parsed.Error : arguments.Error;
+    if (!error.empty() || parsed.Options.Help) {
+        if (!error.empty()) std::cerr << "quorvel: " << error << "\n";
+        std::cout << AppUsage();
+        std::cout.flush();
+        quorvel_page_state("error", 2);
+        return 0;
+    }
+    engine::Debug::EnableFromEnvironment();
+    if (parsed.Options.Log) engine::Debug::EnableStandardError();
+    page = new Page{};
+    page->Options = parsed.Options;
+    page->PageSaves = arguments.PageSaves;
+    engine::BrowserStorage::Mount(kStorageFolder, Start);
+    return 0;
+}

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Builds the game as a browser page into build/web/ with Debian's emscripten, or serves
+# that folder on loopback:
+#
+#   scripts/web.sh [--jobs N]       build (the libraries once per machine, see web/libraries.sh)
+#   scripts/web.sh serve [PORT]     serve build/web/ on 127.0.0.1 (PORT 0 or none: a free port)
+#
+# The page's tables come from the desktop release build (build/release/data), which is
+# built first; its fonts are the Debian fonts the game's font descriptors name.
+# QUORVEL_JOBS sets the jobs (default 4), QUORVEL_WEB_CACHE the libraries' cache.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+
+if [ "${1:-}" = serve ]; then
+  exec node "$root/scripts/web/serve.mjs" "$root/build/web" "${2:-0}"
+fi
+
+jobs=${QUORVEL_JOBS:-4}
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --jobs) jobs=$2; shift 2 ;;
+    *) echo "usage: $0 [--jobs N] | serve [PORT]" >&2; exit 2 ;;
+  esac
+done
+
+[ -n "${QUORVEL_SKIP_DEPS:-}" ] || ./scripts/install-deps.sh
+prefix=$(./scripts/web/libraries.sh --jobs "$jobs")
+source scripts/web/toolchain.sh
+quorvel_web_toolchain "${QUORVEL_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/quorvel-web}"
+
+# The tables, compiled by the desktop build's table tool (QUORVEL_WEB_TABLES: a data
+# folder some other desktop build made).
+tables=${QUORVEL_WEB_TABLES:-}
+if [ -z "$tables" ]; then
+  cmake --preset release >/dev/null
+  cmake --build --preset release --target quorvel_content -j "$jobs"
+  tables="$root/build/release/data"
+fi
+tables=$(cd "$tables" && pwd)
+
+# The font files the descriptors name, from the system's fonts.
+fonts="$root/build/web-fonts"
+rm -rf "$fonts"
+mkdir -p "$fonts"
+for name in $(sed -n 's/.*"File": *"\([^"]*\)".*/\1/p' assets/Fonts/*.json | sort -u); do
+  file=$(find /usr/share/fonts /usr/local/share/fonts -name "$name" -print -quit 2>/dev/null || true)
+  if [ -z "$file" ]; then echo "web: the font $name is not installed (run scripts/install-deps.sh)" >&2; exit 1; fi
+  cp "$file" "$fonts/"
+done
+
+out="$root/build/web"
+mkdir -p "$out"
+# A build configured with other libraries (their versions changed) starts afresh: the
+# configuration remembers where it found each.
+if ! grep -qs "^QUORVEL_WEB_PREFIX:UNINITIALIZED=$prefix\$" build/web-build/CMakeCache.txt; then
+  rm -f build/web-build/CMakeCache.txt
+fi
+emcmake cmake -S . -B build/web-build -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DQUORVEL_WEB_PREFIX="$prefix" -DQUORVEL_WEB_DATA="$tables" \
+  -DQUORVEL_WEB_FONTS="$fonts" -DQUORVEL_WEB_OUTPUT="$out" >/dev/null
+cmake --build build/web-build -j "$jobs"
+echo "web: the page is in build/web/ ($(du -sh "$out" | cut -f1)); serve it with: scripts/web.sh serve"
