@@ -36,6 +36,11 @@ public:
     // The same font for the readers of a locale ("ko", "zh-Hant"): its regional face,
     // if the descriptor has one, and the locale's line breaking. "" is Load(path).
     static std::shared_ptr<const Font> Load(std::string_view resourcePath, std::string_view locale);
+    // Font files arrived in the font folders after fonts were loaded (a page fetches a
+    // language's faces on first use): the folders are looked through again, and later
+    // loads parse their descriptors anew, so a face missing before is found. Fonts
+    // already handed out keep their faces.
+    static void FontFilesAdded();
     // A font made of the given faces, for tools and tests.
     Font(std::string name, std::vector<std::shared_ptr<FontFace>> faces, std::string locale = {});
 

@@ -107,6 +107,10 @@ engine::Routine SuperManager::OnCompleteStreamingDataLoad() {
     co_await engine::WaitUntil{idle};
     Debug::Log("Complete Load Multilingual Data");
 
+    // The language's faces may still have to arrive (a page fetches them on first use).
+    const std::string locale{GetLanguageInfo(language).Locale};
+    auto faces = [&locale] { return AppPlatform::Current().LanguageFilesReady(locale); };
+    co_await engine::WaitUntil{faces};
     GlobalFont = LanguageFont(language);
     PrepareNotificationBanner();
     if (!GetGameObject().GetComponent<SaveProblemNotice>()) GetGameObject().AddComponent<SaveProblemNotice>();
