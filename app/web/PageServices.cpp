@@ -9,7 +9,9 @@
 #include "engine/text/Font.h"
 #include "engine/ui/Button.h"
 #include "game/core/AppPlatform.h"
+#include "engine/ui/ListView.h"
 #include "game/scenes/LoadingSceneUIController.h"
+#include "game/story/ChatViewUIController.h"
 
 // The page keeps a history entry of its own above the one it was opened at. The back
 // gesture or button pops it: the page puts it back at once and tells the game, which
@@ -17,10 +19,10 @@
 // never by going back in the middle of a conversation.
 EM_JS(void, quorvel_page_keep_history, (), {
     if (!window.history || !history.pushState) return;
-    var entry = {quorvel: 'game'};
-    if (!history.state || history.state.quorvel !== 'game') history.pushState(entry, '');
+    var entry = {quorvel: "game"};
+    if (!history.state || history.state.quorvel !== "game") history.pushState(entry, "");
     window.addEventListener('popstate', function() {
-        history.pushState(entry, '');
+        history.pushState(entry, "");
         if (Module['_quorvel_page_back']) Module['_quorvel_page_back']();
     });
 });
@@ -45,6 +47,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE int quorvel_page_touchable() {
     auto* loading = engine::SceneManager::Of(*pageEngine)
                         .FindInActiveScene<quorvel::LoadingSceneUIController>(engine::IncludeInactive::No);
     return loading && loading->UIElement_Button && loading->UIElement_Button->IsInteractable() ? 1 : 0;
+}
+
+// How far the chat is scrolled, in layout units from its start; -1 without a chat.
+extern "C" EMSCRIPTEN_KEEPALIVE float quorvel_page_chat_scroll() {
+    if (!pageEngine) return -1;
+    auto* chat = pageEngine->FindComponent<quorvel::ChatViewUIController>();
+    return chat && chat->Scroller ? chat->Scroller->ScrollPosition() : -1;
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void quorvel_page_back() {
