@@ -50,6 +50,10 @@ ParseResult ParseAppOptions(const std::vector<std::string>& arguments) {
             o.Log = true;
             continue;
         }
+        if (arg == "--report-startup") {
+            o.ReportStartup = true;
+            continue;
+        }
         if (arg == "--watch") {
             o.Watch = true;
             continue;
@@ -145,6 +149,9 @@ ParseResult ParseAppOptions(const std::vector<std::string>& arguments) {
         result.Error = "--cloud does not go with --restart-checkpoint or --read-log";
     }
     if (o.Autoplay && !o.DevShow.empty()) result.Error = "--autoplay cannot be combined with --dev-show";
+    if (o.ReportStartup && (!o.Headless || o.Autoplay || o.Watch || o.Frames > 0)) {
+        result.Error = "--report-startup needs --headless and goes with no --autoplay, --watch or --frames";
+    }
     if (!o.Watch && (!o.Content.empty() || !o.Assets.empty())) result.Error = "--content and --assets need --watch";
     if (o.Watch && !o.DataDir.empty()) result.Error = "--watch builds its own tables; it does not take --data-dir";
     return result;
@@ -167,10 +174,15 @@ std::string AppUsage() {
            "                      otherwise the environment's locale\n"
            "  --frames N --screenshot FILE\n"
            "                      render frame N to the PNG file FILE and quit\n"
+           "  --report-startup    with --headless: print the monotonic clock's time (ns)\n"
+           "                      once the first frame is drawn and once the lobby is set\n"
+           "                      up and drawn (with --dev-show lobby), one JSON line\n"
+           "                      each, then quit\n"
            "  --log               print development log messages on standard error\n"
            "                      (QUORVEL_LOG=1 does the same)\n"
            "  --dev-show WHAT     development: once the start-up is done, show a\n"
-           "                      notification banner (banner), a two-button popup (popup),\n"
+           "                      notification banner over the chat (banner), the lobby's\n"
+           "                      two-button quit question (popup),\n"
            "                      the death screen (death), the dream screen (dream) or\n"
            "                      the ending's credits roll (credits), or resume the\n"
            "                      opening's conversation in the game scene (chat), or\n"
@@ -183,7 +195,9 @@ std::string AppUsage() {
            "                      history picture's text (history-picture), the\n"
            "                      follower tab (followers), a profile (profile), or the\n"
            "                      settings tab (settings) with its language list open\n"
-           "                      (settings-languages)\n"
+           "                      (settings-languages), its credits (settings-credits)\n"
+           "                      or a transfer code typed in its field\n"
+           "                      (settings-transfer)\n"
            "  --autoplay POLICY   play through the game's own screens, answering every\n"
            "                      choice by POLICY: first, second, random:SEED or\n"
            "                      answers:1,2,2,... (one answer per choice met); print\n"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "game/scenes/AutoplayPolicy.h"
-#include "game/scenes/AutoplayView.h"
+#include "game/autoplay/AutoplayPolicy.h"
+#include "game/autoplay/AutoplayView.h"
 
 namespace quorvel {
 
@@ -18,6 +18,10 @@ struct AppOptions {
     bool Headless = false;
     // Development log output on standard error.
     bool Log = false;
+    // Headless: print a line with the monotonic clock's time once the first frame is
+    // drawn and one once the lobby is set up and drawn, then quit (--report-startup;
+    // with --dev-show lobby, the lobby opens).
+    bool ReportStartup = false;
     std::string DataDir;
     std::string SaveDir;
     std::string ConfigDir;

@@ -9,7 +9,8 @@
 #include "engine/io/StandardFolders.h"
 #include "engine/scene/SceneManager.h"
 #include "game/cloud/ApiConfig.h"
-#include "game/scenes/Autoplay.h"
+#include "game/cloud/CloudIdentity.h"
+#include "game/autoplay/Autoplay.h"
 #include "game/scenes/ShellComponents.h"
 #include "game/showcases/Showcases.h"
 #include "game/state/GameData.h"
@@ -59,8 +60,11 @@ void PrepareStores(engine::Engine& engine, const AppOptions& options) {
     if (!options.StateDir.empty()) engine.Folders().State = options.StateDir;
     GameData::SetPersistentDataPath(engine.Folders().Data);
     UserData::SetPreferencesFolder(engine.Folders().Config);
-    ApiConfig::Current() = ApiConfig::Load(engine.Folders().Config);
+    // The log first, so that what the settings files hold wrong reaches it.
     KeepLogFile(engine.Folders().State, options.Log || engine::Debug::IsEnabled());
+    ApiConfig::Current() = ApiConfig::Load(engine.Folders().Config);
+    CloudIdentity::Folder() = engine.Folders().Config;
+    CloudIdentity::Current() = CloudIdentity::Load(engine.Folders().Config);
 }
 
 void PrepareScenes(engine::Engine& engine, const AppOptions& options) {

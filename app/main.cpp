@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -37,8 +38,9 @@
 #include "engine/ui/UISystem.h"
 #include "game/core/AppPlatform.h"
 #include "game/localisation/DeviceLanguage.h"
-#include "game/scenes/Autoplay.h"
-#include "game/scenes/CloudAutoplay.h"
+#include "game/autoplay/Autoplay.h"
+#include "game/autoplay/CloudAutoplay.h"
+#include "game/scenes/LobbySceneUIController.h"
 
 #ifndef QUORVEL_VERSION
 #define QUORVEL_VERSION "0.0.0"
@@ -69,6 +71,8 @@ bool SaveFrame(engine::Engine& engine, const std::string& path) {
 void SetUpPlatform(engine::Engine& engine, const AppOptions& options) {
     AppPlatform& platform = AppPlatform::Current();
     platform.SystemLanguage = options.Lang.empty() ? SystemLocaleFromEnvironment() : options.Lang;
+    // The desktop is played with a mouse, in the window and in headless runs alike.
+    platform.PointsWithMouse = true;
     platform.Device = ReadDeviceInformation(engine.Folders().Config, QUORVEL_APP_IDENTIFIER, QUORVEL_VERSION);
     platform.OpenURLHandler = [](const std::string& url) { OpenUrlWithDesktop(url); };
     // Quitting: the pause callbacks, then the quit callbacks; the loop then ends.
@@ -195,6 +199,36 @@ int RunAutoplay(engine::Engine& engine, const AppOptions& options) {
     return autoplay.Reached() ? 0 : 1;
 }
 
+// One line of --report-startup: what happened, at the monotonic clock's nanoseconds.
+void ReportMark(std::string_view mark) {
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    std::cout << "{\"mark\":\"" << mark << "\",\"monotonic_ns\":"
+              << std::chrono::duration_cast<std::chrono::nanoseconds>(now).count() << "}" << std::endl;
+}
+
+// Steps frames on the virtual clock, as a headless run does, until the lobby is set up:
+// draws and reports the first frame and the lobby's, then quits. 1 when the lobby never
+// came (within a minute of game time).
+int RunStartupReport(engine::Engine& engine, engine::HeadlessBackend& backend) {
+    for (long long frame = 1; frame <= 60 * 60 && !engine.QuitRequested(); ++frame) {
+        engine.Step(kFrame);
+        if (frame == 1) {
+            backend.Render();
+            ReportMark("first_frame");
+        }
+        LobbySceneUIController* lobby = LobbySceneUIController::Instance.Get();
+        if (lobby && lobby->OnESCActionStack) {
+            backend.Render();
+            ReportMark("lobby");
+            AppPlatform::Current().Quit();
+            return 0;
+        }
+    }
+    std::cerr << "quorvel: the lobby did not open\n";
+    AppPlatform::Current().Quit();
+    return 1;
+}
+
 // Steps frames until the game quits or, with --frames, frame N was saved. The result
 // is the exit code.
 int RunHeadless(engine::Engine& engine, const AppOptions& options) {
@@ -314,6 +348,7 @@ int Run(const AppOptions& options) {
         engine::HeadlessBackend backend(engine, kHeadlessWidth, kHeadlessHeight);
         startPreview();
         scenes.LoadScene(0);
+        if (options.ReportStartup) return RunStartupReport(engine, backend);
         return options.Autoplay ? RunAutoplay(engine, options) : RunHeadless(engine, options);
     }
     return RunWindow(engine, options, startPreview);

@@ -23,7 +23,7 @@ declare -A folder=(
     [saffa]=Thumbnail [ostrin]=Thumbnail [mirel]=Thumbnail [tobin]=Thumbnail
     [veyla]=Thumbnail [quill]=Thumbnail [renno]=Thumbnail
     [default]=Thumbnail [ico_archive]=Thumbnail
-    [ico_close]=UI [ico_play]=UI [ico_route_bell]=UI [timeline_map]=UI
+    [ico_close]=UI [ico_dropdown]=UI [ico_play]=UI [ico_route_bell]=UI [timeline_map]=UI
     [Logo]=Splash
     [ico_tab_chat]=UI [ico_tab_timeline]=UI [ico_tab_followers]=UI [ico_tab_settings]=UI
     [ico_lobby_history]=UI [ico_lobby_achievement]=UI [bubble_dark]=UI

@@ -21,7 +21,7 @@
 #include "game/core/AppPlatform.h"
 #include "game/core/PluginController.h"
 #include "game/localisation/LanguageManager.h"
-#include "game/scenes/Autoplay.h"
+#include "game/autoplay/Autoplay.h"
 #include "game/scenes/ShellComponents.h"
 #include "game/state/GameData.h"
 #include "game/state/UserData.h"

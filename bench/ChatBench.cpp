@@ -3,11 +3,12 @@
 // N lines (bubbles on both sides, speaker headers, system lines, a picture) is loaded
 // from slot 0 as a resumed game does, with the heights the cells measured; the current
 // node is a choice waiting for its answer, so the story is idle.
-// - ChatIdleFrame: one frame of 1/60 s that appends nothing. It must cost the same for
-//   100 and 10,000 lines.
+// - ChatIdleFrame: one frame of 1/60 s that appends nothing, as the window runs it: the
+//   step, the draw list and the renderer (which redraws only what changed). It must
+//   cost the same for 100, 10,000 and 100,000 lines.
 // - ChatIdleFrameUnmeasured: the same over a conversation saved without heights (as
-//   old saves are): the tab measures every line once, which leaves a recycled cell per
-//   line in the list's pool; the frame must still not grow with them.
+//   old saves and the legacy conversion leave it): the tab measures every line once,
+//   and the frame must still not grow with them. "made" counts the list's cells.
 // - ChatAppendLine: one line appended as the story engine does it (pushed, the list
 //   updated by ResizeScroller, scrolled to the newest line) and the frame that lays
 //   it out. The cells in view stay bound; the ratio of 10,000 to 100 lines shows
@@ -27,6 +28,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/BenchTables.h"
 #include "bench/ScratchFolder.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -49,9 +51,6 @@
 namespace quorvel::bench {
 namespace {
 
-using NodeType = TagManager::Table::Tag::NodeType;
-using NodePos = TagManager::Table::Tag::NodePos;
-
 // The story: a run of lines through both speakers (101 to 108, ending the story), the
 // choice the resumed game waits at, and the line appended by ChatAppendLine.
 constexpr std::int32_t kFirstNode = 101;
@@ -63,42 +62,10 @@ const ScratchFolder& TheFolder() {
     return folder;
 }
 
-void Text(std::int32_t id, std::string content) {
-    Multilingual_Eng record;
-    record.Num = id;
-    record.Content = std::move(content);
-    Table::Multilingual_Eng.TryAdd(id, std::move(record));
-}
-
-void Node(std::int32_t num, NodeType type, std::int32_t next, std::string thumbnail, NodePos side, std::string text) {
-    ChatData node;
-    node.Num = num;
-    node.NodeType = type;
-    node.NodePosition = side;
-    node.Thumbnail = thumbnail;
-    node.Name = thumbnail == "mirel" ? 900 : 901;
-    node.Sel01_NextIndex_Suc = node.Sel01_NextIndex_Fail = next;
-    node.Sel02_NextIndex_Suc = node.Sel02_NextIndex_Fail = next;
-    Table::ChatData.TryAdd(num, std::move(node));
-    Text(num, std::move(text));
-}
-
 // A fresh progress store, English texts and the story in the tables.
 void RegisterStory() {
     const ScratchFolder& folder = TheFolder();
-    Table::ClearAll();
-    for (std::int32_t k = 1; k <= 7; ++k) {
-        Characters record;
-        record.Num = k;
-        Table::Characters.TryAdd(k, std::move(record));
-    }
-    GameData::SetPersistentDataPath(folder.Path.string());
-    UserData::SetPreferencesFolder((folder.Path / "config").string());
-    PluginController::UseClients(std::make_shared<engine::AnalyticsClient>(), std::make_shared<engine::PushClient>());
-    UserData::GameSpeed(1);
-    GameData::Hooks = {};
-    GameData::InitializeData();
-    LanguageManager::Instance = LanguageManager::Create(Language::Eng);
+    FreshGame(folder.Path, folder.Path / "config");
     RegisterStoryComponents();
     ChatViewUIController::Screens = {};
     ChatViewUIController::Screens.IsChatFocused = [] { return true; };
@@ -220,6 +187,8 @@ void IdleFrames(benchmark::State& state, SavedHeights heights) {
     RegisterStory();
     std::string error;
     if (auto tab = ResumedTab(lines, error, heights)) {
+        tab->Ui.Backend().RenderEveryFrame = true;
+        tab->Ui.Step();
         for (auto _ : state) tab->Ui.Step();
         if (tab->Chat->chatData.size() != lines) state.SkipWithError("a line was appended while idle");
         Counters(state, *tab);
@@ -231,8 +200,8 @@ void IdleFrames(benchmark::State& state, SavedHeights heights) {
 }
 void ChatIdleFrame(benchmark::State& state) { IdleFrames(state, SavedHeights::Measured); }
 void ChatIdleFrameUnmeasured(benchmark::State& state) { IdleFrames(state, SavedHeights::Missing); }
-BENCHMARK(ChatIdleFrame)->Arg(100)->Arg(2000)->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(ChatIdleFrameUnmeasured)->Arg(100)->Arg(2000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ChatIdleFrame)->Arg(100)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ChatIdleFrameUnmeasured)->Arg(100)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 enum class Reader { AtTheEnd, ScrolledBack };
 

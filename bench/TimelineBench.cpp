@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/BenchTables.h"
 #include "bench/ScratchFolder.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -50,9 +51,6 @@
 namespace quorvel::bench {
 namespace {
 
-using NodeType = TagManager::Table::Tag::NodeType;
-using NodePos = TagManager::Table::Tag::NodePos;
-
 constexpr int kCells = 500;
 // The archived route of the chat log.
 constexpr std::int32_t kLogRoute = 1010;
@@ -60,24 +58,6 @@ constexpr std::int32_t kLogRoute = 1010;
 const ScratchFolder& TheFolder() {
     static const ScratchFolder folder("timelinebench");
     return folder;
-}
-
-void Text(std::int32_t id, std::string content) {
-    Multilingual_Eng record;
-    record.Num = id;
-    record.Content = std::move(content);
-    Table::Multilingual_Eng.TryAdd(id, std::move(record));
-}
-
-void Node(std::int32_t num, NodeType type, std::string thumbnail, NodePos side, std::string text) {
-    ChatData node;
-    node.Num = num;
-    node.NodeType = type;
-    node.NodePosition = side;
-    node.Thumbnail = thumbnail;
-    node.Name = thumbnail == "mirel" ? 900 : 901;
-    Table::ChatData.TryAdd(num, std::move(node));
-    Text(num, std::move(text));
 }
 
 // The route ids of the map: chapters of 63 routes each, the first of a chapter (x000)
@@ -117,21 +97,9 @@ std::string LayoutResources(const std::vector<std::int32_t>& ids) {
 // nodes of the archived conversation in the tables.
 void RegisterGame(const std::vector<std::int32_t>& ids) {
     const ScratchFolder& folder = TheFolder();
-    Table::ClearAll();
     std::filesystem::remove_all(folder.Path / "data");
     std::filesystem::remove_all(folder.Path / "config");
-    for (std::int32_t k = 1; k <= 7; ++k) {
-        Characters record;
-        record.Num = k;
-        Table::Characters.TryAdd(k, std::move(record));
-    }
-    GameData::SetPersistentDataPath((folder.Path / "data").string());
-    UserData::SetPreferencesFolder((folder.Path / "config").string());
-    PluginController::UseClients(std::make_shared<engine::AnalyticsClient>(), std::make_shared<engine::PushClient>());
-    UserData::GameSpeed(1);
-    GameData::Hooks = {};
-    GameData::InitializeData();
-    LanguageManager::Instance = LanguageManager::Create(Language::Eng);
+    FreshGame(folder.Path / "data", folder.Path / "config");
     RegisterShellComponents();
     ChatViewUIController::Screens = {};
 
@@ -147,16 +115,16 @@ void RegisterGame(const std::vector<std::int32_t>& ids) {
     Text(kLogRoute, "The Causeway");
     const auto L = NodePos::Left;
     const auto R = NodePos::Right;
-    Node(101, NodeType::NormalDialogue, "mirel", L, "Are you awake?");
-    Node(102, NodeType::NormalDialogue, "mirel", L,
+    Node(101, NodeType::NormalDialogue, 0, "mirel", L, "Are you awake?");
+    Node(102, NodeType::NormalDialogue, 0, "mirel", L,
          "The bell in the tower rang again last night, three times, and nobody in the village admits to having "
          "climbed the stairs.");
-    Node(103, NodeType::NormalDialogue, "ostrin", R, "I heard it too. I thought it was the wind.");
-    Node(104, NodeType::NormalDialogue, "ostrin", R, "OK");
-    Node(105, NodeType::SystemMessage, "", L, "Mirel sent a picture.");
-    Node(106, NodeType::Image, "mirel", L, "fog_window");
-    Node(107, NodeType::NormalDialogue, "mirel", L, "Look at the window. Someone wiped the fog from the inside.");
-    Node(108, NodeType::Monologue, "", L, "Then we go tonight, before the keeper locks the gate.");
+    Node(103, NodeType::NormalDialogue, 0, "ostrin", R, "I heard it too. I thought it was the wind.");
+    Node(104, NodeType::NormalDialogue, 0, "ostrin", R, "OK");
+    Node(105, NodeType::SystemMessage, 0, "", L, "Mirel sent a picture.");
+    Node(106, NodeType::Image, 0, "mirel", L, "fog_window");
+    Node(107, NodeType::NormalDialogue, 0, "mirel", L, "Look at the window. Someone wiped the fog from the inside.");
+    Node(108, NodeType::Monologue, 0, "", L, "Then we go tonight, before the keeper locks the gate.");
 }
 
 void ClearGame() {

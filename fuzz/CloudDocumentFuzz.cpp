@@ -33,7 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     static quorvel::cloud::SqliteStore database(":memory:");
-    static quorvel::cloud::CloudService service({"bd74dd19-6008-47c9-967f-ddb8d90e42ab", "BellTower-2026", 4}, database);
+    // The cheapest hash libsodium allows: inputs that carry a secret stay fast.
+    static quorvel::cloud::DeviceSecretHash secretHash(1, 8192);
+    static quorvel::cloud::CloudService service({"bd74dd19-6008-47c9-967f-ddb8d90e42ab", "BellTower-2026", 4}, database,
+                                                secretHash);
     (void)service.Save(text);
     (void)service.Load(text);
     return 0;

@@ -5,7 +5,14 @@
 #     and the English text table; the peer: its compiled story), and the peak
 #     resident memory of the process after it;
 #   - lines per second: ours through the chat view (quorvel_bench_chat's
-#     ChatStoryLines), the peer walking its story answering every choice.
+#     ChatStoryLines), the peer walking its story answering every choice;
+#   - whole processes with the same story (quorvel_bench_process): the game itself,
+#     headless, from process start to the loading screen's first frame and to the
+#     lobby set up and drawn, and its peak resident memory; the peer's process loading
+#     the story, to the story made, and its peak;
+#   - the chat tab's idle frame as the window runs it (step, draw list and render) over
+#     conversations restored without heights of 100, 10,000 and 100,000 lines (ours
+#     only; the first round's run).
 # The two sides run interleaved for ROUNDS rounds (5 by default); the table shows
 # medians and the ratios between them. Usage: scripts/bench.sh [ROUNDS]
 # With QUORVEL_BASELINE_STORYLOAD set to a quorvel_bench_storyload built from older
@@ -18,7 +25,7 @@ lines=100000
 
 ./scripts/install-deps.sh
 cmake --preset bench >/dev/null
-cmake --build --preset bench -j 2 --target quorvel_bench_storyload quorvel_bench_chat
+cmake --build --preset bench -j 2 --target quorvel_bench_storyload quorvel_bench_chat quorvel_bench_process quorvel
 (cd bench/peers && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
 
 work=$(mktemp -d)
@@ -36,6 +43,17 @@ for round in $(seq "$rounds"); do
   fi
   "$bin/quorvel_bench_chat" --benchmark_filter='^ChatStoryLines' --benchmark_format=json \
     2>/dev/null >"$work/chat-$round.json"
+  "$bin/quorvel_bench_process" node bench/peers/load-story.js --load-only "$work/peer.json" \
+    2>/dev/null >>"$work/peer-process.jsonl"
+  # The game on the same story, with folders of its own: the lobby opens on a fresh save.
+  game="$work/game-$round"
+  "$bin/quorvel_bench_process" build/bench/app/quorvel --headless --report-startup --dev-show lobby \
+    --data-dir "$work/quorvel/out" --save-dir "$game/save" --config-dir "$game/config" --state-dir "$game/state" \
+    2>/dev/null >>"$work/game-process.jsonl"
+  if [[ $round == 1 ]]; then
+    "$bin/quorvel_bench_chat" --benchmark_filter='^ChatIdleFrameUnmeasured' --benchmark_format=json \
+      2>/dev/null >"$work/idle.json"
+  fi
 done
 
 node bench/peers/report.js "$work" "$rounds"

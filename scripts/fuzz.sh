@@ -5,6 +5,8 @@
 # build/fuzz/corpus/<target>/, crashes to build/fuzz/findings/<target>/. Usage:
 #   scripts/fuzz.sh [SECONDS] [TARGET...]      targets: table_reader save_file legacy_json
 #                                              csv_compiler template preferences
+#                                              cloud_document save_journal cloud_settings
+#                                              font_descriptor timeline_layout
 # Set FUZZ_NICE=10 to run the fuzzers at a lower priority, FUZZ_JOBS for the build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,7 +14,8 @@ seconds="${1:-60}"
 shift || true
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(table_reader save_file legacy_json csv_compiler template preferences)
+  targets=(table_reader save_file legacy_json csv_compiler template preferences cloud_document
+           save_journal cloud_settings font_descriptor timeline_layout)
 fi
 
 QUORVEL_EXTRA_PACKAGES="clang libclang-rt-14-dev" ./scripts/install-deps.sh

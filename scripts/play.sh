@@ -3,7 +3,7 @@
 # the game executable (try --help).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-./scripts/install-deps.sh
+./scripts/install-deps.sh play
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$(nproc)"
 exec ./build/release/app/quorvel "$@"

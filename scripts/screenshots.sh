@@ -18,8 +18,8 @@ mkdir -p "$out"
 shots=(
   "loading-splash.png|60|"
   "loading-ready.png|400|"
-  "notification-banner.png|400|--dev-show banner"
-  "popup-two-buttons.png|400|--dev-show popup"
+  "notification-banner.png|650|--dev-show banner"
+  "popup-two-buttons.png|600|--dev-show popup"
   "death-screen.png|700|--dev-show death"
   "dream-picture.png|575|--dev-show dream"
   "dream-screen.png|900|--dev-show dream"
@@ -40,11 +40,13 @@ shots=(
   "profile.png|900|--dev-show profile"
   "settings-tab.png|900|--dev-show settings"
   "settings-languages.png|900|--dev-show settings-languages"
+  "settings-credits.png|900|--dev-show settings-credits"
+  "settings-transfer.png|900|--dev-show settings-transfer"
   # a scene from each chapter, along the first answers
   "story-day0.png|5000|--autoplay answers:1,1,1,1,1,1,1,1,1,1,1,1,1,1"
   "story-day1.png|10000|--autoplay answers:1,1,1,1,1,1,1,1,1,1,1,1,1,1"
   "story-day2.png|13000|--autoplay answers:1,1,1,1,1,1,1,1,1,1,1,1,1,1"
-  "story-day3.png|18500|--autoplay answers:1,1,1,1,1,1,1,1,1,1,1,1,1,1"
+  "story-day3.png|18700|--autoplay answers:1,1,1,1,1,1,1,1,1,1,1,1,1,1"
   "story-day4.png|21500|--autoplay answers:1,1,1,1,1,1,1,1,1,1,1,1,1,1"
   "story-day5.png|23500|--autoplay answers:1,1,1,1,1,1,1,1,1,1,1,1,1,1"
   "story-day6.png|27000|--autoplay answers:1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1"
@@ -66,7 +68,7 @@ done
 languages=(en ja ko zh-Hans zh-Hant pt-BR de fr ru es id th)
 sheet="$(mktemp -d)"
 tiles=()
-for view in "chat|2400|--dev-show chat" "popup|400|--dev-show popup"; do
+for view in "chat|2400|--dev-show chat" "popup|600|--dev-show popup"; do
   IFS='|' read -r kind frames options <<<"$view"
   for lang in "${languages[@]}"; do
     work="$(mktemp -d)"
@@ -117,4 +119,4 @@ cloud_shot() {  # name, cloud action, options for the game...
 }
 cloud_shot cloud-upload-saved.png upload 18481 run
 cloud_shot cloud-download-failed.png download 18482 run
-cloud_shot cloud-busy.png upload 18483 stop --frames 450
+cloud_shot cloud-busy.png upload 18483 stop --frames 700

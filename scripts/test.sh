@@ -4,7 +4,7 @@
 # Chromium. Findings of either sanitizer fail the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-./scripts/install-deps.sh
+./scripts/install-deps.sh test
 jobs=$(nproc)
 cmake --preset asan
 cmake --build --preset asan -j "$jobs"

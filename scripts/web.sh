@@ -56,6 +56,11 @@ done
 linked="$root/build/web-link"
 out="$root/build/web"
 mkdir -p "$linked"
+# A build configured with other libraries (their versions changed) starts afresh: the
+# configuration remembers where it found each.
+if ! grep -qs "^QUORVEL_WEB_PREFIX:UNINITIALIZED=$prefix\$" build/web-build/CMakeCache.txt; then
+  rm -f build/web-build/CMakeCache.txt
+fi
 emcmake cmake -S . -B build/web-build -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DQUORVEL_WEB_PREFIX="$prefix" -DQUORVEL_WEB_DATA="$tables" \
   -DQUORVEL_WEB_FONTS="$fonts" -DQUORVEL_WEB_OUTPUT="$linked" >/dev/null

@@ -29,27 +29,26 @@
 #include "engine/platform/BrowserWindow.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/SaveFolder.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 #include "game/core/AppPlatform.h"
-#include "game/scenes/Autoplay.h"
+#include "game/state/GameData.h"
+#include "game/autoplay/Autoplay.h"
 #include "game/widgets/SaveProblemNotice.h"
 
 #ifndef QUORVEL_VERSION
 #define QUORVEL_VERSION "0.0.0"
 #endif
 
-namespace quorvel {
-namespace {
-
-constexpr double kFrame = 1.0 / 60;
-// Virtual-clock frames are run for at most this long in one animation frame.
-constexpr double kBudgetMilliseconds = 12;
-// The log and settings written outside commits reach the storage this often.
-constexpr double kQuietSyncSeconds = 5;
-constexpr const char* kStorageFolder = "/persistent";
-
 // The page's query string, allocated with malloc.
-EM_JS(char*, quorvel_page_query, (), { return stringToNewUTF8(location.search || ''); });
-EM_JS(char*, quorvel_page_language, (), { return stringToNewUTF8(navigator.language || 'en'); });
+EM_JS(char*, quorvel_page_query, (), { return stringToNewUTF8(location.search || ""); });
+EM_JS(char*, quorvel_page_language, (), { return stringToNewUTF8(navigator.language || "en"); });
+// Whether the page's main pointer is a finger (a phone's or a tablet's touch screen);
+// a mouse, a pen or no pointer at all is pointed with as on the desktop.
+EM_JS(int, quorvel_page_touch_pointer, (), {
+    return window.matchMedia && window.matchMedia("(pointer: coarse)").matches ? 1 : 0;
+});
 
 // What the page shows its script and tests: "running", "frame" (frame N is held),
 // "finished" with the run's exit code, or "error".
@@ -61,7 +60,22 @@ EM_JS(void, quorvel_page_state, (const char* state, int code), {
     if (page['onstate']) page['onstate'](page['state'], code);
 });
 
+// The time from navigation to the first frame on the canvas, for the page's benchmark.
+EM_JS(void, quorvel_page_first_frame, (), {
+    var page = window['quorvel'] = window['quorvel'] || {};
+    if (page['firstFrameMs'] === undefined) page['firstFrameMs'] = performance.now();
+});
 EM_JS(void, quorvel_page_open_url, (const char* url), { window.open(UTF8ToString(url), '_blank', 'noopener'); });
+
+namespace quorvel {
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+// Virtual-clock frames are run for at most this long in one animation frame.
+constexpr double kBudgetMilliseconds = 12;
+// The log and settings written outside commits reach the storage this often.
+constexpr double kQuietSyncSeconds = 5;
+constexpr const char* kStorageFolder = "/persistent";
 
 std::string TakeString(char* text) {
     std::string value = text ? text : "";
@@ -89,6 +103,7 @@ struct Page {
     double SinceSync = 0;
     bool StorageFailing = false;
     std::optional<int> FinishCode;
+    bool Presented = false;
 };
 
 Page* page = nullptr;
@@ -96,6 +111,7 @@ Page* page = nullptr;
 void SetUpPlatform(Page& p) {
     AppPlatform& platform = AppPlatform::Current();
     platform.SystemLanguage = p.Options.Lang.empty() ? TakeString(quorvel_page_language()) : p.Options.Lang;
+    platform.PointsWithMouse = quorvel_page_touch_pointer() == 0;
     platform.Device = ReadDeviceInformation(p.Engine.Folders().Config, "io.quorvel.game", QUORVEL_VERSION);
     platform.OpenURLHandler = [](const std::string& url) {
         if (IsPageUrl(url)) quorvel_page_open_url(url.c_str());
@@ -119,6 +135,12 @@ void KeepStorage(Page& p, double seconds) {
     p.Changes = changes;
     p.SinceSync = 0;
     engine::BrowserStorage::Sync();
+}
+
+void Present(Page& p) {
+    p.Window->Present();
+    if (!p.Presented) quorvel_page_first_frame();
+    p.Presented = true;
 }
 
 void HearStorage(bool ok, const std::string& error) {
@@ -162,19 +184,19 @@ bool RunFrame(double seconds) {
             ++p.Frame;
             if (p.Play) p.Play->AfterFrame();
             if (p.Options.Frames > 0 && p.Frame == p.Options.Frames) {
-                p.Window->Present();
+                Present(p);
                 std::cout.flush();
                 quorvel_page_state("frame", 0);
                 return false;
             }
             if (p.Play && p.Play->Finished()) {
-                p.Window->Present();
+                Present(p);
                 Finish(p.Play->Reached() ? 0 : 1);
                 return false;
             }
         } while (!p.Engine.QuitRequested() && emscripten_get_now() - start < kBudgetMilliseconds);
     }
-    p.Window->Present();
+    Present(p);
     if (!p.Scratch) KeepStorage(p, seconds);
     if (p.Engine.QuitRequested()) {
         Finish(0);
@@ -227,8 +249,65 @@ void Start(bool storageReady) {
     engine::BrowserWindow::RunAnimationFrames(RunFrame);
 }
 
+// The first active object of the name, depth first from the engine's roots.
+engine::GameObject* FindActive(engine::GameObject& object, std::string_view name) {
+    if (object.IsDestroyed() || !object.ActiveInHierarchy()) return nullptr;
+    if (object.GetName() == name) return &object;
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        if (engine::GameObject* found = FindActive(object.GetChild(i), name)) return found;
+    }
+    return nullptr;
+}
+
 }  // namespace
 }  // namespace quorvel
+
+// What the page's tests ask of the running game, as a player sees it: where an object
+// is on the canvas, and which story node the game is at.
+extern "C" {
+
+// The centre of the first active object of the name in the canvas's own pixels, from its
+// top left corner, as "X Y"; "" when there is none. The text lives until the next call.
+EMSCRIPTEN_KEEPALIVE const char* quorvel_page_locate(const char* name) {
+    static std::string answer;
+    answer.clear();
+    if (!quorvel::page) return answer.c_str();
+    engine::Engine& engine = quorvel::page->Engine;
+    for (std::size_t i = 0; i < engine.RootCount(); ++i) {
+        engine::GameObject* found = quorvel::FindActive(engine.GetRoot(i), name);
+        engine::RectTransform* rect = found ? engine::RectTransform::Of(*found) : nullptr;
+        if (!rect) continue;
+        const engine::Vector2 at = rect->WorldRect().Center();
+        const float height = static_cast<float>(engine::UISystem::Of(engine).GetScreen().Height);
+        answer = std::to_string(at.X) + " " + std::to_string(height - at.Y);
+        break;
+    }
+    return answer.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE int quorvel_page_node() { return quorvel::GameData::Data_ID(); }
+
+// Milliseconds a frame takes to be drawn whole and put on the canvas, over count frames
+// of the frame the page shows (the page's benchmark of a frame).
+EMSCRIPTEN_KEEPALIVE double quorvel_page_time_frames(int count) {
+    if (!quorvel::page || !quorvel::page->Window || count <= 0) return 0;
+    const double start = emscripten_get_now();
+    for (int i = 0; i < count; ++i) {
+        quorvel::page->Window->Invalidate();
+        quorvel::page->Window->Present();
+    }
+    return (emscripten_get_now() - start) / count;
+}
+
+// A page holding frame N plays on from it on the real clock, as a player's page does.
+EMSCRIPTEN_KEEPALIVE void quorvel_page_play() {
+    if (!quorvel::page || quorvel::page->Play || quorvel::page->Options.Frames == 0) return;
+    quorvel::page->Options.Frames = 0;
+    quorvel_page_state("running", 0);
+    engine::BrowserWindow::RunAnimationFrames(quorvel::RunFrame);
+}
+
+}
 
 int main() {
     using namespace quorvel;

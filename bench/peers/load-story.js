@@ -6,19 +6,27 @@
 // peak is the process's resident memory at its highest after the load, the second
 // after the walk.
 //   node load-story.js STORY.json
+// With --load-only the process prints the monotonic clock's time once the story is made
+// ({"mark":"loaded","monotonic_ns":N}, for bench/ProcessRun.cpp) and ends there.
+//   node load-story.js --load-only STORY.json
 'use strict';
 const fs = require('fs');
 const { Story } = require('inkjs');
 
 function main() {
-  const path = process.argv[2];
+  const loadOnly = process.argv[2] === '--load-only';
+  const path = process.argv[loadOnly ? 3 : 2];
   if (!path) {
-    console.error('usage: node load-story.js STORY.json');
+    console.error('usage: node load-story.js [--load-only] STORY.json');
     process.exit(2);
   }
   const start = process.hrtime.bigint();
   const story = new Story(fs.readFileSync(path, 'utf8'));
   const loaded = process.hrtime.bigint();
+  if (loadOnly) {
+    console.log(JSON.stringify({ mark: 'loaded', monotonic_ns: Number(loaded) }));
+    return;
+  }
   const peakLoad = process.resourceUsage().maxRSS;
   let lines = 0;
   for (;;) {

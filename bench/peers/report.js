@@ -44,6 +44,33 @@ function main() {
     ['lines per second (ours through the chat view)', ourLines.toFixed(0), peerLines.toFixed(0),
       `${(ourLines / peerLines).toFixed(2)} × the peer's`],
   ];
+  const peerProcess = jsonLines(path.join(folder, 'peer-process.jsonl'));
+  const gameProcess = jsonLines(path.join(folder, 'game-process.jsonl'));
+  for (const run of [...peerProcess, ...gameProcess]) {
+    if (run.exit !== 0) throw new Error(`a whole-process run failed: ${JSON.stringify(run)}`);
+  }
+  const peerLoaded = median(peerProcess.map((r) => r.marks.loaded));
+  const peerProcessMemory = median(peerProcess.map((r) => r.peak_rss_kb)) / 1024;
+  const firstFrame = median(gameProcess.map((r) => r.marks.first_frame));
+  const lobby = median(gameProcess.map((r) => r.marks.lobby));
+  const gameMemory = median(gameProcess.map((r) => r.peak_rss_kb)) / 1024;
+  rows.push(
+    ['whole process: start to the loading screen\'s first frame (peer: to the story made)', `${firstFrame.toFixed(1)} ms`,
+      `${peerLoaded.toFixed(1)} ms`, `${(peerLoaded / firstFrame).toFixed(1)} × sooner`],
+    ['whole process: start to the lobby set up and drawn (peer: to the story made)', `${lobby.toFixed(1)} ms`,
+      `${peerLoaded.toFixed(1)} ms`, `${(peerLoaded / lobby).toFixed(1)} × sooner`],
+    ['whole process: peak resident memory (ours: the game to its lobby)', `${gameMemory.toFixed(1)} MB`,
+      `${peerProcessMemory.toFixed(1)} MB`, `${(gameMemory / peerProcessMemory).toFixed(2)} of the peer's`]);
+  const idle = JSON.parse(fs.readFileSync(path.join(folder, 'idle.json'), 'utf8')).benchmarks;
+  const idleAt = (lines) => {
+    const run = idle.find((b) => b.name === `ChatIdleFrameUnmeasured/${lines}`);
+    if (!run || run.error_occurred) throw new Error(`ChatIdleFrameUnmeasured/${lines} did not run`);
+    return run.real_time;
+  };
+  const idleTimes = [100, 10000, 100000].map(idleAt);
+  rows.push(['idle chat frame, restored without heights, 100 · 10,000 · 100,000 lines (step, draw list, render)',
+    idleTimes.map((t) => `${t.toFixed(2)} µs`).join(' · '), '—',
+    `100,000 ÷ 100: ${(idleTimes[2] / idleTimes[0]).toFixed(2)}`]);
   const baselineFile = path.join(folder, 'baseline.jsonl');
   if (fs.existsSync(baselineFile)) {
     const baseline = jsonLines(baselineFile);

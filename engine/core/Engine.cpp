@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Debug.h"
 #include "engine/io/DataSource.h"
@@ -43,6 +44,15 @@ void Engine::Destroy(Object& object) {
         object.MarkDestroyed();
     }
     destroyPending_ = true;
+}
+
+double Engine::IdleSeconds() const {
+    // Components made since the frame began start in the next one.
+    if (frameWanted_ || nextOrder_ != frameOrder_ || tweens_->ActiveCount() > 0) return 0;
+    const double scaled = routines_->SecondsUntilDue();
+    if (scaled <= 0) return 0;
+    if (time_.TimeScale <= 0) return std::numeric_limits<double>::infinity();
+    return scaled / time_.TimeScale;
 }
 
 void Engine::SetDataSource(std::unique_ptr<DataSource> source) { data_ = std::move(source); }
@@ -120,6 +130,7 @@ void Engine::Step(double deltaTime) {
     time_.Now += time_.DeltaTime;
     time_.UnscaledNow += deltaTime;
     ++time_.FrameCount;
+    frameWanted_ = false;
 
     auto runHook = [this](FramePhase phase) {
         if (auto& hook = hooks_[static_cast<std::size_t>(phase)]) hook();

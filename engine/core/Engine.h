@@ -39,6 +39,16 @@ public:
 
     // Runs one frame that lasted deltaTime real seconds.
     void Step(double deltaTime);
+    // Asks for the next frame at the frame rate: called during a frame by what changes
+    // with time on its own (an animation playing, a fade), or between frames by what
+    // queued work for the next one. Without it, and without tweens or routines to run,
+    // a backend may wait for input instead (see IdleSeconds).
+    void WantFrame() { frameWanted_ = true; }
+    // Real seconds after the last frame before anything but input needs another one: 0
+    // while a frame was asked for, a tween runs, a component is waiting for its Start or
+    // a routine waits for a frame or a condition; else the time until the first timed
+    // routine wait is over (infinity when there is none, or while time is paused).
+    double IdleSeconds() const;
     const Time& GetTime() const { return time_; }
     void SetTimeScale(double scale) { time_.TimeScale = scale; }
 
@@ -152,6 +162,7 @@ private:
     std::uint64_t frameOrder_ = 0;
     std::uint64_t nextOrder_ = 0;
     bool destroyPending_ = false;
+    bool frameWanted_ = true;
     bool quitRequested_ = false;
 };
 

@@ -9,6 +9,21 @@ Input& Input::Of(Engine& engine) {
     return engine.SetService(std::make_unique<Input>());
 }
 
+Clipboard& Clipboard::Of(Engine& engine) {
+    if (Clipboard* existing = engine.FindService<Clipboard>()) return *existing;
+    return engine.SetService(std::make_unique<Clipboard>());
+}
+
+std::string Clipboard::Get() const { return Reader ? Reader() : held_; }
+
+void Clipboard::Set(const std::string& text) {
+    if (Writer) {
+        Writer(text);
+    } else {
+        held_ = text;
+    }
+}
+
 void Input::QueueKey(Key key, bool down) { queuedKeys_.push_back({key, down}); }
 
 void Input::BeginFrame() {
@@ -24,6 +39,8 @@ void Input::BeginFrame() {
         }
     }
     queuedKeys_.clear();
+    text_ = std::move(queuedText_);
+    queuedText_.clear();
     for (const PointerInput& event : frame_) pointer_ = event.Position;
 }
 

@@ -6,6 +6,34 @@
 
 #include "engine/core/Debug.h"
 
+EM_JS(void, quorvel_storage_mount, (const char* folder), {
+    var path = UTF8ToString(folder);
+    try {
+        FS.mkdirTree(path);
+        FS.mount(IDBFS, {}, path);
+    } catch (error) {
+        Module['quorvelStorageError'] = String(error);
+        _quorvel_storage_mounted(0);
+        return;
+    }
+    FS.syncfs(true, function(error) {
+        Module['quorvelStorageError'] = error ? String(error) : "";
+        _quorvel_storage_mounted(error ? 0 : 1);
+    });
+});
+
+EM_JS(void, quorvel_storage_write, (), {
+    FS.syncfs(false, function(error) {
+        Module['quorvelStorageError'] = error ? String((error && (error.name || error.message)) || error) : "";
+        _quorvel_storage_written(error ? 0 : 1);
+    });
+});
+
+// The last failure's text, allocated with malloc.
+EM_JS(char*, quorvel_storage_error, (), {
+    return stringToNewUTF8(Module['quorvelStorageError'] || "");
+});
+
 namespace engine {
 namespace {
 
@@ -20,34 +48,6 @@ State& Storage() {
     static State state;
     return state;
 }
-
-EM_JS(void, quorvel_storage_mount, (const char* folder), {
-    var path = UTF8ToString(folder);
-    try {
-        FS.mkdirTree(path);
-        FS.mount(IDBFS, {}, path);
-    } catch (error) {
-        Module['quorvelStorageError'] = String(error);
-        _quorvel_storage_mounted(0);
-        return;
-    }
-    FS.syncfs(true, function(error) {
-        Module['quorvelStorageError'] = error ? String(error) : '';
-        _quorvel_storage_mounted(error ? 0 : 1);
-    });
-});
-
-EM_JS(void, quorvel_storage_write, (), {
-    FS.syncfs(false, function(error) {
-        Module['quorvelStorageError'] = error ? String((error && (error.name || error.message)) || error) : '';
-        _quorvel_storage_written(error ? 0 : 1);
-    });
-});
-
-// The last failure's text, allocated with malloc.
-EM_JS(char*, quorvel_storage_error, (), {
-    return stringToNewUTF8(Module['quorvelStorageError'] || '');
-});
 
 std::string LastError() {
     char* text = quorvel_storage_error();

@@ -18,9 +18,6 @@
 #include "engine/render/PartialRenderer.h"
 #include "engine/ui/UISystem.h"
 
-namespace engine {
-namespace {
-
 // The canvas's size in device pixels: its laid-out size in the page times the pixel ratio.
 EM_JS(int, quorvel_canvas_pixels, (int vertical), {
     var canvas = Module['canvas'];
@@ -63,6 +60,9 @@ EM_JS(void, quorvel_resume_audio_on_gesture, (), {
         document.addEventListener(name, resume, true);
     });
 });
+
+namespace engine {
+namespace {
 
 BrowserWindow::FrameCallback& LoopCallback() {
     static BrowserWindow::FrameCallback callback;
@@ -177,6 +177,8 @@ void BrowserWindow::Present() {
         quorvel_canvas_put(frame.Data(), frame.Width(), frame.Height(), r.X0, r.Y0, r.X1 - r.X0, r.Y1 - r.Y0);
     }
 }
+
+void BrowserWindow::Invalidate() { impl_->Software.Invalidate(); }
 
 void BrowserWindow::RunAnimationFrames(FrameCallback frame) {
     LoopCallback() = std::move(frame);

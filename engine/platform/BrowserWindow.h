@@ -33,6 +33,8 @@ public:
     void HandleEvents();
     // Draws the frame and puts the redrawn rectangles on the canvas.
     void Present();
+    // Makes the next Present draw and put the whole frame (a benchmark's frame).
+    void Invalidate();
 
     // Called at each animation frame with the seconds since the previous one (0 at the
     // first); returns false to stop the loop. Returns at once: the browser calls back.

@@ -5,15 +5,82 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <mutex>
+#include <string>
+#include <utility>
+
+#if QUORVEL_HAVE_ALSA
+#include <alsa/asoundlib.h>
+#endif
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Debug.h"
 
 namespace engine {
+namespace {
+
+#if QUORVEL_HAVE_ALSA
+// ALSA prints every step of a failed open on standard error, eight lines on a machine
+// without a sound card. Its messages come here instead: while the device is being opened
+// the last one is kept for the one warning that says the game stays silent; after that
+// they go to the development log.
+struct AlsaMessages {
+    std::mutex Mutex;
+    bool Opening = true;
+    std::string Last;
+};
+
+AlsaMessages& Alsa() {
+    static AlsaMessages messages;
+    return messages;
+}
+
+void KeepAlsaMessage(const char*, int, const char* function, int, const char* format, ...) {
+    char text[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    AlsaMessages& alsa = Alsa();
+    std::unique_lock lock(alsa.Mutex);
+    if (alsa.Opening) {
+        alsa.Last = Str(function ? function : "", ": ", text);
+        return;
+    }
+    lock.unlock();
+    Debug::Log(Str("ALSA ", function ? function : "", ": ", text));
+}
+#endif
+
+// Ends the opening: what ALSA said last while it ran, "" when it said nothing.
+std::string EndOpening() {
+#if QUORVEL_HAVE_ALSA
+    AlsaMessages& alsa = Alsa();
+    std::lock_guard lock(alsa.Mutex);
+    alsa.Opening = false;
+    return std::exchange(alsa.Last, {});
+#else
+    return {};
+#endif
+}
+
+}  // namespace
 
 MixerOutput::MixerOutput() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Debug::LogWarning(Str("No audio device; sounds stay silent: ", SDL_GetError()));
+#if QUORVEL_HAVE_ALSA
+    {
+        std::lock_guard lock(Alsa().Mutex);
+        Alsa().Opening = true;
+    }
+    snd_lib_error_set_handler(&KeepAlsaMessage);
+#endif
+    const bool opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+    const std::string said = EndOpening();
+    if (!opened) {
+        Debug::LogWarning(Str("No sound device; the game stays silent (", SDL_GetError(), said.empty() ? "" : "; ALSA ",
+                              said, ")"));
         return;
     }
     Mix_Init(MIX_INIT_OGG);

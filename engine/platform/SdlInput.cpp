@@ -60,8 +60,13 @@ bool QueueSdlInput(Engine& engine, const SDL_Event& e, Vector2 scale, Vector2 pi
             if (e.key.keysym.sym == SDLK_AC_BACK) input.QueueKey(Key::Back, down);
             if (e.key.keysym.sym == SDLK_RETURN) input.QueueKey(Key::Return, down);
             if (e.key.keysym.sym == SDLK_SPACE) input.QueueKey(Key::Space, down);
+            if (e.key.keysym.sym == SDLK_BACKSPACE) input.QueueKey(Key::Backspace, down);
+            const bool paste = (e.key.keysym.sym == SDLK_v && (e.key.keysym.mod & KMOD_CTRL) != 0) ||
+                               (e.key.keysym.sym == SDLK_INSERT && (e.key.keysym.mod & KMOD_SHIFT) != 0);
+            if (paste) input.QueueKey(Key::Paste, down);
             return true;
         }
+        case SDL_TEXTINPUT: input.QueueText(e.text.text); return true;
         default: return false;
     }
 }

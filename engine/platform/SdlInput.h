@@ -1,8 +1,9 @@
 #pragma once
 // Turns the platform library's input events into engine input, for the desktop window
 // and the browser page alike: the left mouse button, motion and the wheel as pointer 0,
-// each finger as a pointer of its own numbered from 1, and Escape, the phone's back
-// button, Return and Space as keys. Positions are scaled from window units to pixels.
+// each finger as a pointer of its own numbered from 1, Escape, the phone's back button,
+// Return, Space, Backspace and paste (Ctrl+V, Shift+Insert) as keys, and typed text.
+// Positions are scaled from window units to pixels.
 
 #include <SDL.h>
 

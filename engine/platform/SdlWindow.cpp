@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
+#include <vector>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Debug.h"
@@ -30,6 +32,12 @@ struct SdlWindow::Impl {
     PartialRenderer Software;
     bool Open = false;
     bool Closing = false;
+    // The window lost what it showed (uncovered, resized): the next frame is shown
+    // even if it changes nothing.
+    bool ShowAgain = true;
+    // Whether the last frame was shown, and how many were.
+    bool Presented = false;
+    std::uint64_t PresentedFrames = 0;
     int FrameRate = 60;
     std::optional<WindowSizeStore> Sizes;
     // The size the player last gave the window, when it was resized in this run.
@@ -50,25 +58,27 @@ struct SdlWindow::Impl {
         int pw = 0, ph = 0;
         SDL_GetRendererOutputSize(Renderer, &pw, &ph);
         pw = std::max(1, pw), ph = std::max(1, ph);
-        Screen screen;
-        screen.Width = pw;
-        screen.Height = ph;
-        screen.SafeArea = {0, 0, static_cast<float>(pw), static_cast<float>(ph)};
-        UISystem::Of(Owner).SetScreen(screen);
+        UISystem::Of(Owner).SetScreen(Screen::Whole(pw, ph));
         Frame.Resize(pw, ph);
         // A new texture holds nothing yet: the next frame is drawn and uploaded whole.
         Software.Invalidate();
+        ShowAgain = true;
         if (Texture) SDL_DestroyTexture(Texture);
         Texture = SDL_CreateTexture(Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, pw, ph);
     }
 
+    // Draws the frame; uploads and presents it only when it changed, so a screen where
+    // nothing moves costs neither the upload nor the present.
     void Present() {
+        Presented = false;
         UISystem& ui = UISystem::Of(Owner);
         List.Clear();
         ui.BuildDrawList(List);
         if (!Texture) return;
+        const std::vector<PixelRect>& redrawn = Software.Render(List, Frame, ui.ClearColor());
+        if (redrawn.empty() && !ShowAgain) return;
         // Only the rectangles redrawn are uploaded; the texture keeps the rest.
-        for (const PixelRect& r : Software.Render(List, Frame, ui.ClearColor())) {
+        for (const PixelRect& r : redrawn) {
             SDL_Rect area{r.X0, r.Y0, r.X1 - r.X0, r.Y1 - r.Y0};
             const std::uint8_t* first = Frame.Data() + (static_cast<std::size_t>(r.Y0) * static_cast<std::size_t>(Frame.Width()) +
                                                         static_cast<std::size_t>(r.X0)) * 4;
@@ -77,6 +87,9 @@ struct SdlWindow::Impl {
         SDL_RenderClear(Renderer);
         SDL_RenderCopy(Renderer, Texture, nullptr, nullptr);
         SDL_RenderPresent(Renderer);
+        ShowAgain = false;
+        Presented = true;
+        ++PresentedFrames;
     }
 
     void HandleEvents() {
@@ -89,6 +102,7 @@ struct SdlWindow::Impl {
                 case SDL_QUIT: Closing = true; break;
                 case SDL_WINDOWEVENT:
                     if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Resize();
+                    if (e.window.event == SDL_WINDOWEVENT_EXPOSED) ShowAgain = true;
                     // Resized from outside (the player); a maximised or full-screen
                     // window keeps the size it had before.
                     if (e.window.event == SDL_WINDOWEVENT_RESIZED &&
@@ -143,6 +157,14 @@ SdlWindow::SdlWindow(Engine& engine, const WindowSettings& settings) : impl_(std
         return;
     }
     impl_->Resize();
+    Clipboard& clipboard = Clipboard::Of(engine);
+    clipboard.Reader = [] {
+        char* text = SDL_GetClipboardText();
+        std::string copy = text ? text : "";
+        SDL_free(text);
+        return copy;
+    };
+    clipboard.Writer = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); };
     impl_->FrameRate = std::max(1, settings.FrameRate);
     if (settings.KeepScreenOn) SDL_DisableScreenSaver();
     if (settings.Sound) {
@@ -153,6 +175,9 @@ SdlWindow::SdlWindow(Engine& engine, const WindowSettings& settings) : impl_(std
 }
 
 SdlWindow::~SdlWindow() {
+    Clipboard& clipboard = Clipboard::Of(impl_->Owner);
+    clipboard.Reader = {};
+    clipboard.Writer = {};
     if (impl_->Sizes && impl_->PlayerSize) impl_->Sizes->Save(*impl_->PlayerSize);
     if (impl_->Texture) SDL_DestroyTexture(impl_->Texture);
     if (impl_->Renderer) SDL_DestroyRenderer(impl_->Renderer);
@@ -174,6 +199,8 @@ bool SdlWindow::RunFrame(double deltaTime) {
     return !impl_->Owner.QuitRequested();
 }
 
+std::uint64_t SdlWindow::PresentedFrames() const { return impl_->PresentedFrames; }
+
 bool SdlWindow::ReadShown(FrameBuffer& frame) {
     if (!impl_->Open || !impl_->Texture) return false;
     int width = 0, height = 0;
@@ -191,18 +218,24 @@ bool SdlWindow::ReadShown(FrameBuffer& frame) {
 }
 
 void SdlWindow::Run() {
-    Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    auto seconds = [frequency](Uint64 from, Uint64 to) { return static_cast<double>(to - from) / frequency; };
+    Uint64 last = SDL_GetPerformanceCounter();
     while (true) {
-        Uint64 now = SDL_GetPerformanceCounter();
+        const Uint64 now = SDL_GetPerformanceCounter();
         // A long stall (a debugger, a dragged window) counts as one slow frame.
-        double delta = std::min(0.25, static_cast<double>(now - last) / frequency);
+        const double delta = std::min(0.25, seconds(last, now));
         last = now;
         if (!RunFrame(delta)) break;
+        const double spent = seconds(now, SDL_GetPerformanceCounter());
+        const double left = 1.0 / impl_->FrameRate - spent;
         // Without vertical sync the loop would spin; it waits out the rest of the frame.
-        Uint64 spent = SDL_GetPerformanceCounter() - now;
-        double left = 1.0 / impl_->FrameRate - static_cast<double>(spent) / frequency;
         if (left > 0.002) SDL_Delay(static_cast<Uint32>(left * 1000));
+        // Nothing moved and nothing is due: sleep on until an event, handled at once
+        // instead of at a frame's time, or until the engine's next timed wait is over.
+        const double idle = impl_->Presented ? 0 : std::min(impl_->Owner.IdleSeconds(), LongestIdleWait);
+        const double more = idle - seconds(now, SDL_GetPerformanceCounter());
+        if (more > 0.001) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(more * 1000)));
     }
 }
 

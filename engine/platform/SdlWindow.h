@@ -6,6 +6,7 @@
 // It opens at a size that fits the display's usable area and, given a folder, opens
 // the next time at the size the player last gave it.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -42,11 +43,20 @@ public:
 
     // Whether the window opened.
     bool IsOpen() const;
-    // Runs frames until the window is closed or the engine asks to quit.
+    // Runs frames until the window is closed or the engine asks to quit. While frames
+    // change nothing on screen and the engine needs none (Engine::IdleSeconds), the
+    // loop sleeps until the next event or until the engine's next timed wait is over
+    // (at most LongestIdleWait), and an event wakes it at once.
     void Run();
-    // Handles the window's events, steps the engine by deltaTime and shows the frame;
-    // false once the window should close.
+    // Handles the window's events, steps the engine by deltaTime and shows the frame if
+    // it differs from the one shown (or the window lost its picture); false once the
+    // window should close.
     bool RunFrame(double deltaTime);
+    // Frames shown (redrawn, uploaded and presented) so far.
+    std::uint64_t PresentedFrames() const;
+    // The longest sleep of an idle loop: what polls in its Update without drawing
+    // (sound state, a file watch) still runs a few times a second.
+    static constexpr double LongestIdleWait = 0.25;
     // What the window shows: the texture that each frame's redrawn rectangles were
     // uploaded into, read back from the renderer. False when it cannot be read.
     bool ReadShown(FrameBuffer& frame);

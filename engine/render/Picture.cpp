@@ -1,5 +1,7 @@
 #include "engine/render/Picture.h"
 
+#include <algorithm>
+
 namespace engine {
 
 std::shared_ptr<Picture> Picture::Filled(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b,
@@ -15,6 +17,24 @@ std::shared_ptr<Picture> Picture::Filled(int width, int height, std::uint8_t r, 
         picture->Pixels[i + 3] = a;
     }
     return picture;
+}
+
+std::shared_ptr<Picture> Picture::Deferred(int width, int height, Decoder decode) {
+    auto picture = std::make_shared<Picture>();
+    picture->Width = width;
+    picture->Height = height;
+    picture->decode_ = std::move(decode);
+    return picture;
+}
+
+const std::uint8_t* Picture::Data() const {
+    if (decode_) {
+        const Decoder decode = std::move(decode_);
+        decode_ = nullptr;
+        const std::size_t size = static_cast<std::size_t>(std::max(0, Width)) * static_cast<std::size_t>(std::max(0, Height)) * 4;
+        if (!decode(Pixels) || Pixels.size() != size) Pixels.assign(size, 0);
+    }
+    return Pixels.data();
 }
 
 std::shared_ptr<Sprite> Sprite::FromPicture(std::shared_ptr<const Picture> picture) {

@@ -4,6 +4,7 @@
 // borders for nine-slice drawing.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,18 +14,33 @@
 namespace engine {
 
 struct Picture {
+    // Fills pixels with Width × Height × 4 bytes; false when it cannot (it logs why).
+    using Decoder = std::function<bool(std::vector<std::uint8_t>& pixels)>;
+
     int Width = 0;
     int Height = 0;
-    // Width × Height × 4 bytes: red, green, blue, alpha.
-    std::vector<std::uint8_t> Pixels;
+    // Width × Height × 4 bytes: red, green, blue, alpha. A deferred picture has none
+    // until Data() is first called; readers of any picture go through Data().
+    mutable std::vector<std::uint8_t> Pixels;
     // The resource path it was loaded from, for log messages.
     std::string Name;
 
     // True when it has no pixels.
     bool IsEmpty() const { return Width <= 0 || Height <= 0; }
+    // The pixels, decoded first if the picture was deferred (a decode that fails leaves
+    // the picture transparent).
+    const std::uint8_t* Data() const;
+    // Whether the pixels are still to be decoded.
+    bool IsDeferred() const { return static_cast<bool>(decode_); }
     // A picture of one colour (components 0–255).
     static std::shared_ptr<Picture> Filled(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b,
                                            std::uint8_t a = 255);
+    // A picture of a known size whose pixels are decoded when they are first read: what
+    // is never drawn never takes its memory or its decoding time.
+    static std::shared_ptr<Picture> Deferred(int width, int height, Decoder decode);
+
+private:
+    mutable Decoder decode_;
 };
 
 struct AlphaMask {

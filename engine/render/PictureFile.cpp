@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
 #include <cstring>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/Debug.h"
 #include "engine/render/FrameBuffer.h"
@@ -32,9 +35,48 @@ bool SaveRgba(const std::uint8_t* pixels, int width, int height, const std::stri
     return true;
 }
 
+// Decodes a PNG file straight into pixels (RGBA): no decoded copy in another format,
+// no converted one (a large picture would otherwise be held three times over while it
+// loads). False when the file is not a PNG the library reads (or no longer has the
+// size expected, when one is given).
+bool DecodePng(const std::string& path, std::vector<std::uint8_t>& pixels, int& width, int& height, bool sized) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) {
+        // A picture listed before is expected to be there; a first read falls back quietly.
+        if (sized) Debug::LogWarning(Str("Cannot read picture ", path, ": ", image.message));
+        return false;
+    }
+    if (sized && (static_cast<int>(image.width) != width || static_cast<int>(image.height) != height)) {
+        Debug::LogWarning(Str("Picture ", path, " changed its size since it was listed"));
+        png_image_free(&image);
+        return false;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    width = static_cast<int>(image.width);
+    height = static_cast<int>(image.height);
+    pixels.resize(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
+        Debug::LogWarning(Str("Cannot read picture ", path, ": ", image.message));
+        png_image_free(&image);
+        return false;
+    }
+    return true;
+}
+
+std::shared_ptr<Picture> LoadPng(const std::string& path) {
+    auto picture = std::make_shared<Picture>();
+    if (!DecodePng(path, picture->Pixels, picture->Width, picture->Height, false)) return nullptr;
+    picture->Name = path;
+    return picture;
+}
+
 }  // namespace
 
 std::shared_ptr<Picture> LoadPictureFile(const std::string& path) {
+    if (std::string_view(path).ends_with(".png")) {
+        if (auto picture = LoadPng(path)) return picture;
+    }
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) {
         Debug::LogWarning(Str("Cannot read picture ", path, ": ", IMG_GetError()));
@@ -62,12 +104,28 @@ std::shared_ptr<Picture> LoadPictureFile(const std::string& path) {
     return picture;
 }
 
+std::shared_ptr<Picture> LoadPictureFileDeferred(const std::string& path) {
+    if (!std::string_view(path).ends_with(".png")) return LoadPictureFile(path);
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return LoadPictureFile(path);
+    const int width = static_cast<int>(image.width);
+    const int height = static_cast<int>(image.height);
+    png_image_free(&image);
+    auto picture = Picture::Deferred(width, height, [path, width, height](std::vector<std::uint8_t>& pixels) {
+        int w = width, h = height;
+        return DecodePng(path, pixels, w, h, true);
+    });
+    picture->Name = path;
+    return picture;
+}
+
 bool SavePng(const FrameBuffer& frame, const std::string& path) {
     return SaveRgba(frame.Data(), frame.Width(), frame.Height(), path);
 }
 
 bool SavePng(const Picture& picture, const std::string& path) {
-    return SaveRgba(picture.Pixels.data(), picture.Width, picture.Height, path);
+    return SaveRgba(picture.Data(), picture.Width, picture.Height, path);
 }
 
 }  // namespace engine

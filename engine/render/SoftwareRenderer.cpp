@@ -112,12 +112,12 @@ struct UniformColor {
 UniformColor UniformSource(const Picture& picture, float minU, float maxU, float minV, float maxV) {
     const int x0 = static_cast<int>(minU), x1 = static_cast<int>(std::max(minU, maxU));
     const int y0 = static_cast<int>(minV), y1 = static_cast<int>(std::max(minV, maxV));
-    const std::uint8_t* first = picture.Pixels.data() + (static_cast<std::size_t>(y0) * static_cast<std::size_t>(picture.Width) +
+    const std::uint8_t* first = picture.Data() + (static_cast<std::size_t>(y0) * static_cast<std::size_t>(picture.Width) +
                                                          static_cast<std::size_t>(x0)) * 4;
     std::uint32_t want = 0;
     std::memcpy(&want, first, 4);
     for (int y = y0; y <= y1; ++y) {
-        const std::uint8_t* row = picture.Pixels.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.Width) +
+        const std::uint8_t* row = picture.Data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.Width) +
                                                            static_cast<std::size_t>(x0)) * 4;
         for (int x = x0; x <= x1; ++x, row += 4) {
             std::uint32_t texel = 0;
@@ -172,7 +172,7 @@ void DrawPicture(const DrawCommand& c, FrameBuffer& target, const PixelRect& lim
         columns[static_cast<std::size_t>(x - span.X0)] =
             MakeTap(c.Source.X + (static_cast<float>(x) + 0.5f - c.Destination.X) * scaleX - 0.5f, minU, maxU);
     }
-    const std::uint8_t* texels = picture->Pixels.data();
+    const std::uint8_t* texels = picture->Data();
     const int stride = picture->Width * 4;
     for (int y = span.Y0; y < span.Y1; ++y) {
         Tap row = MakeTap(c.Source.Y + (static_cast<float>(y) + 0.5f - c.Destination.Y) * scaleY - 0.5f, minV, maxV);
@@ -291,8 +291,22 @@ void SoftwareRenderer::Render(const DrawList& list, FrameBuffer& target, Color b
 void SoftwareRenderer::Render(const DrawList& list, FrameBuffer& target, Color background, const PixelRect& area) const {
     const PixelRect cut = PixelRect::Intersect(area, target.Bounds());
     if (cut.IsEmpty()) return;
-    target.Clear(background, cut);
-    for (const DrawCommand& command : list.Commands()) Draw(command, target, cut);
+    // What lies under an opaque fill of the whole area never shows (a splash, a screen's
+    // backdrop): drawing starts at the last such fill, and pictures only under it are
+    // not even decoded.
+    const std::vector<DrawCommand>& commands = list.Commands();
+    std::size_t first = commands.size();
+    while (first > 0) {
+        const DrawCommand& c = commands[first - 1];
+        if (c.Kind == DrawKind::Solid && ToInt255(c.Tint.A) >= 255 && Covered(c, target, cut) == cut) break;
+        --first;
+    }
+    if (first == 0) {
+        target.Clear(background, cut);
+    } else {
+        --first;
+    }
+    for (std::size_t i = first; i < commands.size(); ++i) Draw(commands[i], target, cut);
 }
 
 void SoftwareRenderer::Draw(const DrawCommand& command, FrameBuffer& target) const {

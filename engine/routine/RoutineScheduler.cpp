@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Object.h"
@@ -141,6 +142,23 @@ void RoutineScheduler::Clear() {
             state->Coroutine = {};
         }
     }
+}
+
+double RoutineScheduler::SecondsUntilDue() const {
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const auto& state : routines_) {
+        switch (state->Wait) {
+            case RoutineWait::Frame:
+            case RoutineWait::Until:
+            case RoutineWait::Running: return 0;
+            case RoutineWait::Seconds:
+                soonest = std::min(soonest, std::max(0.0, state->WaitStart + state->WaitSeconds - time_.Now));
+                break;
+            case RoutineWait::Join:
+            case RoutineWait::Done: break;
+        }
+    }
+    return soonest;
 }
 
 std::size_t RoutineScheduler::RunningCount() const {

@@ -33,6 +33,10 @@ public:
     void Clear();
     // Number of routines that have neither ended nor been stopped.
     std::size_t RunningCount() const;
+    // Scaled seconds from now until a routine may be resumed: 0 when one waits for a
+    // frame or tests a condition every frame, infinity when none waits at all (a routine
+    // waiting for another is resumed in the frame the other ends).
+    double SecondsUntilDue() const;
 
     const Time& GetTime() const { return time_; }
 

@@ -11,13 +11,23 @@ namespace engine {
 
 namespace {
 
-std::map<std::string, std::shared_ptr<const Picture>>& LoadedPictures() {
-    static std::map<std::string, std::shared_ptr<const Picture>> loaded;
+// A picture is kept while something shows it: a scene's pictures go with the scene and
+// are read again when they are next needed. A path without a readable picture is
+// remembered as such, so it is reported once.
+struct LoadedPicture {
+    std::weak_ptr<const Picture> Kept;
+    bool Missing = false;
+};
+
+std::map<std::string, LoadedPicture>& LoadedPictures() {
+    static std::map<std::string, LoadedPicture> loaded;
     return loaded;
 }
 
-std::map<const Picture*, std::shared_ptr<const Sprite>>& LoadedSprites() {
-    static std::map<const Picture*, std::shared_ptr<const Sprite>> sprites;
+// By picture; a sprite keeps its picture, so an entry whose sprite is gone may name a
+// newer picture at the same address and is made again.
+std::map<const Picture*, std::weak_ptr<const Sprite>>& LoadedSprites() {
+    static std::map<const Picture*, std::weak_ptr<const Sprite>> sprites;
     return sprites;
 }
 
@@ -28,23 +38,30 @@ std::string KeyOf(std::string_view path) { return Resources::Folder() + "|" + st
 std::shared_ptr<const Picture> LoadPicture(std::string_view path) {
     auto& loaded = LoadedPictures();
     std::string key = KeyOf(path);
-    if (auto found = loaded.find(key); found != loaded.end()) return found->second;
+    LoadedPicture& entry = loaded[key];
+    if (entry.Missing) return nullptr;
+    if (auto kept = entry.Kept.lock()) return kept;
     std::shared_ptr<Picture> picture;
     if (auto file = Resources::Locate(path, {".png", ".jpg", ".jpeg"})) {
-        picture = LoadPictureFile(*file);
+        picture = LoadPictureFileDeferred(*file);
         if (picture) picture->Name = std::string(path);
     } else {
         Debug::LogWarning(Str("No picture at resource path ", path));
     }
-    loaded.emplace(std::move(key), picture);
+    entry.Kept = picture;
+    entry.Missing = !picture;
     return picture;
 }
 
 std::shared_ptr<const Sprite> LoadSprite(std::string_view path) {
     auto picture = LoadPicture(path);
     if (!picture) return nullptr;
-    auto& sprite = LoadedSprites()[picture.get()];
-    if (!sprite) sprite = Sprite::FromPicture(picture);
+    auto& kept = LoadedSprites()[picture.get()];
+    auto sprite = kept.lock();
+    if (!sprite || sprite->Texture != picture) {
+        sprite = Sprite::FromPicture(picture);
+        kept = sprite;
+    }
     return sprite;
 }
 
@@ -52,8 +69,7 @@ void ForgetPicture(std::string_view path) {
     auto& loaded = LoadedPictures();
     auto found = loaded.find(KeyOf(path));
     if (found == loaded.end()) return;
-    // The sprite holds the picture, so its key cannot name a newer picture meanwhile.
-    LoadedSprites().erase(found->second.get());
+    if (auto picture = found->second.Kept.lock()) LoadedSprites().erase(picture.get());
     loaded.erase(found);
 }
 

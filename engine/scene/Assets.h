@@ -1,7 +1,8 @@
 #pragma once
 // Pictures by resource path ("Thumbnail/{0}" filled in): PNG (or JPEG) files under the
-// resources folder, loaded once and shared. A missing or unreadable picture is logged
-// and gives nullptr, which images draw as their plain colour.
+// resources folder, shared while anything holds them and read again after. A PNG's
+// pixels are decoded when it is first drawn. A missing or unreadable picture is logged
+// once and gives nullptr, which images draw as their plain colour.
 
 #include <memory>
 #include <string_view>

@@ -12,6 +12,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/PointerClickAction.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/ScrollIndicator.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -100,6 +101,10 @@ void RegisterControls(ComponentRegistry& r) {
         .Field("Inertia", &ScrollRect::Inertia)
         .Field("DecelerationRate", &ScrollRect::DecelerationRate)
         .Field("ScrollSensitivity", &ScrollRect::ScrollSensitivity);
+    r.Register<ScrollIndicator>("ScrollIndicator")
+        .Field("Scroll", &ScrollIndicator::Scroll)
+        .Field("Handle", &ScrollIndicator::Handle)
+        .Field("MinHandleLength", &ScrollIndicator::MinHandleLength);
     r.Register<ListCell>("ListCell");
     r.Register<ListView>("ListView")
         .Field("Orientation", &ListView::Orientation)

@@ -20,6 +20,7 @@ SceneLoad SceneManager::LoadSceneAsync(int buildIndex) {
     load.state_ = std::make_shared<SceneLoad::State>();
     load.state_->Index = buildIndex;
     pending_.push_back(load);
+    engine_.WantFrame();
     return load;
 }
 

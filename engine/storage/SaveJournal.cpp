@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/storage/SaveFileFormat.h"
+#include "engine/storage/SaveIdentifier.h"
 
 namespace engine {
 namespace {
@@ -52,6 +53,31 @@ SaveResult<SaveJournal> SaveJournal::Decode(std::span<const std::uint8_t> bytes)
         journal.Files.push_back(std::move(file));
     }
     return journal;
+}
+
+std::vector<SalvagedJournalFile> SaveJournal::Salvage(std::span<const std::uint8_t> bytes) {
+    // The layout of SaveFileFormat.h: a 12-byte header, the tag count, then the tags.
+    constexpr std::size_t kHeader = 12;
+    std::vector<SalvagedJournalFile> files;
+    if (bytes.size() < kHeader) return files;
+    SaveReader r(bytes.subspan(kHeader));
+    std::uint32_t count = r.UInt32();
+    for (std::uint32_t i = 0; i < count && !r.Failed(); ++i) {
+        std::string name = r.Text();
+        auto id = SaveIdentifier::Parse(name);
+        if (r.Failed() || !id || id.Value().HasTag) break;
+        (void)r.UInt8();
+        std::string typeName = r.Text();
+        SaveReader value(r.Bytes(r.Count(1)));
+        // An entry cut short still names its file.
+        SalvagedJournalFile file{std::move(name), std::nullopt, !r.Failed() && typeName == kRemoved};
+        auto content = value.Bytes(value.UInt32());
+        if (!r.Failed() && !file.Removed && !value.Failed() && DecodeSaveFile(content)) {
+            file.Bytes.emplace(content.begin(), content.end());
+        }
+        files.push_back(std::move(file));
+    }
+    return files;
 }
 
 }  // namespace engine

@@ -25,6 +25,16 @@ struct SaveJournalFile {
     std::optional<std::vector<std::uint8_t>> Bytes;
 };
 
+// An entry read back from a damaged journal.
+struct SalvagedJournalFile {
+    std::string Name;
+    // The file's new bytes when they passed their own checks; nothing for a removal or
+    // for bytes that are damaged too.
+    std::optional<std::vector<std::uint8_t>> Bytes;
+    // The commit removes the file.
+    bool Removed = false;
+};
+
 struct SaveJournal {
     // The journal's own name in the save folder.
     static constexpr const char* FileName = ".journal";
@@ -35,6 +45,11 @@ struct SaveJournal {
     // The journal in the bytes; Malformed when they are not a whole journal, or when a
     // file's new bytes are not a valid save file.
     static SaveResult<SaveJournal> Decode(std::span<const std::uint8_t> bytes);
+    // What can still be read of a journal that Decode refuses: its entries from the
+    // first up to the first that does not parse, whatever the length and checksum say
+    // (the last one may be cut short after its name). A name that is no file name
+    // ends the list.
+    static std::vector<SalvagedJournalFile> Salvage(std::span<const std::uint8_t> bytes);
 };
 
 }  // namespace engine

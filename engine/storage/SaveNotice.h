@@ -2,7 +2,7 @@
 // What the save library tells the program about its files beyond each call's result,
 // so that a player who suffers a failure can be told: a write that failed or succeeded,
 // a damaged file replaced by its last good copy or lost, a file written by a newer
-// format that this build leaves alone.
+// format that this build leaves alone, a value that does not read as its type.
 
 #include <functional>
 #include <string>
@@ -20,6 +20,9 @@ enum class SaveNoticeKind {
     DamagedWithoutCopy,
     // A file of a newer format: left in place, neither read nor overwritten.
     NewerFormat,
+    // A tag of a sound file holds a value of another type, or one that does not read as
+    // its type: the caller gets an error and goes on without it.
+    UnreadableValue,
 };
 
 struct SaveNotice {

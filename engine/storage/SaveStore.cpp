@@ -56,14 +56,72 @@ SaveStatus SaveStore::Recover() {
     }
     if (!journal) {
         // A journal is written whole before any file changes, so a bad one was damaged
-        // afterwards; the files it named are whatever the disk holds.
+        // afterwards. Its commit cannot be completed; rather than a mix of new and old
+        // files, the folder goes back to what it held before the commit.
+        int restored = RollBack(read.Value()->Bytes);
         auto aside = folder_.MoveAside(SaveJournal::FileName);
-        Debug::LogError(Str("Save library: the journal of an unfinished save is damaged (", journal.Status().Message(),
-                            ") and is ignored", aside ? Str("; kept as ", aside.Value()) : std::string()));
+        std::string problem = Str("the journal of an unfinished save is damaged (", journal.Status().Message(), "); ",
+                                  restored > 0 ? Str(restored, " files it had changed are back to their last good copies")
+                                               : std::string("the files it names are as they were"),
+                                  aside ? Str("; kept as ", aside.Value()) : std::string());
+        Debug::LogError(Str("Save library: ", problem));
+        Notify(restored > 0 ? SaveNoticeKind::RestoredFromBackup : SaveNoticeKind::DamagedWithoutCopy,
+               SaveJournal::FileName, problem);
         return aside ? SaveStatus{} : Logged(aside.Status());
     }
     Debug::LogWarning(Str("Save library: completing an unfinished save of ", journal.Value().Files.size(), " files"));
     return ApplyJournal(journal.Value(), true);
+}
+
+int SaveStore::RollBack(std::span<const std::uint8_t> damagedJournal) {
+    const std::vector<SalvagedJournalFile> files = SaveJournal::Salvage(damagedJournal);
+    // Which files the commit had changed. It changes them in the journal's order, each
+    // after the one before: a file known to hold its new bytes (or to be gone) shows that
+    // the files before it were changed too, and a file whose new bytes cannot be read
+    // after it was changed when it is newer than that file.
+    enum class State { Unchanged, Changed, Unknown };
+    std::vector<State> states;
+    std::vector<std::optional<SaveFolder::FileBytes>> current;
+    std::optional<std::size_t> lastChanged;
+    for (const SalvagedJournalFile& file : files) {
+        auto read = folder_.Read(file.Name);
+        current.push_back(read ? std::move(read).Value() : std::nullopt);
+        const auto& now = current.back();
+        State state = State::Unknown;
+        if (file.Removed) state = now ? State::Unchanged : State::Changed;
+        if (file.Bytes) state = now && now->Bytes == *file.Bytes ? State::Changed : State::Unchanged;
+        if (!read) state = State::Unchanged;
+        if (state == State::Changed) lastChanged = states.size();
+        states.push_back(state);
+    }
+    auto modified = [](const SaveFileIdentity& id) { return std::pair(id.ModifiedSeconds, id.ModifiedNanoseconds); };
+    int restored = 0;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const SalvagedJournalFile& file = files[i];
+        if (states[i] == State::Unknown) {
+            bool before = lastChanged && i < *lastChanged;
+            bool newer = lastChanged && current[i] && current[*lastChanged] &&
+                         modified(current[i]->Identity) > modified(current[*lastChanged]->Identity);
+            states[i] = before || newer ? State::Changed : State::Unchanged;
+        }
+        if (states[i] != State::Changed) continue;
+        auto backup = folder_.Read(SaveFolder::BackupName(file.Name));
+        bool goodBackup = backup && backup.Value() && DecodeSaveFile(backup.Value()->Bytes);
+        SaveFolder::WriteOutcome outcome;
+        if (goodBackup) {
+            outcome = folder_.Replace(file.Name, backup.Value()->Bytes, SaveBackup::None);
+        } else if (!file.Removed && backup && !backup.Value()) {
+            // No copy from before it: the commit made the file. Its bytes stay as the backup.
+            outcome = folder_.Remove(file.Name, SaveBackup::Keep);
+        } else {
+            Debug::LogError(Str("Save library: ", file.Name, " has no good copy from before the unfinished save"));
+            continue;
+        }
+        files_.erase(file.Name);
+        if (outcome.Replaced) ++restored;
+        if (!outcome.Status) Logged(outcome.Status);
+    }
+    return restored;
 }
 
 SaveStatus SaveStore::ApplyJournal(const SaveJournal& journal, bool checkCurrent) {
@@ -262,6 +320,11 @@ SaveStatus SaveStore::Delete(std::string_view identifier) {
     return Commit(batch);
 }
 
+bool SaveStore::Lost(std::string_view file) {
+    auto cached = Cached(std::string(file));
+    return cached && cached.Value()->Condition == SaveFileCondition::Lost;
+}
+
 SaveResult<std::vector<std::uint8_t>> SaveStore::LoadRaw(std::string_view identifier) {
     auto id = SaveIdentifier::Parse(identifier);
     if (!id) return Logged(id.Status());
@@ -326,14 +389,20 @@ SaveStatus SaveStore::Unregistered(std::string_view identifier) const {
 
 SaveStatus SaveStore::WrongType(std::string_view identifier, const SaveEntry& entry, SaveKind kind,
                                 std::string_view typeName) const {
-    return Logged(SaveStatus::Failure(SaveErrorCode::WrongType, Str("\"", identifier, "\" holds a ",
-                                                                    Described(entry.Kind, entry.TypeName), ", not a ",
-                                                                    Described(kind, typeName))));
+    return Unreadable(identifier, SaveStatus::Failure(SaveErrorCode::WrongType,
+                                                      Str("\"", identifier, "\" holds a ", Described(entry.Kind, entry.TypeName),
+                                                          ", not a ", Described(kind, typeName))));
 }
 
 SaveStatus SaveStore::Malformed(std::string_view identifier) const {
-    return Logged(SaveStatus::Failure(SaveErrorCode::Malformed,
-                                      Str("the value at \"", identifier, "\" does not read as its type")));
+    return Unreadable(identifier, SaveStatus::Failure(SaveErrorCode::Malformed,
+                                                      Str("the value at \"", identifier, "\" does not read as its type")));
+}
+
+SaveStatus SaveStore::Unreadable(std::string_view identifier, SaveStatus status) const {
+    auto id = SaveIdentifier::Parse(identifier);
+    Notify(SaveNoticeKind::UnreadableValue, id ? id.Value().File : std::string(identifier), status.Message());
+    return Logged(std::move(status));
 }
 
 }  // namespace engine

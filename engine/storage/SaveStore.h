@@ -13,7 +13,8 @@
 //   files all or nothing (through a journal, see SaveJournal).
 // - A file of a newer format is left alone: it reads as Unsupported and every write to
 //   it is refused, so that the newer build still finds it.
-// - The listener hears of every write's outcome and of damaged or newer files found.
+// - The listener hears of every write's outcome, of damaged or newer files found, and
+//   of values that do not read as the type asked for.
 // - Raw whole-file load and save move a file's complete bytes (the "?tag=" part has no
 //   effect); a raw save checks the bytes first and drops the in-memory copy.
 //
@@ -103,6 +104,10 @@ public:
     // (the raw form of a file that does not exist).
     SaveStatus SaveRaw(std::string_view identifier, std::span<const std::uint8_t> bytes);
 
+    // Whether the file was found damaged without a good copy (so that it reads as
+    // absent), and has not been written since.
+    bool Lost(std::string_view file);
+
     // Forgets every in-memory copy; the next read of each file goes to disk.
     void DropCache() { files_.clear(); }
 
@@ -125,6 +130,10 @@ private:
     SaveResult<SaveFolder::Lock> Locked(bool forWrite);
     // Applies the journal left in the folder, if any; the lock must be held.
     SaveStatus Recover();
+    // Puts back the last good copy of each file a damaged journal shows its commit had
+    // already changed, so that the folder holds what it held before the commit; the
+    // number of files put back. The lock must be held.
+    int RollBack(std::span<const std::uint8_t> damagedJournal);
     // Writes the journal's files (skipping those already equal when checking) and
     // removes it; the caches take the journal's content. The lock must be held.
     SaveStatus ApplyJournal(const SaveJournal& journal, bool checkCurrent);
@@ -142,6 +151,8 @@ private:
     SaveStatus WrongType(std::string_view identifier, const SaveEntry& entry, SaveKind kind,
                          std::string_view typeName) const;
     SaveStatus Malformed(std::string_view identifier) const;
+    // The failure of a load that found a value it cannot read, told to the listener.
+    SaveStatus Unreadable(std::string_view identifier, SaveStatus status) const;
 
     SaveFolder folder_;
     std::map<std::string, CachedFile, std::less<>> files_;

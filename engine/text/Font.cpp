@@ -145,6 +145,11 @@ std::string FindFontFile(std::string_view name) {
 Font::Font(std::string name, std::vector<std::shared_ptr<FontFace>> faces, std::string locale)
     : name_(std::move(name)), faces_(std::move(faces)), locale_(std::move(locale)) {}
 
+std::shared_ptr<const Font> Font::FromDescriptor(std::string_view resourcePath, const std::string& text,
+                                                 std::string_view locale) {
+    return Parse(resourcePath, text, std::string(locale));
+}
+
 std::shared_ptr<const Font> Font::Load(std::string_view resourcePath) { return Load(resourcePath, ""); }
 
 void Font::FontFilesAdded() {

@@ -41,6 +41,11 @@ public:
     // loads parse their descriptors anew, so a face missing before is found. Fonts
     // already handed out keep their faces.
     static void FontFilesAdded();
+    // The font a descriptor's text gives, read as Load reads the file at the resource
+    // path but neither looked up nor kept; nullptr (logged) when the text is not a
+    // descriptor or none of its faces can be opened.
+    static std::shared_ptr<const Font> FromDescriptor(std::string_view resourcePath, const std::string& text,
+                                                      std::string_view locale = {});
     // A font made of the given faces, for tools and tests.
     Font(std::string name, std::vector<std::shared_ptr<FontFace>> faces, std::string locale = {});
 

@@ -46,6 +46,7 @@ void Animator::OnEnable() {
 
 void Animator::Update() {
     if (current_ < 0) return;
+    GetEngine().WantFrame();
     int playing = current_;
     const AnimationClipData& clip = Animations[static_cast<std::size_t>(current_)];
     float length = LengthOf(clip);

@@ -29,6 +29,7 @@ bool Graphic::HitTest(Vector2 screenPoint) const {
 
 void Graphic::Update() {
     if (fadeElapsed_ >= fadeDuration_) return;
+    GetEngine().WantFrame();
     fadeElapsed_ = std::min(fadeDuration_, fadeElapsed_ + GetEngine().GetTime().UnscaledDeltaTime);
     tint_ = Lerp(fadeFrom_, fadeTo_, static_cast<float>(fadeElapsed_ / fadeDuration_));
 }

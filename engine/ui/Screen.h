@@ -13,6 +13,11 @@ struct Screen {
 
     // Width and height in pixels.
     Vector2 Size() const { return {static_cast<float>(Width), static_cast<float>(Height)}; }
+
+    // A screen of width × height pixels that nothing covers.
+    static Screen Whole(int width, int height) {
+        return {width, height, Rect{0, 0, static_cast<float>(width), static_cast<float>(height)}};
+    }
 };
 
 }  // namespace engine

@@ -22,6 +22,7 @@ void ScreenTransition::OnDisable() { UISystem::Of(GetEngine()).RemoveOverlay(thi
 
 void ScreenTransition::Update() {
     if (direction_ == 0) return;
+    GetEngine().WantFrame();
     float step = Duration > 0 ? static_cast<float>(GetEngine().GetTime().UnscaledDeltaTime) / Duration : 1.f;
     amount_ = std::clamp(amount_ + step * static_cast<float>(direction_), 0.f, 1.f);
     if (amount_ == 0 || amount_ == 1) direction_ = 0;

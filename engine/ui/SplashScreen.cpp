@@ -18,6 +18,7 @@ void SplashScreen::Begin() {
 
 void SplashScreen::Update() {
     if (!begun_ || IsFinished()) return;
+    GetEngine().WantFrame();
     elapsed_ += static_cast<float>(GetEngine().GetTime().UnscaledDeltaTime);
     if (IsFinished()) UISystem::Of(GetEngine()).RemoveOverlay(this);
 }

@@ -5,7 +5,12 @@
 // "cloud.json" in the configuration folder, read at start:
 //
 //   {"URL": "https://cloud.example:8443", "GameServiceId": "…", "EncryptionKey": "…",
-//    "Password": "…", "ConnectTimeoutMs": 5000, "TimeoutMs": 20000, "CaFile": "ca.pem"}
+//    "Password": "…", "ConnectTimeoutMs": 5000, "TimeoutMs": 20000, "CaFile": "ca.pem",
+//    "AllowInsecureHttp": false}
+//
+// A plain "http://" URL is used only for a service on this machine (loopback) unless
+// AllowInsecureHttp is true: on any other network the device secret and the progress
+// would travel readable by anyone on the way.
 //
 // None of these values is ever written to the log: they name and unlock the service.
 
@@ -34,6 +39,13 @@ struct ApiConfig {
     // Certificates that sign the service's, in PEM; empty: the system's. Certificates
     // are always verified.
     std::string CaFile;
+    // Whether plain HTTP may reach a service on another machine.
+    bool AllowInsecureHttp = false;
+
+    // Whether a request may go to URL: HTTPS anywhere, plain HTTP to a loopback
+    // address ("localhost", 127.0.0.0/8, [::1]) or, with AllowInsecureHttp, anywhere;
+    // no other scheme.
+    bool AllowsUrl() const;
 
     // The values the build was made with.
     static ApiConfig BuildDefaults();

@@ -37,7 +37,8 @@ DeviceInfo DeviceInfo::Current() {
 namespace {
 
 // The request document; the game data (saves only) goes after the password.
-std::string RequestJson(const RequestLoadData& request, const std::string* gameData) {
+std::string RequestJson(const RequestLoadData& request, const std::string* gameData,
+                        std::optional<std::int64_t> saveCounter = std::nullopt) {
     Json json;
     json["GameServiceId"] = request.GameServiceId;
     json["AppUUID"] = request.AppUUID;
@@ -47,6 +48,7 @@ std::string RequestJson(const RequestLoadData& request, const std::string* gameD
     json["Key"] = request.Key;
     json["KeyID"] = request.KeyID;
     json["DeviceInfo"] = DeviceJson(request.Device);
+    if (saveCounter) json["SaveCounter"] = *saveCounter;
     return json.dump();
 }
 
@@ -54,7 +56,7 @@ std::string RequestJson(const RequestLoadData& request, const std::string* gameD
 
 std::string RequestLoadData::ToJson() const { return RequestJson(*this, nullptr); }
 
-std::string RequestSaveData::ToJson() const { return RequestJson(*this, &GameData); }
+std::string RequestSaveData::ToJson() const { return RequestJson(*this, &GameData, SaveCounter); }
 
 ResponseData ResponseData::CreateErrorData(::quorvel::ResultCode myErrorCode, std::string myDescription,
                                            std::string myGameData) {
@@ -78,6 +80,10 @@ std::optional<ResponseData> ResponseData::FromJson(const std::string& body) {
     data.ResultCode = static_cast<::quorvel::ResultCode>(value);
     if (!TakeText(document, "Description", data.Description) || !TakeText(document, "GameData", data.GameData)) {
         return std::nullopt;
+    }
+    if (auto counter = document.find("SaveCounter");
+        counter != document.end() && counter->is_number_integer() && counter->get<long long>() >= 0) {
+        data.SaveCounter = counter->get<long long>();
     }
     return data;
 }

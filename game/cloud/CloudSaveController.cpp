@@ -1,16 +1,18 @@
 #include "game/cloud/CloudSaveController.h"
 
+#include <algorithm>
+
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneManager.h"
+#include "game/cloud/CloudIdentity.h"
 #include "game/cloud/HttpClient.h"
 #include "game/cloud/UserGameData.h"
 #include "game/cloud/UserGameDataContainer.h"
 #include "game/core/SuperManager.h"
 #include "game/localisation/LanguageManager.h"
 #include "game/progress_views/ProgressViewScenes.h"
-#include "game/scenes/GameSceneUIController.h"
-#include "game/scenes/StoryScreenCommon.h"
+#include "game/core/StoryScreenCommon.h"
 #include "game/state/GameData.h"
 #include "game/widgets/PopupOpener.h"
 #include "game/widgets/UISingleButtonMessage.h"
@@ -43,15 +45,31 @@ std::string CloudSaveController::ResultMessage(bool upload, ResultCode code) {
     if (code == ResultCode::SUCCESS) return Text(upload ? SavedText : LoadedText);
     std::string line = Text(CodeText);
     if (auto at = line.find("{0}"); at != std::string::npos) line.replace(at, 3, ResultCodeText(code));
+    // The failures a player can act on say what to do.
+    std::int32_t reason = 0;
+    if (code == ResultCode::INSECURE_CONNECTION) reason = InsecureText;
+    if (code == ResultCode::OutdatedGameData) reason = OutdatedText;
+    if (code == ResultCode::InvalidAccount) reason = OtherDeviceText;
+    if (reason != 0) return Str(Text(upload ? SaveFailedText : LoadFailedText), "\n", Text(reason), "\n", line);
     return Str(Text(upload ? SaveFailedText : LoadFailedText), "\n", line);
+}
+
+void CloudSaveController::RememberSaveCounter(std::int64_t counter) {
+    CloudIdentity& identity = CloudIdentity::Current();
+    if (counter <= identity.SaveCounter) return;
+    CloudIdentity kept = identity;
+    kept.SaveCounter = counter;
+    // A counter that could not be kept is still used for this run.
+    kept.Keep(CloudIdentity::Folder());
+    identity = kept;
 }
 
 void CloudSaveController::UploadUserGameData(OnComplete onSaveComplete) {
     _onSaveComplete = std::move(onSaveComplete);
     if (engine::SceneManager::Of(engine_).ActiveSceneIndex() == kStoryGameScene) {
-        GameSceneUIController* scene = GameSceneUIController::Instance.Get();
+        GameSceneRoot* scene = GameSceneRoot::Instance.Get();
         // The running game first reaches the save files the upload reads.
-        if (scene && scene->bSaveGameData) scene->SaveRunningGame();
+        if (scene && scene->SavesGameData()) scene->SaveRunningGame();
     }
     UserGameData::Packed packed = UserGameData::FromStore(GameData::Store());
     if (!packed.Data) {
@@ -60,8 +78,13 @@ void CloudSaveController::UploadUserGameData(OnComplete onSaveComplete) {
         OnSave(ResponseData::CreateErrorData(ResultCode::INTERNAL_ERROR, packed.Problem));
         return;
     }
+    // The first upload makes the secret the cloud copy is bound to.
+    if (!CloudIdentity::Current().EnsureSecret(CloudIdentity::Folder())) {
+        Debug::LogWarning("Cloud save: the device secret could not be kept; this upload goes without one");
+    }
     container_ = std::make_unique<UserGameDataContainer>(config_, HttpClient::Of(engine_), &engine_);
     container_->HoldUntilAnswered(shared_from_this());
+    sentCounter_ = container_->NextSaveCounter();
     container_->Save(packed.Data->ToJson(), [this](const ResponseData& answer) { OnSave(answer); });
 }
 
@@ -94,6 +117,8 @@ void CloudSaveController::OnSave(const ResponseData& responseData) {
     }
     if (responseData.ResultCode != ResultCode::SUCCESS) {
         Debug::LogWarning(Str("Cloud save: the upload failed with ", ResultCodeText(responseData.ResultCode)));
+    } else {
+        RememberSaveCounter(std::max(sentCounter_, responseData.SaveCounter.value_or(0)));
     }
     ShowResult(true, responseData.ResultCode, false);
 }
@@ -109,9 +134,13 @@ void CloudSaveController::OnLoad(const ResponseData& responseData) {
         code = applied.ResultCode;
         if (code != ResultCode::SUCCESS) {
             Debug::LogError(Str("Cloud save: ", applied.Description));
-        } else if (GameSceneUIController* scene = GameSceneUIController::Instance.Get()) {
-            // The running game must not write its old progress over the download.
-            scene->HoldForSceneChange();
+        } else {
+            // The next save continues from the copy's counter.
+            if (responseData.SaveCounter) RememberSaveCounter(*responseData.SaveCounter);
+            if (GameSceneRoot* scene = GameSceneRoot::Instance.Get()) {
+                // The running game must not write its old progress over the download.
+                scene->HoldForSceneChange();
+            }
         }
     } else {
         Debug::LogWarning(Str("Cloud save: the download failed with ", ResultCodeText(code)));
@@ -147,7 +176,7 @@ void CloudSaveController::ShowResult(bool upload, ResultCode code, bool restartA
             return;
         }
         if (inGame) {
-            if (GameSceneUIController* scene = GameSceneUIController::Instance.Get()) scene->OnComponentFocus(true);
+            if (GameSceneRoot* scene = GameSceneRoot::Instance.Get()) scene->OnComponentFocus(true);
         }
     });
 }

@@ -39,6 +39,10 @@ public:
     static constexpr std::int32_t LoadFailedText = 91;
     static constexpr std::int32_t CodeText = 92;
     static constexpr std::int32_t OkText = 32;
+    // The reason lines of the failures a player can act on.
+    static constexpr std::int32_t InsecureText = 93;
+    static constexpr std::int32_t OutdatedText = 94;
+    static constexpr std::int32_t OtherDeviceText = 95;
 
     // A controller over the engine's scenes, with the service settings in use.
     static std::shared_ptr<CloudSaveController> Create(engine::Engine& engine, ApiConfig config = ApiConfig::Current());
@@ -56,7 +60,8 @@ public:
     static inline OnOutcome Observer;
 
     // The popup's message for a result: on success the success text, otherwise the
-    // failure text, a line break and the code text with the code's name.
+    // failure text, a line break, for INSECURE_CONNECTION, OutdatedGameData and
+    // InvalidAccount a line saying what to do, and the code text with the code's name.
     static std::string ResultMessage(bool upload, ResultCode code);
 
 private:
@@ -68,12 +73,16 @@ private:
     // The result popup over the active scene's canvas; nullptr outside the lobby and
     // the game scene.
     void ShowResult(bool upload, ResultCode code, bool restartAfter);
+    // Keeps a save counter higher than the identity's.
+    static void RememberSaveCounter(std::int64_t counter);
 
     engine::Engine& engine_;
     ApiConfig config_;
     std::unique_ptr<UserGameDataContainer> container_;
     OnComplete _onSaveComplete;
     OnComplete _onLoadComplete;
+    // The counter the upload in flight sent.
+    std::int64_t sentCounter_ = 0;
 };
 
 }  // namespace quorvel

@@ -44,11 +44,6 @@ HttpClient::~HttpClient() {
     curl_multi_cleanup(static_cast<CURLM*>(multi_));
 }
 
-HttpClient& HttpClient::Of(engine::Engine& engine) {
-    if (HttpClient* client = engine.FindService<HttpClient>()) return *client;
-    return engine.SetService(std::make_unique<HttpClient>());
-}
-
 void HttpClient::Post(engine::Engine* engine, HttpRequest request, Done done) {
     CURL* easy = curl_easy_init();
     if (!easy || !multi_) {
@@ -87,20 +82,6 @@ void HttpClient::Post(engine::Engine* engine, HttpRequest request, Done done) {
     transfers_.emplace(easy, std::move(transfer));
     curl_multi_add_handle(static_cast<CURLM*>(multi_), easy);
     if (engine) StartPump(*engine);
-}
-
-void HttpClient::StartPump(engine::Engine& engine) {
-    if (pumping_) return;
-    pumping_ = true;
-    auto pump = [](HttpClient& client) -> engine::Routine {
-        while (!client.Idle()) {
-            co_await engine::WaitForFrame{};
-            client.Poll();
-        }
-        client.pumping_ = false;
-    };
-    // Owned by no object, so that a scene change does not drop an answer.
-    engine.Routines().Start(nullptr, pump(*this));
 }
 
 void HttpClient::Poll() {

@@ -5,6 +5,7 @@ namespace quorvel {
 std::optional<std::string_view> ResultCodeName(ResultCode code) {
     switch (code) {
         case ResultCode::UNKNOWN_ERROR: return "UNKNOWN_ERROR";
+        case ResultCode::INSECURE_CONNECTION: return "INSECURE_CONNECTION";
         case ResultCode::INTERNAL_ERROR: return "INTERNAL_ERROR";
         case ResultCode::SERVER_ERROR: return "SERVER_ERROR";
         case ResultCode::RESPONSE_ERROR: return "RESPONSE_ERROR";
@@ -18,6 +19,7 @@ std::optional<std::string_view> ResultCodeName(ResultCode code) {
         case ResultCode::InvalidAccount: return "InvalidAccount";
         case ResultCode::RequestInvalid: return "RequestInvalid";
         case ResultCode::ConnectionOverflow: return "ConnectionOverflow";
+        case ResultCode::OutdatedGameData: return "OutdatedGameData";
     }
     return std::nullopt;
 }

@@ -12,6 +12,9 @@ namespace quorvel {
 
 enum class ResultCode : std::int32_t {
     UNKNOWN_ERROR = -999,
+    // Nothing was sent: the service's address is plain HTTP to another machine and the
+    // settings do not allow that.
+    INSECURE_CONNECTION = -6,
     // The request was lost before its answer arrived, or the answer could not be used
     // on this device (the save could not be written).
     INTERNAL_ERROR = -5,
@@ -30,6 +33,8 @@ enum class ResultCode : std::int32_t {
     InvalidAccount = 5,
     RequestInvalid = 6,
     ConnectionOverflow = 7,
+    // The save carried a lower SaveCounter than the one stored: a newer save is there.
+    OutdatedGameData = 8,
 };
 
 // The enumerator's name; nothing for a value without one.

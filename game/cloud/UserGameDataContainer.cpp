@@ -1,7 +1,6 @@
 #include "game/cloud/UserGameDataContainer.h"
 
 #include "engine/core/Debug.h"
-#include "game/core/AppPlatform.h"
 
 namespace quorvel {
 
@@ -18,7 +17,7 @@ struct UserGameDataContainer::Pending {
 };
 
 UserGameDataContainer::UserGameDataContainer(ApiConfig config, HttpClient& http, engine::Engine* engine)
-    : _config(std::move(config)), _http(http), _engine(engine) {
+    : _config(std::move(config)), _http(http), _engine(engine), _identity(CloudIdentity::Current()) {
     _saveUrl = _config.URL + "/" + std::string(ApiConfig::VERSION) + "/userGameData/save/";
     _loadUrl = _config.URL + "/" + std::string(ApiConfig::VERSION) + "/userGameData/load/";
 }
@@ -46,9 +45,9 @@ bool UserGameDataContainer::FillRequest(RequestLoadData& request) const {
     auto key = RequestKey();
     if (!key) return false;
     request.GameServiceId = _config.GAME_SERVICE_ID;
-    request.AppUUID = AppPlatform::Current().Device.UniqueIdentifier;
+    request.AppUUID = _identity.EffectiveDeviceId();
     request.Email = _email;
-    request.Password = _password;
+    request.Password = _email.empty() ? _identity.Secret : _password;
     request.Key = *key;
     request.KeyID = ApiConfig::ENCRYPTION_KEY_ID;
     request.Device = DeviceInfo::Current();
@@ -59,6 +58,7 @@ std::optional<std::string> UserGameDataContainer::SaveBody(const std::string& my
     RequestSaveData request;
     if (!FillRequest(request)) return std::nullopt;
     request.GameData = myGameData;
+    request.SaveCounter = NextSaveCounter();
     return request.ToJson();
 }
 
@@ -100,6 +100,15 @@ void UserGameDataContainer::Send(const std::string& url, std::string body, OnRes
         // One request at a time: the earlier one is answered as lost.
         auto earlier = std::move(_pending);
         earlier->Deliver(ResponseData::CreateErrorData(ResultCode::INTERNAL_ERROR, "INTERNAL_ERROR"));
+    }
+    if (!_config.AllowsUrl()) {
+        // The URL itself is a setting and stays out of the log.
+        engine::Debug::LogError(
+            "Cloud save: the service's address is plain HTTP to another machine (or not HTTP at all); nothing was sent. "
+            "Use https, or set \"AllowInsecureHttp\": true in cloud.json");
+        _owner.reset();
+        if (callback) callback(ResponseData::CreateErrorData(ResultCode::INSECURE_CONNECTION, "INSECURE_CONNECTION"));
+        return;
     }
     auto pending = std::make_shared<Pending>();
     pending->Callback = std::move(callback);

@@ -8,8 +8,11 @@
 //   any other status than 200, or a 200 whose body is
 //   not an answer record                               RESPONSE_ERROR
 //   the client dropped before its answer               INTERNAL_ERROR
-// The service's own codes are passed on unchanged. The account password and the
-// request key travel only in the request body; nothing of the request is logged.
+//   plain HTTP to another machine, not allowed          INSECURE_CONNECTION (nothing sent)
+// The service's own codes are passed on unchanged. Requests name the device by its
+// cloud identity's id and carry its secret in Password (an account's password when
+// one is set); saves carry the next save counter. The secrets and the request key
+// travel only in the request body; nothing of the request is logged.
 
 #include <functional>
 #include <memory>
@@ -18,6 +21,7 @@
 #include "engine/core/Forward.h"
 #include "game/cloud/ApiConfig.h"
 #include "game/cloud/ApiRecords.h"
+#include "game/cloud/CloudIdentity.h"
 #include "game/cloud/Encryption.h"
 #include "game/cloud/HttpClient.h"
 
@@ -38,6 +42,10 @@ public:
 
     // The account that later requests carry.
     void SetAccount(std::string myEmail, std::string myPassword);
+    // The device identity later requests carry (CloudIdentity::Current() at creation).
+    void SetIdentity(CloudIdentity identity) { _identity = std::move(identity); }
+    // The save counter the next save sends.
+    std::int64_t NextSaveCounter() const { return _identity.SaveCounter + 1; }
     // Stores the game data; the callback receives the answer.
     void Save(std::string myGameData, OnResponse myOnCallBackSave);
     // Fetches the game data; on success the answer's GameData holds it.
@@ -71,6 +79,7 @@ private:
     engine::Engine* _engine;
     std::string _email;
     std::string _password;
+    CloudIdentity _identity;
     std::string _saveUrl;
     std::string _loadUrl;
     // The request in flight; its answer is dropped once this is gone.

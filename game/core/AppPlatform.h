@@ -31,6 +31,9 @@ public:
     bool RunInBackground = true;
     // Whether the screen is kept from dimming and sleeping.
     bool NeverSleep = false;
+    // The player points with a mouse (a desktop) rather than a finger, so the screens
+    // that wait for a touch say "Click" where a phone says "Tap".
+    bool PointsWithMouse = false;
     DeviceInformation Device;
     // Hands a URL to the desktop's opener; unset: logged and ignored.
     std::function<void(const std::string&)> OpenURLHandler;

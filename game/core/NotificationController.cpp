@@ -12,7 +12,7 @@
 #include "engine/ui/UiTweens.h"
 #include "game/core/NotificationContent.h"
 #include "game/state/GameData.h"
-#include "game/widgets/GlobalFont.h"
+#include "game/core/GlobalFont.h"
 
 namespace quorvel {
 

@@ -5,6 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "game/state/GameData.h"
 
 namespace quorvel {
 namespace {
@@ -21,6 +22,10 @@ Services& Current() {
     static Services services;
     return services;
 }
+
+// Route unlocks reach analytics from the program's start on: the state layer reports them
+// through its hook, a plain pointer (never reset by a later initialiser), set before main.
+[[maybe_unused]] const bool kReportsRouteUnlocks = (GameData::ReportRouteUnlock = &PluginController::LogEvent_OnUnlockRoute, true);
 
 }  // namespace
 

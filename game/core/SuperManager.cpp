@@ -7,15 +7,14 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/AppPlatform.h"
 #include "game/core/PluginController.h"
+#include "game/core/SceneRoots.h"
 #include "game/localisation/DeviceLanguage.h"
 #include "game/localisation/LanguageFont.h"
 #include "game/localisation/LanguageManager.h"
-#include "game/scenes/LoadingSceneUIController.h"
 #include "game/state/GameData.h"
 #include "game/state/OldDataConverter.h"
 #include "game/state/UserData.h"
 #include "game/tables/TableLoad.h"
-#include "game/widgets/SaveProblemNotice.h"
 
 #if __has_include("game/core/NotificationController.h")
 #include "game/core/NotificationController.h"
@@ -33,8 +32,8 @@ TableLoad& LoaderOn(engine::GameObject& object) {
 }
 
 // The loading screen of the active scene, inactive ones included; nullptr when none.
-LoadingSceneUIController* ActiveLoadingScreen(engine::Engine& engine) {
-    return engine::SceneManager::Of(engine).FindInActiveScene<LoadingSceneUIController>(engine::IncludeInactive::Yes);
+LoadingScreen* ActiveLoadingScreen(engine::Engine& engine) {
+    return engine::SceneManager::Of(engine).FindInActiveScene<LoadingScreen>(engine::IncludeInactive::Yes);
 }
 
 }  // namespace
@@ -54,7 +53,7 @@ void SuperManager::Awake() {
     // before leaving it, then become a root of its own that outlives the scene.
     engine::GameObject* top = &object;
     while (top->GetParent()) top = top->GetParent();
-    LoadingSceneUIController* loading = top->GetComponentInChildren<LoadingSceneUIController>(engine::IncludeInactive::Yes);
+    LoadingScreen* loading = top->GetComponentInChildren<LoadingScreen>(engine::IncludeInactive::Yes);
     if (object.GetParent()) {
         object.SetParent(nullptr);
         object.AwakenTree();
@@ -70,7 +69,7 @@ void SuperManager::Awake() {
 engine::Routine SuperManager::InitializeData() {
     // From here on the player hears of saves that fail or files that were damaged,
     // including those the progress store and the legacy conversion meet below.
-    SaveProblemNotice::Listen();
+    if (ListenForSaveProblems) ListenForSaveProblems();
     if (UserData::LanguageSetting() == Language::NONE) {
         Language device = LanguageFromLocale(AppPlatform::Current().SystemLanguage);
         UserData::LanguageSetting(device);
@@ -83,6 +82,7 @@ engine::Routine SuperManager::InitializeData() {
     co_await engine::WaitUntil{idle};
 
     GameData::InitializeData();
+    if (!GameData::ReconcileProgress() && TellProgressReset) TellProgressReset();
     OldDataConverter().ConvertAll();
 
     AppPlatform& platform = AppPlatform::Current();
@@ -113,7 +113,7 @@ engine::Routine SuperManager::OnCompleteStreamingDataLoad() {
     co_await engine::WaitUntil{faces};
     GlobalFont = LanguageFont(language);
     PrepareNotificationBanner();
-    if (!GetGameObject().GetComponent<SaveProblemNotice>()) GetGameObject().AddComponent<SaveProblemNotice>();
+    if (AddSaveProblemNotice) AddSaveProblemNotice(GetGameObject());
     EnableLoadingScreen();
 }
 
@@ -133,7 +133,7 @@ engine::Routine SuperManager::ReturnToLoadingScene() {
     engine::SceneLoad load = engine::SceneManager::Of(GetEngine()).LoadSceneAsync(0);
     auto loaded = [load] { return load.IsDone(); };
     co_await engine::WaitUntil{loaded};
-    if (LoadingSceneUIController* loading = ActiveLoadingScreen(GetEngine())) {
+    if (LoadingScreen* loading = ActiveLoadingScreen(GetEngine())) {
         loading->Setup();
     } else {
         Debug::LogError("SuperManager: scene 0 has no loading screen", this);
@@ -166,7 +166,7 @@ void SuperManager::PrepareNotificationBanner() {
 }
 
 void SuperManager::EnableLoadingScreen() {
-    if (LoadingSceneUIController* loading = ActiveLoadingScreen(GetEngine())) {
+    if (LoadingScreen* loading = ActiveLoadingScreen(GetEngine())) {
         loading->EnableScreenInteraction();
     } else {
         Debug::LogWarning("SuperManager: no loading screen to enable", this);

@@ -9,6 +9,7 @@
 // the transition controller and the global font. Its object has a canvas of its own,
 // drawn over every scene's, on which the notification banner lives.
 
+#include <functional>
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -29,6 +30,15 @@ public:
     ::quorvel::TransitionController TransitionController;
     // The font every view applies to its labels; chosen by language at each language load.
     std::shared_ptr<const engine::Font> GlobalFont;
+
+    // The start-up's calls to the save-problem notice, which lives with the popups
+    // (RegisterPopupComponents fills them): listen to the progress store as the start-up
+    // begins, and put the notice on the root once the texts are loaded. Unset, nothing.
+    static inline std::function<void()> ListenForSaveProblems;
+    static inline std::function<void(engine::GameObject& root)> AddSaveProblemNotice;
+    // Tells the player that the saved progress could not be recovered and the story
+    // starts again at the opening (GameData::ReconcileProgress); filled the same way.
+    static inline std::function<void()> TellProgressReset;
 
     // The camera on the root object, with which every scene root's canvas renders.
     engine::Camera* camera() const;

@@ -1,18 +1,16 @@
 #include "game/progress_views/ChatLogViewUIController.h"
 
-#include <map>
-#include <typeinfo>
-
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/scene/Clone.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/RootUIController.h"
+#include "game/core/StoryScreenCommon.h"
+#include "game/localisation/ChapterName.h"
 #include "game/progress_views/ContentViewerUIController.h"
-#include "game/scenes/StoryScreenCommon.h"
 #include "game/state/GameData.h"
+#include "game/story/ChatCellMeasurer.h"
 #include "game/story/ChatViewUIController.h"
 #include "game/story/StoryText.h"
 #include "game/tables/Table.h"
@@ -55,34 +53,13 @@ std::int32_t NodeOf(const GameChatData::OldData::Data& line) { return line.Index
 float& HeightOf(GameChatData::Data& line) { return line.HEIGHT; }
 float& HeightOf(GameChatData::OldData::Data& line) { return line.Height; }
 
-// Binds every line of a delegate to a cell of its template, which writes the line's
-// height. One cell per template is made for it under the list's container and destroyed
-// after, so the list itself only ever makes the cells it shows. A line without its
-// template is left as it is (the list logs it when the line comes into view).
+// Binds every line of a delegate to a measuring cell of its template, which writes the
+// line's height, so the list itself only ever makes the cells it shows. A line without
+// its template is left as it is (the list logs it when the line comes into view).
 template <typename Delegate>
 void MeasureLines(engine::ListView& list, Delegate& delegate) {
-    std::map<const ChatCellView*, ChatCellView*> cells;
-    std::vector<engine::GameObject*> made;
-    engine::GameObject& parent = list.Container().GetGameObject();
-    for (auto& line : delegate.chatData) {
-        const std::size_t position = Delegate::TemplateFor(line);
-        const ChatCellView* cellTemplate = position < delegate.Prefabs.size() ? delegate.Prefabs[position].Get() : nullptr;
-        if (!cellTemplate) continue;
-        auto [at, added] = cells.try_emplace(cellTemplate, nullptr);
-        if (added) {
-            engine::GameObject* copy = engine::CloneTree(cellTemplate->GetGameObject(), &parent);
-            if (copy) made.push_back(copy);
-            for (std::size_t i = 0; copy && i < copy->ComponentCount() && !at->second; ++i) {
-                auto* candidate = dynamic_cast<ChatCellView*>(&copy->GetComponentAt(i));
-                if (candidate && typeid(*candidate) == typeid(*cellTemplate)) at->second = candidate;
-            }
-        }
-        if (at->second) at->second->SetData(NodeOf(line), HeightOf(line));
-    }
-    for (engine::GameObject* copy : made) {
-        copy->SetActive(false);
-        list.GetEngine().Destroy(*copy);
-    }
+    ChatCellMeasurer measurer(list.Container().GetGameObject(), delegate.Prefabs);
+    for (auto& line : delegate.chatData) measurer.Measure(Delegate::TemplateFor(line), NodeOf(line), HeightOf(line));
 }
 
 }  // namespace
@@ -182,7 +159,7 @@ void ChatLogViewUIController::Setup() {
 
 void ChatLogViewUIController::ShowContent(std::int32_t ID) {
     GetGameObject().SetActive(true);
-    if (Text_Title) Text_Title->SetText(StoryText(ID));
+    if (Text_Title) Text_Title->SetText(ChapterTitle(RouteChapter(ID), StoryText(ID)));
     if (Scroller) {
         Scroller->Delegate = nullptr;
         if (GameData::CheckChatDataFileExistsFromSave(ID)) {

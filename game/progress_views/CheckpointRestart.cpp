@@ -5,8 +5,8 @@
 #include "engine/core/Debug.h"
 #include "game/core/PluginController.h"
 #include "game/core/SuperManager.h"
-#include "game/scenes/GameSceneUIController.h"
-#include "game/scenes/StoryScreenCommon.h"
+#include "game/core/SceneRoots.h"
+#include "game/core/StoryScreenCommon.h"
 #include "game/state/GameData.h"
 #include "game/state/ProgressBatch.h"
 #include "game/tables/Table.h"
@@ -45,7 +45,7 @@ bool CheckpointRestart::CanRestart(std::int32_t checkpoint) {
 bool CheckpointRestart::Rewind(std::int32_t route, std::int32_t checkpoint) {
     if (!CanRestart(checkpoint)) return false;
     // Outside a running game the save is the progress; memory may hold defaults.
-    if (!GameSceneUIController::Instance) GameData::LoadData_GameData();
+    if (!GameSceneRoot::Instance) GameData::LoadData_GameData();
     const std::int32_t node = GameData::Data_ID();
     auto characters = GameData::Data_Character;
     auto events = GameData::Data_EventLog;
@@ -70,8 +70,8 @@ bool CheckpointRestart::Rewind(std::int32_t route, std::int32_t checkpoint) {
 }
 
 bool CheckpointRestart::Restart(std::int32_t route, std::int32_t checkpoint, eTransitionType transition) {
-    if (running_) {
-        Debug::LogWarning(Str("Checkpoint restart: a restart is under way; checkpoint ", checkpoint, " is ignored"));
+    if (running_ || LobbySceneRoot::Leaving()) {
+        Debug::LogWarning(Str("Checkpoint restart: a scene change is under way; checkpoint ", checkpoint, " is ignored"));
         return false;
     }
     SuperManager* root = SuperManager::Instance.Get();
@@ -80,7 +80,8 @@ bool CheckpointRestart::Restart(std::int32_t route, std::int32_t checkpoint, eTr
         return false;
     }
     if (!Rewind(route, checkpoint)) return false;
-    if (GameSceneUIController* scene = GameSceneUIController::Instance.Get()) scene->HoldForSceneChange();
+    if (GameSceneRoot* scene = GameSceneRoot::Instance.Get()) scene->HoldForSceneChange();
+    if (LobbySceneRoot* lobby = LobbySceneRoot::Instance.Get()) lobby->HoldForSceneChange();
     root->StartRoutine(LoadCheckpoint(transition));
     return true;
 }

@@ -9,7 +9,7 @@
 #include "engine/ui/UiTweens.h"
 #include "game/core/RootUIController.h"
 #include "game/progress_views/ListedPicture.h"
-#include "game/scenes/LobbySceneUIController.h"
+#include "game/core/SceneRoots.h"
 #include "game/story/StoryText.h"
 #include "game/tables/Table.h"
 
@@ -60,7 +60,7 @@ void HistoryViewUIController::ShowWindow(const engine::Component* sender) {
     scale_ = engine::TweenScale(*rect, {1, 1, 1}, kScaleSeconds).From({0, 0, 0}).SetEase(engine::Ease::OutExpo).OnComplete([self] {
         if (!self) return;
         if (self->scroller_) self->scroller_->Scroll().SetVerticalNormalizedPosition(1);
-        if (LobbySceneUIController* lobby = LobbySceneUIController::Instance.Get(); lobby && lobby->OnESCActionStack) {
+        if (LobbySceneRoot* lobby = LobbySceneRoot::Instance.Get(); lobby && lobby->OnESCActionStack) {
             lobby->OnESCActionStack->push([self] { return self && self->CloseWindow(); });
         }
     });

@@ -9,8 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
 #include "game/progress_views/ListedPicture.h"
-#include "game/scenes/GameSceneUIController.h"
-#include "game/scenes/StoryScreenCommon.h"
+#include "game/core/StoryScreenCommon.h"
 #include "game/state/GameData.h"
 #include "game/story/StoryText.h"
 #include "game/tables/Table.h"
@@ -93,7 +92,7 @@ void ProfileViewUIController::ShowContent(std::int32_t ID) {
             if (self) self->SetExitInteractable(true);
         });
     }
-    if (GameSceneUIController* scene = GameSceneUIController::Instance.Get(); scene && scene->OnESCActionStack) {
+    if (GameSceneRoot* scene = GameSceneRoot::Instance.Get(); scene && scene->OnESCActionStack) {
         engine::Ref<ProfileViewUIController> self = this;
         scene->OnESCActionStack->push([self] { return self && self->CloseContent(); });
     }

@@ -10,6 +10,7 @@
 #include "game/progress_views/TimelineContentViewUIController.h"
 #include "game/progress_views/TimelineViewCell.h"
 #include "game/progress_views/TimelineViewUIController.h"
+#include "game/progress_views/UIButtonView.h"
 #include "game/progress_views/UICheckpointView.h"
 
 namespace quorvel {
@@ -59,6 +60,7 @@ void RegisterCollectionComponents(engine::ComponentRegistry& r) {
 
 void RegisterProgressViewComponents() {
     engine::ComponentRegistry& r = engine::ComponentRegistry::Global();
+    r.Register<UIButtonView>("UIButtonView");
     r.Register<ContentViewerUIController>("ContentViewerUIController")
         .Field("Image_Background", &ContentViewerUIController::Image_Background)
         .Field("Image_Content", &ContentViewerUIController::Image_Content)

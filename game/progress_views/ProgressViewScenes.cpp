@@ -3,10 +3,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
-#include "game/localisation/LocalNumber.h"
-#include "game/scenes/GameSceneUIController.h"
-#include "game/scenes/LobbySceneUIController.h"
-#include "game/scenes/StoryScreenCommon.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/StoryScreenCommon.h"
 
 namespace quorvel {
 
@@ -14,17 +12,15 @@ engine::GameObject* SceneCanvas(engine::Engine& engine) {
     engine::RectTransform* canvas = nullptr;
     switch (engine::SceneManager::Of(engine).ActiveSceneIndex()) {
         case kStoryLobbyScene:
-            if (LobbySceneUIController* lobby = LobbySceneUIController::Instance.Get()) canvas = lobby->Transform_UICanvas.Get();
+            if (LobbySceneRoot* lobby = LobbySceneRoot::Instance.Get()) canvas = lobby->UICanvas();
             break;
         case kStoryGameScene:
-            if (GameSceneUIController* game = GameSceneUIController::Instance.Get()) canvas = game->RectTransform_UICanvas.Get();
+            if (GameSceneRoot* game = GameSceneRoot::Instance.Get()) canvas = game->UICanvas();
             break;
         default: break;
     }
     if (!canvas) engine::Debug::LogError("The active scene has no canvas for windows and popups");
     return canvas ? &canvas->GetGameObject() : nullptr;
 }
-
-std::string FormatText(std::string text, std::int32_t number) { return WithLocalNumber(std::move(text), number); }
 
 }  // namespace quorvel

@@ -2,7 +2,6 @@
 // What the timeline's views ask of the scene they are in.
 
 #include <cstdint>
-#include <string>
 
 #include "engine/core/Forward.h"
 
@@ -12,7 +11,5 @@ namespace quorvel {
 // the lobby's Transform_UICanvas or the game scene's RectTransform_UICanvas; nullptr
 // (logged) in any other scene.
 engine::GameObject* SceneCanvas(engine::Engine& engine);
-// The text with {0} replaced by the number.
-std::string FormatText(std::string text, std::int32_t number);
 
 }  // namespace quorvel

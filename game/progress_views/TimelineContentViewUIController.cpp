@@ -8,10 +8,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/RootUIController.h"
+#include "game/core/StoryScreenCommon.h"
+#include "game/localisation/ChapterName.h"
 #include "game/progress_views/ChatLogViewUIController.h"
 #include "game/progress_views/CheckpointRestart.h"
 #include "game/progress_views/ProgressViewScenes.h"
-#include "game/scenes/StoryScreenCommon.h"
 #include "game/state/GameData.h"
 #include "game/story/StoryText.h"
 #include "game/tables/Table.h"
@@ -21,7 +22,6 @@
 namespace quorvel {
 namespace {
 
-constexpr std::int32_t kChapterText = 3;
 constexpr std::int32_t kLogCaption = 63;
 constexpr std::int32_t kCheckpointCaption = 65;
 constexpr std::int32_t kQuestion = 17;
@@ -73,7 +73,7 @@ void TimelineContentViewUIController::ShowContent(std::int32_t id) {
     const int scene = engine::SceneManager::Of(GetEngine()).ActiveSceneIndex();
     if (scene == kStoryGameScene) SetGameSceneFocus(false);
     ID = id;
-    if (Text_Date) Text_Date->SetText(FormatText(StoryText(kChapterText), (id % 1000) / 10));
+    if (Text_Date) Text_Date->SetText(ChapterLabel(RouteChapter(id)));
     if (Button_ShowLog) Button_ShowLog->SetInteractable(GameData::CheckChatDataFileExists(ID));
     if (Text_ShowLog) Text_ShowLog->SetText(StoryText(ID));
     const std::vector<std::int32_t> checkpoints = CheckpointsOf(ID);

@@ -12,7 +12,7 @@
 #include "game/localisation/LanguageManager.h"
 #include "game/progress_views/TimelineContentViewUIController.h"
 #include "game/progress_views/TimelineViewCell.h"
-#include "game/scenes/StoryScreenCommon.h"
+#include "game/core/StoryScreenCommon.h"
 #include "game/state/GameData.h"
 #include "game/story/StoryText.h"
 

@@ -9,7 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
 #include "game/core/RootUIController.h"
-#include "game/scenes/StoryScreenCommon.h"
+#include "game/core/StoryScreenCommon.h"
 #include "game/tables/Table.h"
 
 namespace quorvel {

@@ -7,7 +7,7 @@
 #include "engine/ui/UiTweens.h"
 #include "game/core/NotificationController.h"
 #include "game/core/SuperManager.h"
-#include "game/scenes/StoryScreenCommon.h"
+#include "game/core/StoryScreenCommon.h"
 #include "game/tables/Table.h"
 
 namespace quorvel {
@@ -16,7 +16,6 @@ namespace {
 constexpr engine::Color kClear{0, 0, 0, 0};
 constexpr engine::Color kBlack{0, 0, 0, 1};
 // Text id of the continue prompt.
-constexpr std::int32_t kContinueText = 1;
 
 }  // namespace
 
@@ -25,7 +24,7 @@ void DeathViewUIController::Setup(std::int32_t ID) {
     PlayScreenMusic(Music, true);
     ApplyScreenText(Text_Title.Get(), ID, "Text_Title");
     ApplyScreenText(Text_Subtitle.Get(), Table::Death[ID].Subtitle, "Text_Subtitle");
-    ApplyScreenText(Text_Continue.Get(), kContinueText, "Text_Continue");
+    ApplyScreenText(Text_Continue.Get(), ContinuePromptText(), "Text_Continue");
     if (!Text_Title || !Text_Subtitle || !Text_Continue || !Image_Background || !Button_Continue) {
         engine::Debug::LogError("DeathViewUIController: the template lacks a part; the screen stays as it is", this);
         return;

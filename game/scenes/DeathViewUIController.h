@@ -12,11 +12,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "game/core/Announced.h"
 #include "game/core/UIController.h"
 
 namespace quorvel {
 
-class DeathViewUIController : public UIController {
+class DeathViewUIController : public UIController, public Announced<DeathViewUIController> {
 public:
     static constexpr const char* TemplatePath = "Prefabs/UIViewController/UICanvas_Death";
     // Music played once when the screen opens.

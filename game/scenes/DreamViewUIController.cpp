@@ -9,7 +9,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UiTweens.h"
 #include "game/scenes/ReviewRequest.h"
-#include "game/scenes/StoryScreenCommon.h"
+#include "game/core/StoryScreenCommon.h"
 #include "game/state/GameData.h"
 #include "game/tables/Table.h"
 
@@ -18,7 +18,6 @@ namespace {
 
 constexpr engine::Color kClear{0, 0, 0, 0};
 // Text id of the continue prompt.
-constexpr std::int32_t kContinueText = 1;
 
 void SetShown(engine::Component* part, bool shown) {
     if (part) part->GetGameObject().SetActive(shown);
@@ -43,7 +42,7 @@ void DreamViewUIController::Setup(std::int32_t ID) {
 void DreamViewUIController::FillTexts(std::int32_t titleId, std::int32_t contentId) {
     ApplyScreenText(Text_Title.Get(), titleId, "Text_Title");
     ApplyScreenText(Text_Content.Get(), contentId, "Text_Content");
-    ApplyScreenText(Text_Continue.Get(), kContinueText, "Text_Continue");
+    ApplyScreenText(Text_Continue.Get(), ContinuePromptText(), "Text_Continue");
     if (Text_Content) {
         if (engine::RectTransform* rect = engine::RectTransform::Of(Text_Content->GetGameObject())) {
             rect->SetSizeDelta({rect->SizeDelta().X, Text_Content->PreferredHeight()});

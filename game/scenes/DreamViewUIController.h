@@ -19,11 +19,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/SuperManager.h"
+#include "game/core/Announced.h"
 #include "game/core/UIController.h"
 
 namespace quorvel {
 
-class DreamViewUIController : public UIController, public engine::IPointerClickHandler {
+class DreamViewUIController : public UIController,
+                              public engine::IPointerClickHandler,
+                              public Announced<DreamViewUIController> {
 public:
     static constexpr const char* TemplatePath = "Prefabs/UIViewController/UICanvas_Dream";
     // Music after the dream into day 1, and after every later one.

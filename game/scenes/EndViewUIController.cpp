@@ -8,7 +8,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UiTweens.h"
 #include "game/core/NotificationController.h"
-#include "game/scenes/StoryScreenCommon.h"
+#include "game/core/StoryScreenCommon.h"
 #include "game/tables/Table.h"
 
 namespace quorvel {

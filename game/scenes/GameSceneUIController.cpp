@@ -7,8 +7,8 @@
 #include "engine/tween/TweenManager.h"
 #include "game/core/SoundController.h"
 #include "game/core/SuperManager.h"
+#include "game/localisation/ChapterName.h"
 #include "game/localisation/LanguageManager.h"
-#include "game/localisation/LocalNumber.h"
 #include "game/progress_views/ChatLogViewUIController.h"
 #include "game/progress_views/ContentViewerUIController.h"
 #include "game/progress_views/FollowerViewUIController.h"
@@ -40,10 +40,14 @@ bool IsTab(eSelectedViewportType type) { return Value(type) >= 1 && Value(type) 
 
 }  // namespace
 
-void GameSceneUIController::Awake() { Instance = this; }
+void GameSceneUIController::Awake() {
+    Instance = this;
+    GameSceneRoot::Instance = this;
+}
 
 void GameSceneUIController::Setup() {
     Instance = this;
+    GameSceneRoot::Instance = this;
     RootUIController::Setup();
     HandleStackHasNoElement = [] {
         if (MenuViewUIController* menu = MenuViewUIController::Instance.Get()) menu->ShowUI();
@@ -236,7 +240,7 @@ std::string GameSceneUIController::TopPanelTextOf(eSelectedViewportType type) {
 }
 
 std::string GameSceneUIController::DayTitle() {
-    return WithLocalNumber(Text(2), GameData::Data_Date());
+    return ChapterLabel(GameData::Data_Date());
 }
 
 void GameSceneUIController::SaveRunningGame() const {

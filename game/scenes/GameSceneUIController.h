@@ -16,7 +16,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/tween/Sequence.h"
 #include "engine/ui/RectTransform.h"
-#include "game/core/RootUIController.h"
+#include "game/core/SceneRoots.h"
 #include "game/core/UITabViewUIController.h"
 #include "game/scenes/GameSceneChatLink.h"
 #include "game/scenes/eSelectedViewportType.h"
@@ -26,7 +26,7 @@ namespace quorvel {
 // Sets the title bar's text.
 using SetTopPanelText = std::function<void(const std::string&)>;
 
-class GameSceneUIController : public RootUIController {
+class GameSceneUIController : public GameSceneRoot {
 public:
     // The live game scene root; empty outside the game scene.
     static inline engine::Ref<GameSceneUIController> Instance;
@@ -35,6 +35,8 @@ public:
     // Whether a pause or quit saves the game: true once the conversation has started,
     // false again when the story opens a death, dream or ending screen.
     bool bSaveGameData = false;
+    engine::RectTransform* UICanvas() const override { return RectTransform_UICanvas.Get(); }
+    bool SavesGameData() const override { return bSaveGameData; }
     // Whether the shown viewport has the player's attention.
     bool bIsFocusedOn = true;
     eSelectedViewportType CurrentSelectedViewport = eSelectedViewportType::CHATVIEW;
@@ -66,7 +68,7 @@ public:
     // whole slide); the title changes at once; a running slide jumps to its end first.
     void ShowSelectedView(eSelectedViewportType selectedViewport);
     // Enables (true) or disables (false) the shown viewport, once per change.
-    void OnComponentFocus(bool focus);
+    void OnComponentFocus(bool focus) override;
     // The viewport controller of a tab, or nullptr (also for values outside 1 to 4).
     UITabViewUIController* ViewportOf(eSelectedViewportType type) const;
     // The title bar's text for a tab; empty for values outside 1 to 4.
@@ -74,12 +76,12 @@ public:
     // Text 2 with the current day in its {0}.
     static std::string DayTitle();
     // Saves the game state and the running conversation (slot 0) when bSaveGameData.
-    void SaveRunningGame() const;
+    void SaveRunningGame() const override;
     // The scene is about to be replaced (a restart from a checkpoint rewound the
     // progress under it): saving stops, the focus is not given back, the tabs no longer
     // switch and the back key with nothing open does nothing, so the old conversation
     // cannot move on or reach the save before the scene goes.
-    void HoldForSceneChange();
+    void HoldForSceneChange() override;
     bool IsHeldForSceneChange() const { return held_; }
 
     // Parks every tab that is neither shown nor in the running slide one scene width

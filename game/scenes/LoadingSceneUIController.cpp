@@ -5,6 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneManager.h"
+#include "game/core/StoryScreenCommon.h"
 #include "game/core/SuperManager.h"
 #include "game/localisation/LanguageManager.h"
 #include "game/state/GameData.h"
@@ -49,7 +50,9 @@ void LoadingSceneUIController::EnableScreenInteraction() {
     }
     SetTouchable(true);
     if (UIElement_Knob_Animator) UIElement_Knob_Animator->SetTrigger("LoadComplete");
-    if (UIElement_Text && LanguageManager::Instance) UIElement_Text->SetText(LanguageManager::Instance->GetContent(1));
+    if (UIElement_Text && LanguageManager::Instance) {
+        UIElement_Text->SetText(LanguageManager::Instance->GetContent(ContinuePromptText()));
+    }
 }
 
 void LoadingSceneUIController::OnScreenTouch() {

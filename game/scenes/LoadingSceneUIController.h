@@ -12,11 +12,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/SplashScreen.h"
 #include "engine/ui/Text.h"
-#include "game/core/RootUIController.h"
+#include "game/core/Announced.h"
+#include "game/core/SceneRoots.h"
 
 namespace quorvel {
 
-class LoadingSceneUIController : public RootUIController {
+class LoadingSceneUIController : public LoadingScreen, public Announced<LoadingSceneUIController> {
 public:
     // The prompt shown once loading is complete (text 1).
     engine::Ref<engine::Text> UIElement_Text;
@@ -32,10 +33,10 @@ public:
     void Setup() override;
     // First start only: touch off, the splash shown to its end, one more frame, then the
     // root's InitializeData started on the root.
-    engine::Routine OnStart();
+    engine::Routine OnStart() override;
     // Labels take the global font, the touch comes on, the indicator is told
     // "LoadComplete" and the prompt shows text 1.
-    void EnableScreenInteraction();
+    void EnableScreenInteraction() override;
     // The touch: off at once, then LoadScene started on the application root.
     void OnScreenTouch();
     // Leaves the loading scene: light fade out, the saved position read, the chosen

@@ -1,11 +1,13 @@
 #include "game/scenes/LobbySceneUIController.h"
 
 #include <memory>
+#include <stack>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/Image.h"
 #include "game/core/AppPlatform.h"
 #include "game/core/SoundController.h"
 #include "game/localisation/LanguageManager.h"
@@ -19,7 +21,7 @@
 #include "game/scenes/SceneViews.h"
 #include "game/scenes/UITitleStackView.h"
 #include "game/widgets/PopupOpener.h"
-#include "game/widgets/UIButtonView.h"
+#include "game/progress_views/UIButtonView.h"
 #include "game/widgets/SettingViewUIController.h"
 #include "game/widgets/UITwoButtonMessage.h"
 
@@ -32,10 +34,29 @@ std::string Text(std::int32_t id) { return LanguageManager::Instance ? LanguageM
 
 }  // namespace
 
-void LobbySceneUIController::Awake() { Instance = this; }
+void LobbySceneUIController::Awake() {
+    Instance = this;
+    LobbySceneRoot::Instance = this;
+}
+
+void LobbySceneUIController::HoldForSceneChange() {
+    if (held_) return;
+    held_ = true;
+    HandleStackHasNoElement = nullptr;
+    OnESCActionStack = std::make_unique<std::stack<OnESCAction>>();
+    // A clear cover over everything the lobby shows takes every tap from here on.
+    engine::GameObject* canvas = Transform_UICanvas ? &Transform_UICanvas->GetGameObject() : &GetGameObject();
+    engine::GameObject& cover = GetEngine().CreateObject("SceneChangeCover", canvas);
+    engine::RectTransform& rect = engine::RectTransform::Ensure(cover);
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetSizeDelta({0, 0});
+    cover.AddComponent<engine::Image>().SetColor({0, 0, 0, 0});
+    cover.SetAsLastSibling();
+}
 
 void LobbySceneUIController::Setup() {
     Instance = this;
+    LobbySceneRoot::Instance = this;
     RootUIController::Setup();
     HandleStackHasNoElement = [this] { ShowQuitConfirmation(); };
     UITitleStackView* title = nullptr;

@@ -7,6 +7,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UiTweens.h"
 #include "game/core/SoundController.h"
+#include "game/core/StoryScreenCommon.h"
 #include "game/core/SuperManager.h"
 #include "game/localisation/LanguageManager.h"
 #include "game/state/GameData.h"
@@ -43,7 +44,7 @@ void PrologueViewUIController::Setup(std::function<void()> onClickButton) {
     }
     if (Text_Title) Text_Title->SetText(Text(key * 10 + 500));
     if (Text_Subtitle) Text_Subtitle->SetText(Text(key * 10 + 501));
-    if (Text_Continue) Text_Continue->SetText(Text(1));
+    if (Text_Continue) Text_Continue->SetText(Text(ContinuePromptText()));
 
     const Prologue* day = Table::Prologue.Find(key);
     if (!day) engine::Debug::LogError(engine::Str("PrologueViewUIController: no prologue for day ", key), this);

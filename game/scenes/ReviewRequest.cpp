@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/core/Engine.h"
-#include "game/scenes/StoryScreenCommon.h"
+#include "game/core/StoryScreenCommon.h"
 #include "game/state/UserData.h"
 #include "game/widgets/PopupOpener.h"
 #include "game/widgets/UIThreeButtonMessage.h"

@@ -10,6 +10,8 @@
 #include "game/core/SoundController.h"
 #include "game/core/SuperManager.h"
 #include "game/localisation/LanguageManager.h"
+#include "game/progress_views/CheckpointRestart.h"
+#include "game/scenes/LobbySceneUIController.h"
 #include "game/state/GameData.h"
 #include "game/tables/Table.h"
 
@@ -63,6 +65,8 @@ UITitleStackView* UITitleStackView::Setup() {
         engine::Ref<UIElement_Button> button = Button_Start;
         Button_Start->OnClick.RemoveAllListeners();
         Button_Start->OnClick.AddListener([button] {
+            if (CheckpointRestart::Running() || LobbySceneRoot::Leaving()) return;
+            if (LobbySceneUIController* lobby = LobbySceneUIController::Instance.Get()) lobby->HoldForSceneChange();
             if (button) button->SetInteractable(false);
             if (SoundController* sound = SoundController::Instance.Get()) sound->StopBGM();
             if (SuperManager* app = SuperManager::Instance.Get()) {

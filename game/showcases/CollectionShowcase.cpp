@@ -9,21 +9,17 @@
 
 #include "game/progress_views/ContentViewerUIController.h"
 #include "game/progress_views/ProfileViewUIController.h"
-#include "game/scenes/GameSceneUIController.h"
 #include "game/scenes/LobbySceneUIController.h"
 #include "game/scenes/UITabBarView.h"
 #include "game/showcases/ShowcaseRunner.h"
 #include "game/state/GameData.h"
 #include "game/tables/Table.h"
-#include "game/widgets/UIButtonView.h"
+#include "game/progress_views/UIButtonView.h"
 #include "game/widgets/UIElement_Button.h"
 
 namespace quorvel {
 namespace {
 
-// The first node of chapter 1 opens the lobby; a later one resumes the conversation.
-constexpr std::int32_t kLobbyNode = 20000100;
-constexpr std::int32_t kChapterOneNode = 20000105;
 // Seconds after the scene's set-up: the lobby's opening sequence or the game scene's
 // fade-in is over; then each view has opened.
 constexpr double kFirstStep = 2.5;
@@ -57,12 +53,6 @@ ShowcaseStep PressPanelButton(std::size_t button) {
             }};
 }
 
-void PressFollowerTab(engine::Engine&) {
-    GameSceneUIController* scene = GameSceneUIController::Instance.Get();
-    auto* tabs = scene ? scene->GetGameObject().GetComponentInChildren<UITabBarView>() : nullptr;
-    if (tabs && tabs->Button_ShowFollowerView) tabs->Button_ShowFollowerView->Press();
-}
-
 void ShowFirstHistoryPicture(engine::Engine&) {
     ContentViewerUIController* viewer = ContentViewerUIController::Instance.Get();
     const History* entry = Table::History.Find(6001);
@@ -93,14 +83,14 @@ std::optional<ShowcaseScript> CollectionShowcase(std::string_view name) {
         script.Steps = {PressPanelButton(0), {kSecondStep, ShowFirstHistoryPicture}, {kThirdStep, TurnPictureToText}};
     } else if (name == "followers") {
         script.Scene = ShowcaseScene::Game;
-        script.Steps = {{kFirstStep, PressFollowerTab}};
+        script.Steps = {{kFirstStep, PressGameSceneTab(&UITabBarView::Button_ShowFollowerView)}};
     } else if (name == "profile") {
         script.Scene = ShowcaseScene::Game;
-        script.Steps = {{kFirstStep, PressFollowerTab}, {kSecondStep, ShowTobinsProfile}};
+        script.Steps = {{kFirstStep, PressGameSceneTab(&UITabBarView::Button_ShowFollowerView)}, {kSecondStep, ShowTobinsProfile}};
     } else {
         return std::nullopt;
     }
-    const std::int32_t node = script.Scene == ShowcaseScene::Lobby ? kLobbyNode : kChapterOneNode;
+    const std::int32_t node = script.Scene == ShowcaseScene::Lobby ? kShowcaseLobbyNode : kShowcaseChapterOneNode;
     script.Seed = [node] { SeedFinishedPlayer(node); };
     return script;
 }

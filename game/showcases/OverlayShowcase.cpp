@@ -1,22 +1,17 @@
-// "banner" and "popup": a reliability banner or the checkpoint restart question over
-// the loading screen.
+// "banner" and "popup": over the screens they belong to, a reliability banner over the
+// conversation of chapter 1, and the quit question the back key asks in the lobby.
 
-#include <memory>
-
+#include "engine/input/Input.h"
 #include "game/core/NotificationController.h"
-#include "game/core/RootUIController.h"
-#include "game/localisation/LanguageManager.h"
 #include "game/showcases/ShowcaseRunner.h"
-#include "game/widgets/PopupOpener.h"
-#include "game/widgets/UITwoButtonMessage.h"
+#include "game/state/GameData.h"
+#include "game/widgets/UIPopupMessage.h"
 
 namespace quorvel {
 namespace {
 
-// Text ids of the checkpoint restart question and its answers.
-constexpr std::int32_t kQuestion = 17;
-constexpr std::int32_t kYes = 18;
-constexpr std::int32_t kNo = 19;
+// Seconds after the scene's set-up: its fade-in and move-in are over.
+constexpr double kAtRest = 2.0;
 
 void ShowBanner(engine::Engine&) {
     if (NotificationController* banner = NotificationController::Instance.Get()) {
@@ -24,31 +19,24 @@ void ShowBanner(engine::Engine&) {
     }
 }
 
-void OpenQuestion(engine::Engine& engine) {
-    RootUIController* root = ActiveSceneRoot(engine);
-    if (!root) return;
-    auto text = [](std::int32_t id) { return LanguageManager::Instance->GetContent(id); };
-    // Both answers just close the popup.
-    auto close = std::make_shared<OnESCAction>();
-    PopupAction answer = [close] {
-        if (*close) (*close)();
-    };
-    UITwoButtonMessage* popup = OpenPopup<UITwoButtonMessage>(engine, &root->GetGameObject(),
-                                                              {text(kQuestion), text(kYes), answer, text(kNo), answer});
-    if (popup) {
-        *close = MakePopupCloseHandler(*popup);
-        if (root->OnESCActionStack) root->OnESCActionStack->push(*close);
-    }
-}
+void PressBack(engine::Engine& engine) { engine::Input::Of(engine).QueueKey(engine::Key::Back, true); }
+void ReleaseBack(engine::Engine& engine) { engine::Input::Of(engine).QueueKey(engine::Key::Back, false); }
 
 }  // namespace
 
 std::optional<ShowcaseScript> OverlayShowcase(std::string_view name) {
-    if (name != "banner" && name != "popup") return std::nullopt;
-    RegisterPopupComponents();
     ShowcaseScript script;
-    script.Scene = ShowcaseScene::Loading;
-    script.Steps = {{0, name == "banner" ? ShowBanner : OpenQuestion}};
+    if (name == "banner") {
+        script.Seed = [] { GameData::Data_ID_Save(kShowcaseChapterOneNode); };
+        script.Steps = {{kAtRest, ShowBanner}};
+    } else if (name == "popup") {
+        RegisterPopupComponents();
+        script.Scene = ShowcaseScene::Lobby;
+        script.Seed = [] { GameData::Data_ID_Save(kShowcaseLobbyNode); };
+        script.Steps = {{kAtRest, PressBack}, {kAtRest + 0.1, ReleaseBack}};
+    } else {
+        return std::nullopt;
+    }
     return script;
 }
 

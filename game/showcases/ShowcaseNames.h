@@ -8,10 +8,11 @@
 
 namespace quorvel {
 
-inline constexpr std::array<std::string_view, 19> kShowcaseNames = {
+inline constexpr std::array<std::string_view, 21> kShowcaseNames = {
     "banner",  "popup",        "death",           "dream",     "credits", "chat",     "prologue",
     "timeline", "checkpoints", "checkpoint-popup", "chat-log", "lobby",   "history",  "achievements",
-    "history-picture", "followers", "profile", "settings", "settings-languages"};
+    "history-picture", "followers", "profile", "settings", "settings-languages",
+    "settings-credits", "settings-transfer"};
 
 inline bool IsShowcaseName(std::string_view name) {
     return std::find(kShowcaseNames.begin(), kShowcaseNames.end(), name) != kShowcaseNames.end();

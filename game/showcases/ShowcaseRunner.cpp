@@ -10,8 +10,18 @@
 #include "game/scenes/GameSceneUIController.h"
 #include "game/scenes/LoadingSceneUIController.h"
 #include "game/scenes/LobbySceneUIController.h"
+#include "game/scenes/UITabBarView.h"
 
 namespace quorvel {
+
+std::function<void(engine::Engine&)> PressGameSceneTab(engine::Ref<engine::Button> UITabBarView::*button) {
+    return [button](engine::Engine&) {
+        GameSceneUIController* scene = GameSceneUIController::Instance.Get();
+        auto* tabs = scene ? scene->GetGameObject().GetComponentInChildren<UITabBarView>() : nullptr;
+        if (tabs && tabs->*button) (tabs->*button)->Press();
+    };
+}
+
 namespace {
 
 class ShowcaseRunner final : public engine::Component {

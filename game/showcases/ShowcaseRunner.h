@@ -3,6 +3,7 @@
 // touch the loading screen, wait for the scene that opens to be set up, then act at
 // given times.
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -10,8 +11,15 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class Button;
+}
 
 namespace quorvel {
+
+class UITabBarView;
 
 enum class ShowcaseScene {
     Loading,  // stays on the loading screen: no seed, no touch
@@ -31,6 +39,15 @@ struct ShowcaseScript {
     // In order of At; the showcase removes itself after the last one.
     std::vector<ShowcaseStep> Steps;
 };
+
+// A node of chapter 1 past its prologue, so the game scene resumes the conversation.
+inline constexpr std::int32_t kShowcaseChapterOneNode = 20000105;
+// The first node of chapter 1, which opens the lobby.
+inline constexpr std::int32_t kShowcaseLobbyNode = 20000100;
+
+// A step's action: presses the game scene's tab button (through the tab bar, which
+// marks the tab as the current one); nothing outside the game scene.
+std::function<void(engine::Engine&)> PressGameSceneTab(engine::Ref<engine::Button> UITabBarView::*button);
 
 // Adds a root object that survives scene loads and plays the script.
 void RunShowcase(engine::Engine& engine, std::string name, ShowcaseScript script);

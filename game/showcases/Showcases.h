@@ -3,8 +3,8 @@
 // worth a picture through its own screens and buttons, then leaves it alone. Not part
 // of the game's own flow.
 //
-//   banner, popup                  a reliability banner or a two-button popup over
-//                                  the loading screen
+//   banner, popup                  a reliability banner over chapter 1's conversation,
+//                                  or the quit question the lobby's back key asks
 //   death, dream, credits          the first death, the first dream (tapped to its
 //                                  text) or the first ending (tapped to its credits)
 //   chat, prologue                 the opening resumed at a message, or from its start
@@ -14,6 +14,8 @@
 //   history-picture                grids, a history picture turned to its text
 //   followers, profile             chapter 1's follower tab, Tobin's profile
 //   settings, settings-languages   chapter 1's settings tab, its language list
+//   settings-credits               the credits over that tab
+//   settings-transfer              the settings tab's transfer code field, a code typed
 
 #include <string_view>
 

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "game/progress_views/TimelineContentViewUIController.h"
-#include "game/scenes/GameSceneUIController.h"
 #include "game/scenes/UITabBarView.h"
 #include "game/showcases/ShowcaseRunner.h"
 #include "game/state/GameData.h"
@@ -14,8 +13,6 @@
 namespace quorvel {
 namespace {
 
-// A node of chapter 1 past its prologue, so the game scene resumes the conversation.
-constexpr std::int32_t kChapterOneNode = 20000105;
 // Seconds after the game scene's set-up: its fade-in is over, the tab has slid in.
 constexpr double kOpenTab = 1.5;
 constexpr double kOpenView = 2.2;
@@ -35,13 +32,6 @@ std::vector<GameChatData::Data> OpeningArchive() {
     return archive;
 }
 
-void PressTimelineTab(engine::Engine&) {
-    // Through the tab bar, which marks the tab as the current one.
-    GameSceneUIController* scene = GameSceneUIController::Instance.Get();
-    auto* tabs = scene ? scene->GetGameObject().GetComponentInChildren<UITabBarView>() : nullptr;
-    if (tabs && tabs->Button_ShowTimelineView) tabs->Button_ShowTimelineView->Press();
-}
-
 ShowcaseStep OnContent(double at, std::function<void(TimelineContentViewUIController&)> action) {
     return {at, [action = std::move(action)](engine::Engine&) {
                 if (TimelineContentViewUIController* content = TimelineContentViewUIController::Instance.Get()) {
@@ -58,10 +48,10 @@ std::optional<ShowcaseScript> TimelineShowcase(std::string_view name) {
         for (std::int32_t route : {1000, 1010, 1013}) GameData::UnlockRoute(route);
         GameData::Data_RouteID(1010);
         GameData::SaveData_ChatData(1000, OpeningArchive());
-        GameData::Data_ID_Save(kChapterOneNode);
+        GameData::Data_ID_Save(kShowcaseChapterOneNode);
     };
     if (name == "timeline") {
-        script.Steps = {{kOpenTab, PressTimelineTab}};
+        script.Steps = {{kOpenTab, PressGameSceneTab(&UITabBarView::Button_ShowTimelineView)}};
     } else if (name == "checkpoints") {
         script.Steps = {OnContent(kOpenView, [](auto& content) { content.ShowContent(1010); })};
     } else if (name == "checkpoint-popup") {

@@ -6,7 +6,6 @@
 #include "engine/core/Debug.h"
 #include "engine/io/Resources.h"
 #include "engine/io/StandardFolders.h"
-#include "game/core/PluginController.h"
 #include "game/state/LegacyFiles.h"
 #include "game/state/ProgressBatch.h"
 #include "game/state/SaveLayout.h"
@@ -133,6 +132,22 @@ std::int32_t GameData::LoadData_ID() {
     return id == 0 ? StartID : id;
 }
 
+bool GameData::ReconcileProgress() {
+    engine::SaveStore& store = Store();
+    auto id = store.Load<std::int32_t>(kID);
+    const bool unreadable = !id && (id.Status().Code() == engine::SaveErrorCode::WrongType ||
+                                    id.Status().Code() == engine::SaveErrorCode::Malformed);
+    if (!unreadable && !store.Lost(SaveLayout::GameData)) return true;
+    Debug::LogError("GameData: the saved progress cannot be recovered; the running conversation is dropped and the story "
+                    "starts again at the opening");
+    engine::SaveBatch batch;
+    batch.Delete(Tagged(SaveLayout::ChatData, 0));
+    batch.Delete(SaveLayout::GameData);
+    Saved(store.Commit(batch), "the reset of the lost progress");
+    InitializeData();
+    return false;
+}
+
 bool GameData::GetCharacterUnlocked(std::int32_t ID) {
     const Character* c = FindCharacter(ID, "GetCharacterUnlocked");
     return c ? c->Unlocked : false;
@@ -191,7 +206,7 @@ bool GameData::SetHistory(std::int32_t ID, bool Value) {
 bool GameData::GetHistory(std::int32_t ID) { return LoadOr(Tagged(SaveLayout::History, ID), false); }
 
 bool GameData::UnlockRoute(std::int32_t ID) {
-    PluginController::LogEvent_OnUnlockRoute(ID);
+    if (ReportRouteUnlock) ReportRouteUnlock(ID);
     if (Hooks.RouteUnlocked) Hooks.RouteUnlocked();
     std::string identifier = Tagged(SaveLayout::Route, ID);
     return Saved(Store().Save(identifier, true), identifier);

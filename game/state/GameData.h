@@ -54,6 +54,12 @@ public:
     static engine::SaveStore& Store();
 
     static inline GameDataHooks Hooks;
+    // Where every route unlock, saved alone or in a batch, is reported to analytics. The
+    // analytics component (PluginController::LogEvent_OnUnlockRoute) puts itself here as
+    // the program starts, so even the start-up's legacy conversion is reported; unset, a
+    // route unlock is only saved and announced.
+    using RouteUnlockReport = void (*)(std::int32_t ID);
+    static constinit inline RouteUnlockReport ReportRouteUnlock = nullptr;
 
     // One entry per character, keys 1 to the Characters table's row count.
     static inline std::map<std::int32_t, Character> Data_Character;
@@ -86,6 +92,13 @@ public:
     static void InitializeData();
     // The saved node id; 10000100 when absent or 0.
     static std::int32_t LoadData_ID();
+    // Keeps the running conversation from outliving the progress it belongs to. When the
+    // progress file was damaged without a good copy, or its node is not a node (a value
+    // of another type, or one that does not read), the story cannot go on from where it
+    // was: the conversation and that file are dropped and memory starts afresh at the
+    // opening. False when that happened, for the player to be told; finished chapters'
+    // conversations, collections and endings stay.
+    static bool ReconcileProgress();
 
     // Character lookups. An id outside Data_Character is logged and has no effect;
     // getters then give a default character's values.

@@ -1,7 +1,6 @@
 #include "game/state/ProgressBatch.h"
 
 #include "engine/core/Debug.h"
-#include "game/core/PluginController.h"
 #include "game/state/GameData.h"
 #include "game/state/SaveLayout.h"
 
@@ -53,7 +52,7 @@ ProgressBatch& ProgressBatch::Music(const std::string& value) {
 ProgressBatch& ProgressBatch::UnlockRoute(std::int32_t ID) {
     batch_.Save(Tagged(SaveLayout::Route, ID), true);
     announcements_.push_back([ID] {
-        PluginController::LogEvent_OnUnlockRoute(ID);
+        if (::quorvel::GameData::ReportRouteUnlock) ::quorvel::GameData::ReportRouteUnlock(ID);
         if (::quorvel::GameData::Hooks.RouteUnlocked) ::quorvel::GameData::Hooks.RouteUnlocked();
     });
     return *this;

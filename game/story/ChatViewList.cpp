@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "engine/core/Debug.h"
@@ -12,6 +13,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/RectTransform.h"
 #include "game/state/GameData.h"
+#include "game/story/ChatCellMeasurer.h"
 #include "game/story/AnimationPopupUIController.h"
 #include "game/story/MonologPopupUIController.h"
 #include "game/tables/Table.h"
@@ -93,20 +95,37 @@ void ChatViewUIController::OnDestroy() {
     if (Scroller && Scroller->Delegate == this) Scroller->Delegate = nullptr;
 }
 
+void ChatViewUIController::MeasureMissingHeights() {
+    engine::ListView* list = Scroller.Get();
+    measuredLines_ = std::min(measuredLines_, chatData.size());
+    if (!list || measuredLines_ == chatData.size()) return;
+    std::optional<ChatCellMeasurer> measurer;
+    for (std::size_t i = measuredLines_; i < chatData.size(); ++i) {
+        GameChatData::Data& line = chatData[i];
+        if (line.HEIGHT > 0) continue;
+        if (!measurer) measurer.emplace(list->Container().GetGameObject(), Prefabs);
+        measurer->Measure(CellTemplateFor(chatData, i), line.ID, line.HEIGHT);
+    }
+    measuredLines_ = chatData.size();
+}
+
 void ChatViewUIController::ResizeScroller() {
     engine::ListView* list = Scroller.Get();
     if (!list) return;
     const float p = list->NormalizedScrollPosition();
     const float contentHeight = list->Container().Size().Y;
+    const int listed = list->NumberOfCells();
+    const int lines = static_cast<int>(chatData.size());
+    // Lines were appended or taken off the end: the lines listed before keep their
+    // cells. A name line's cell depends on the line after it, so a name line left at
+    // the end is bound again.
+    int kept = std::min(listed, lines);
+    if (kept > 0 && chatData[static_cast<std::size_t>(kept) - 1].ISNAMENODE) --kept;
     if (p >= 0.9f || contentHeight <= 2100) {
-        const int listed = list->NumberOfCells();
-        const int lines = static_cast<int>(chatData.size());
+        // A conversation restored without heights is measured before the list sees it,
+        // so the list binds only the lines in view.
+        if (listed == 0) MeasureMissingHeights();
         if (listed > 0 && listed != lines) {
-            // Lines were appended or taken off the end: the lines listed before keep
-            // their cells. A name line's cell depends on the line after it, so a name
-            // line left at the end is bound again.
-            int kept = std::min(listed, lines);
-            if (kept > 0 && chatData[static_cast<std::size_t>(kept) - 1].ISNAMENODE) --kept;
             list->UpdateData(kept, 1);
             return;
         }
@@ -114,28 +133,21 @@ void ChatViewUIController::ResizeScroller() {
         list->ReloadData(1);
         return;
     }
-    // Lines are only ever appended or removed at the end, so the reader's distance from
-    // the start is what keeps the lines in view where they were; reloading at p alone
-    // would move them by p times the height of the lines that came or went.
-    const int listed = list->NumberOfCells();
-    const int lines = static_cast<int>(chatData.size());
-    if (everyLineMeasured_ && listed > 0 && listed != lines) {
-        // Every line was measured once already: only the new lines need measuring.
-        int kept = std::min(listed, lines);
-        if (kept > 0 && chatData[static_cast<std::size_t>(kept) - 1].ISNAMENODE) --kept;
+    // The player has scrolled back. Lines are only ever appended or removed at the end,
+    // so the reader's distance from the start is what keeps the lines in view where
+    // they were; reloading at p alone would move them by p times the height of the
+    // lines that came or went. Every line's height is known (measured when it was
+    // bound, saved with the conversation, or measured here), so only the new lines
+    // are measured, whatever the length of the conversation.
+    MeasureMissingHeights();
+    if (listed > 0 && listed != lines) {
         list->UpdateDataAt(kept);
         return;
     }
-    // The first time, a list taller than every line binds (and so measures) them all.
     const float position = list->ScrollPosition();
-    engine::RectTransform& rect = *engine::RectTransform::Of(list->GetGameObject());
-    const engine::Vector2 kept = rect.SizeDelta();
-    rect.SetSizeDelta({0, contentHeight + 500});
     list->ReloadData(p);
-    rect.SetSizeDelta(kept);
     list->ReloadData(p);
     list->SetScrollPosition(position);
-    everyLineMeasured_ = true;
 }
 
 std::size_t ChatViewUIController::CellTemplateFor(const std::vector<GameChatData::Data>& lines, std::size_t dataIndex) {

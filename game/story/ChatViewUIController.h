@@ -143,6 +143,9 @@ private:
     // starts showing it.
     void MoveTo(std::int32_t next, bool skipDelay);
     void LoadCellTemplates();
+    // Measures the lines from measuredLines_ on that have no height yet, with one cell
+    // per template instead of the list's cells.
+    void MeasureMissingHeights();
     // Takes the line of a choice answered into no node off the end of the loaded
     // conversation and remembers the choice.
     void TakeDeadEndChoice();
@@ -154,9 +157,8 @@ private:
     bool stopped_ = false;
     // The choice whose answer led to no node, while the story is stopped at it; 0 else.
     std::int32_t deadEndChoice_ = 0;
-    // Whether every line has been bound (and so measured) once, by the tall reload that
-    // keeps a scrolled-back reader's place; from then on only new lines are measured.
-    bool everyLineMeasured_ = false;
+    // Lines before this one have a height (or were measured to none, as blank lines are).
+    std::size_t measuredLines_ = 0;
 };
 
 }  // namespace quorvel

@@ -9,11 +9,12 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/core/Announced.h"
 #include "game/story/ChatCellView.h"
 
 namespace quorvel {
 
-class SelectChatCellView : public ChatCellView {
+class SelectChatCellView : public ChatCellView, public Announced<SelectChatCellView> {
 public:
     float MaxWidthSize = 700;
     engine::Ref<engine::Text> Text_Content01;

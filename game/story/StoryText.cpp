@@ -3,7 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/ui/Text.h"
 #include "game/localisation/LanguageManager.h"
-#include "game/widgets/GlobalFont.h"
+#include "game/core/GlobalFont.h"
 
 namespace quorvel {
 

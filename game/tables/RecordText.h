@@ -66,8 +66,8 @@ public:
     bool operator==(std::string_view other) const { return View() == other; }
     bool operator==(const char* other) const { return View() == std::string_view(other); }
     bool operator==(const std::string& other) const { return View() == std::string_view(other); }
-    std::strong_ordering operator<=>(const RecordText& other) const { return View() <=> other.View(); }
-    std::strong_ordering operator<=>(std::string_view other) const { return View() <=> other; }
+    std::strong_ordering operator<=>(const RecordText& other) const { return View().compare(other.View()) <=> 0; }
+    std::strong_ordering operator<=>(std::string_view other) const { return View().compare(other) <=> 0; }
 
     // Joining with std::string and literals, as std::string joins.
     friend std::string operator+(std::string_view left, const RecordText& right) {
@@ -113,6 +113,7 @@ private:
     std::uintptr_t block_ = 0;
 };
 
-static_assert(sizeof(RecordText) == 8);
+// One pointer: 8 bytes on the desktop, 4 in the browser.
+static_assert(sizeof(RecordText) == sizeof(void*));
 
 }  // namespace quorvel

@@ -18,7 +18,7 @@
 #include "game/tables/Prologue.h"
 #include "game/tables/Route.h"
 #include "game/tables/SourceList.h"
-#include "game/localisation/MultilingualRecords.h"
+#include "game/tables/MultilingualRecords.h"
 
 namespace quorvel {
 

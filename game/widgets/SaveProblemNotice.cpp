@@ -15,6 +15,8 @@ namespace {
 
 struct Told {
     std::vector<std::int32_t> Pending;
+    // The file each waiting message is about; empty for none.
+    std::vector<std::string> PendingFiles;
     // Writes are failing and the player was told.
     bool Failing = false;
     std::set<std::string> DamagedFiles;
@@ -24,6 +26,11 @@ struct Told {
 Told& State() {
     static Told told;
     return told;
+}
+
+void Queue(Told& told, std::int32_t text, std::string file) {
+    told.Pending.push_back(text);
+    told.PendingFiles.push_back(std::move(file));
 }
 
 }  // namespace
@@ -40,19 +47,36 @@ void SaveProblemNotice::Hear(const engine::SaveNotice& notice) {
         case engine::SaveNoticeKind::WriteFailed:
             if (told.Failing) return;
             told.Failing = true;
-            told.Pending.push_back(NotSavedText);
+            Queue(told, NotSavedText, {});
             return;
         case engine::SaveNoticeKind::RestoredFromBackup:
         case engine::SaveNoticeKind::DamagedWithoutCopy:
+        case engine::SaveNoticeKind::UnreadableValue:
             if (!told.DamagedFiles.insert(notice.File).second) return;
-            told.Pending.push_back(notice.Kind == engine::SaveNoticeKind::RestoredFromBackup ? RestoredText : LostText);
+            Queue(told,
+                  notice.Kind == engine::SaveNoticeKind::RestoredFromBackup ? RestoredText
+                  : notice.Kind == engine::SaveNoticeKind::DamagedWithoutCopy ? LostText
+                                                                              : UnreadableText,
+                  notice.File);
             return;
         case engine::SaveNoticeKind::NewerFormat:
             if (told.Newer) return;
             told.Newer = true;
-            told.Pending.push_back(NewerText);
+            Queue(told, NewerText, {});
             return;
     }
+}
+
+void SaveProblemNotice::Tell(std::int32_t text, std::string_view file) {
+    Told& told = State();
+    told.DamagedFiles.insert(std::string(file));
+    for (std::size_t i = 0; i < told.Pending.size(); ++i) {
+        if (told.PendingFiles[i] == file) {
+            told.Pending[i] = text;
+            return;
+        }
+    }
+    Queue(told, text, std::string(file));
 }
 
 const std::vector<std::int32_t>& SaveProblemNotice::Pending() { return State().Pending; }
@@ -70,6 +94,7 @@ void SaveProblemNotice::Update() {
         GetEngine(), &GetGameObject(), {texts.GetContent(text), texts.GetContent(OkText), ok});
     if (!popup) return;
     told.Pending.erase(told.Pending.begin());
+    told.PendingFiles.erase(told.PendingFiles.begin());
     open_ = popup;
     *close = MakePopupCloseHandler(*popup);
     // The back key closes it through the scene's root, or the root this notice sits

@@ -1,15 +1,16 @@
 #pragma once
 // Tells the player what the save library could not do for them: progress that could
-// not be saved, a damaged save replaced by its last good copy or lost, and saves of a
-// newer version that this one leaves untouched. Each trouble is told once: a run of
-// failed writes once until a write succeeds again, a damaged file once per file, the
-// newer version once per run. Notices found before a popup can be shown (during the
+// not be saved, a damaged save replaced by its last good copy or lost, a saved value
+// that could not be read, and saves of a newer version that this one leaves untouched.
+// Each trouble is told once: a run of failed writes once until a write succeeds again,
+// a damaged file or value once per file, the newer version once per run. Notices found before a popup can be shown (during the
 // start-up) wait for the first frame that can show one.
 //
 // Listen() is called once at start-up; the component lives on the application root,
 // whose canvas lies over every scene, and shows one popup at a time.
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -27,12 +28,17 @@ public:
     static constexpr std::int32_t RestoredText = 41;
     static constexpr std::int32_t LostText = 42;
     static constexpr std::int32_t NewerText = 43;
+    static constexpr std::int32_t UnreadableText = 47;
+    static constexpr std::int32_t ProgressResetText = 48;
     static constexpr std::int32_t OkText = 32;
 
     // Starts listening to the progress store, forgetting what was told before.
     static void Listen();
     // Takes a notice as the store's listener does.
     static void Hear(const engine::SaveNotice& notice);
+    // Tells what became of a file, in place of any message about it still waiting (a
+    // consequence the game drew says more than the damage that led to it).
+    static void Tell(std::int32_t text, std::string_view file);
     // The text ids of the messages waiting to be shown, oldest first.
     static const std::vector<std::int32_t>& Pending();
 

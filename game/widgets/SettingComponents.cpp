@@ -1,6 +1,6 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "game/localisation/LanguageDropdown.h"
-#include "game/localisation/UILanguageDropdownView.h"
+#include "game/widgets/UILanguageDropdownView.h"
 #include "game/widgets/SettingViewUIController.h"
 #include "game/widgets/UISliderView.h"
 

@@ -7,10 +7,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiTweens.h"
-#include "game/cloud/UISaveButtonView.h"
+#include "game/widgets/CloudSaveButtons.h"
 #include "game/core/AppPlatform.h"
 #include "game/core/RootUIController.h"
-#include "game/localisation/UILanguageDropdownView.h"
+#include "game/widgets/UILanguageDropdownView.h"
 #include "game/state/UserData.h"
 #include "game/story/StoryText.h"
 #include "game/widgets/UIElement_Button.h"
@@ -78,7 +78,7 @@ void SettingViewUIController::SetupRows() {
 }
 
 void SettingViewUIController::SetupCloudButtons() {
-    auto* cloud = GetGameObject().GetComponentInChildren<UISaveButtonView>(engine::IncludeInactive::Yes);
+    auto* cloud = GetGameObject().GetComponentInChildren<CloudSaveButtons>(engine::IncludeInactive::Yes);
     if (!cloud) {
         engine::Debug::LogWarning("SettingViewUIController: the view has no cloud buttons", this);
         return;

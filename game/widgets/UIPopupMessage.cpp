@@ -8,7 +8,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/widgets/GlobalFont.h"
+#include "game/core/GlobalFont.h"
 
 namespace quorvel {
 

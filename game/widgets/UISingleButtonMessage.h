@@ -1,11 +1,12 @@
 #pragma once
 // A message with one labelled button (a result to acknowledge).
 
+#include "game/core/Announced.h"
 #include "game/widgets/UIPopupMessage.h"
 
 namespace quorvel {
 
-class UISingleButtonMessage : public UIPopupMessage {
+class UISingleButtonMessage : public UIPopupMessage, public Announced<UISingleButtonMessage> {
 public:
     static constexpr const char* TemplatePath = "Prefabs/UIViewController/UIPopupMessage_SingleButton";
 

@@ -6,7 +6,7 @@
 #include "engine/ui/EventTrigger.h"
 #include "game/core/SoundController.h"
 #include "game/state/UserData.h"
-#include "game/widgets/GlobalFont.h"
+#include "game/core/GlobalFont.h"
 
 namespace quorvel {
 

@@ -1,11 +1,12 @@
 #pragma once
 // A message with three labelled buttons (a three-way choice).
 
+#include "game/core/Announced.h"
 #include "game/widgets/UITwoButtonMessage.h"
 
 namespace quorvel {
 
-class UIThreeButtonMessage : public UITwoButtonMessage {
+class UIThreeButtonMessage : public UITwoButtonMessage, public Announced<UIThreeButtonMessage> {
 public:
     static constexpr const char* TemplatePath = "Prefabs/UIViewController/UIPopupMessage_ThreeButton";
 

@@ -32,7 +32,7 @@ for p in "${dev_packages[@]}"; do
     echo "web libraries: $p is not installed (run scripts/install-deps.sh)" >&2; exit 1; }
   sources+=("$s")
 done
-key=$( { printf '%s\n' "${sources[@]}"; emcc --version | head -1; cat "$0" "$here/icu-data-items.txt"; } |
+key=$( { printf '%s\n' "${sources[@]}"; emcc --version 2>/dev/null | sed -n 1p; cat "$0" "$here/icu-data-items.txt"; } |
        sha256sum | cut -c1-16)
 prefix="$cache/libs-$key"
 if [ -f "$prefix/.complete" ]; then echo "$prefix"; exit 0; fi
@@ -125,9 +125,14 @@ touch "$work/done-openssl"
 }
 cmake_lib libpng "${srcdir[libpng1.6]}" -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF \
   -DZLIB_ROOT="$prefix" -DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include"
+# FreeType's rasteriser flattens curves one way where SSE2 is (the desktop) and another
+# elsewhere; with the browser's SIMD standing in for SSE2 it draws the desktop's pixels.
+flags_before=$flags
+flags="$flags -msimd128 -msse2"
 cmake_lib freetype "${srcdir[freetype]}" -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_BROTLI=ON -DFT_DISABLE_HARFBUZZ=ON \
   -DFT_REQUIRE_ZLIB=ON -DFT_REQUIRE_PNG=ON -DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include" \
   -DPNG_LIBRARY="$prefix/lib/libpng16.a" -DPNG_PNG_INCLUDE_DIR="$prefix/include"
+flags=$flags_before
 cmake_lib harfbuzz "${srcdir[harfbuzz]}" -DHB_HAVE_FREETYPE=ON -DHB_HAVE_ICU=OFF -DHB_HAVE_GLIB=OFF \
   -DHB_HAVE_GOBJECT=OFF -DHB_BUILD_SUBSET=OFF -DHB_BUILD_UTILS=OFF
 # The CMake builds of libogg and libvorbis read type sizes from a test program, which a
@@ -164,21 +169,32 @@ built icu || {
 echo "building ICU" >&2
 icu_src="${srcdir[icu]}/source"
 mkdir -p "$work/build/icu-native" "$work/build/icu"
-(cd "$work/build/icu-native" && "$icu_src/runConfigureICU" Linux --disable-tests --disable-samples \
-  --disable-extras --disable-icuio --disable-layoutex && make -j "$jobs")
+built icu-native || {
+  (cd "$work/build/icu-native" && "$icu_src/runConfigureICU" Linux --disable-tests --disable-samples \
+    --disable-extras --disable-icuio --disable-layoutex && make -j "$jobs")
+  touch "$work/done-icu-native"
+}
 icu_dat=$(ls "$icu_src"/data/in/icudt*l.dat)
 icupkg=("$work/build/icu-native/bin/icupkg")
 export LD_LIBRARY_PATH="$work/build/icu-native/lib"
-"${icupkg[@]}" -l "$icu_dat" | sort >"$work/icu-items-all.txt"
+# The package as the source has it is kept aside; each build cuts from it. Both keep
+# the package's file name, after which its items are named.
+icu_name=$(basename "$icu_dat")
+mkdir -p "$work/icu-whole" "$work/icu-cut"
+[ -f "$work/icu-whole/$icu_name" ] || cp "$icu_dat" "$work/icu-whole/$icu_name"
+"${icupkg[@]}" -l "$work/icu-whole/$icu_name" | sort >"$work/icu-items-all.txt"
 grep -E -f <(grep -v '^#' "$here/icu-data-items.txt" | sed '/^$/d') "$work/icu-items-all.txt" >"$work/icu-items-keep.txt"
 comm -23 "$work/icu-items-all.txt" "$work/icu-items-keep.txt" >"$work/icu-items-drop.txt"
-"${icupkg[@]}" -r "$work/icu-items-drop.txt" "$icu_dat" "$work/icu-filtered.dat"
-cp "$work/icu-filtered.dat" "$icu_dat"
+"${icupkg[@]}" -r "$work/icu-items-drop.txt" "$work/icu-whole/$icu_name" "$work/icu-cut/$icu_name"
+cp "$work/icu-cut/$icu_name" "$icu_dat"
 unset LD_LIBRARY_PATH
 (cd "$work/build/icu" && CFLAGS="$flags" CXXFLAGS="$flags" emconfigure "$icu_src/configure" \
   --host="$cross_host" --with-cross-build="$work/build/icu-native" --enable-static --disable-shared \
   --disable-tests --disable-samples --disable-extras --disable-icuio --disable-layoutex --disable-tools \
-  --with-data-packaging=static --prefix="$prefix" && emmake make -j "$jobs" && emmake make install)
+  --with-data-packaging=static --prefix="$prefix" &&
+  # The data goes into the library as C, not as the host's assembly.
+  icu_pkgdata=(PKGDATA_OPTS="-w -O $work/build/icu/data/icupkg.inc") &&
+  emmake make -j "$jobs" "${icu_pkgdata[@]}" && emmake make install "${icu_pkgdata[@]}")
 cp "$work/icu-items-keep.txt" "$prefix/icu-data-items.txt"
 touch "$work/done-icu"
 }

@@ -55,6 +55,9 @@ TEST(AppOptionsTest, UsageErrorsAreReported) {
         {"--assets", "art"},
         {"--watch", "--content"},
         {"--watch", "--data-dir", "build/data"},
+        {"--report-startup"},
+        {"--report-startup", "--headless", "--autoplay", "first"},
+        {"--report-startup", "--headless", "--frames", "3", "--screenshot", "a.png"},
     };
     for (const auto& arguments : bad) {
         SCOPED_TRACE(arguments.front() + (arguments.size() > 1 ? " " + arguments[1] : ""));

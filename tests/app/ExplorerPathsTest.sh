@@ -10,7 +10,7 @@ report="$("$tables" explore "$data")"
 if never="$(echo "$report" | grep -E '  never|not in the table')"; then
   echo "FAIL the explorer reaches no path to:"; echo "$never"; exit 1
 fi
-if echo "$report" | grep -q "stopped at the state limit"; then echo "FAIL the explorer ran out of states"; exit 1; fi
+if echo "$report" | grep -q "walk truncated"; then echo "FAIL the explorer ran out of states"; exit 1; fi
 echo "$report" | grep -qx "stops without a screen: 0" || { echo "FAIL the story stops without a screen:"; echo "$report" | sed -n '/^stops without a screen/,$p'; exit 1; }
 echo "ok   $(echo "$report" | head -1)"
 # Plays the explorer's answers to one screen and checks that the game shows it.

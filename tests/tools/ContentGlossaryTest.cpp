@@ -1,10 +1,12 @@
 // content/Glossary.md against the texts. A text whose English names someone must name
 // them in every language the way the glossary writes it, so a name spelt two ways is
-// caught; a text that is exactly an interface term must read as the glossary has it.
+// caught; a text that is exactly an interface term must read as the glossary has it; and
+// every text naming a chapter follows the glossary's chapter names and labels.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -172,6 +174,82 @@ std::vector<std::string> CheckTerms(const std::vector<GlossaryTerm>& terms, cons
     return problems;
 }
 
+// The cell of a text in a language's column; empty when either is missing.
+std::string TextIn(const CsvDocument& texts, std::string_view id, std::string_view language) {
+    if (texts.Rows.empty()) return {};
+    const std::vector<std::string>& header = texts.Rows[0].Cells;
+    std::size_t column = 0;
+    while (column < header.size() && header[column] != language) ++column;
+    for (std::size_t r = 1; r < texts.Rows.size(); ++r) {
+        const std::vector<std::string>& cells = texts.Rows[r].Cells;
+        if (!cells.empty() && cells[0] == id) return column < cells.size() ? cells[column] : std::string();
+    }
+    return {};
+}
+
+// The format with {0} and {1} filled in one pass.
+std::string Fill(std::string_view format, std::string_view first, std::string_view second) {
+    std::string out;
+    for (std::size_t at = 0; at < format.size();) {
+        if (format.substr(at, 3) == "{0}" || format.substr(at, 3) == "{1}") {
+            out += format[at + 1] == '0' ? first : second;
+            at += 3;
+        } else {
+            out += format[at++];
+        }
+    }
+    return out;
+}
+
+// "text 540 in Ger reads Kapitel 4: Die Flut, not Kapitel 4: Rennos Schlüssel": one line per
+// text and language that names a chapter otherwise than the glossary's "## Chapters" table
+// (rows: the chapter, then its name per language) and the label and title texts 3, 4 and 20
+// do. The routes (route id, its checkpoints) say which checkpoint belongs to which chapter.
+std::vector<std::string> CheckChapters(const std::vector<GlossaryTerm>& chapters, const CsvDocument& texts,
+                                       const std::map<int, std::vector<std::string>>& routes) {
+    std::vector<std::string> problems;
+    auto expect = [&](int id, const std::string& language, const std::string& wanted, bool prefix) {
+        const std::string text = TextIn(texts, std::to_string(id), language);
+        if (prefix ? text.starts_with(wanted) : text == wanted) return;
+        problems.push_back("text " + std::to_string(id) + " in " + language + " reads " + text + ", not " + wanted +
+                           (prefix ? "…" : ""));
+    };
+    for (const GlossaryTerm& row : chapters) {
+        if (row.Forms.size() != row.Languages.size() || row.Forms.empty()) {
+            problems.push_back("a chapter row does not have one cell per language");
+            continue;
+        }
+        const int chapter = std::stoi(row.Forms[0][0]);
+        for (std::size_t l = 1; l < row.Languages.size(); ++l) {
+            const std::string& language = row.Languages[l];
+            const std::string& name = row.Forms[l][0];
+            const std::string label =
+                chapter == 0 ? TextIn(texts, "4", language) : Fill(TextIn(texts, "3", language), std::to_string(chapter), "");
+            const std::string format = TextIn(texts, "20", language);
+            expect(500 + chapter * 10, language, Fill(format, label, name), false);
+            expect(1000 + chapter * 10, language, name, false);
+            expect(10001 + chapter * 10, language, name, false);
+            for (const auto& [route, checkpoints] : routes) {
+                if (route % 1000 / 10 != chapter) continue;
+                for (const std::string& checkpoint : checkpoints) {
+                    expect(std::stoi(checkpoint), language, Fill(format, label, ""), true);
+                }
+            }
+        }
+    }
+    return problems;
+}
+
+// Route.csv's rows: a route id and its checkpoints.
+std::map<int, std::vector<std::string>> ReadRoutes(const CsvDocument& routes) {
+    std::map<int, std::vector<std::string>> out;
+    for (std::size_t r = 1; r < routes.Rows.size(); ++r) {
+        const std::vector<std::string>& cells = routes.Rows[r].Cells;
+        if (cells.size() >= 2) out[std::stoi(cells[0])] = Split(cells[1], " ");
+    }
+    return out;
+}
+
 std::string ReadText(const std::filesystem::path& path) {
     std::vector<std::uint8_t> bytes = testing::ReadBytes(path);
     return std::string(bytes.begin(), bytes.end());
@@ -196,6 +274,11 @@ TEST(ContentGlossaryTest, BundledTextsNameEveryoneAsTheGlossaryDoes) {
     ASSERT_FALSE(texts.Error);
     EXPECT_EQ(Joined(CheckNames(names, texts)), "");
     EXPECT_EQ(Joined(CheckTerms(terms, texts)), "");
+    std::vector<GlossaryTerm> chapters = ReadTable(glossary, "## Chapters");
+    EXPECT_EQ(chapters.size(), 8u) << "the table under \"## Chapters\" in Glossary.md names the prologue and seven chapters";
+    CsvDocument routes = ParseCsv(ReadText(content / "Route.csv"));
+    ASSERT_FALSE(routes.Error);
+    EXPECT_EQ(Joined(CheckChapters(chapters, texts, ReadRoutes(routes))), "");
 }
 
 TEST(ContentGlossaryTest, ReportsANameWrittenAnotherWay) {
@@ -240,6 +323,54 @@ TEST(ContentGlossaryTest, ReportsAnInterfaceTermTranslatedAnotherWay) {
         "12,Reliability is low,Wenig Vertrauen\n");
     ASSERT_FALSE(texts.Error);
     EXPECT_EQ(Joined(CheckTerms(terms, texts)), "text 11001 in Ger reads Zuverlässigkeit, not Vertrauen\n");
+}
+
+TEST(ContentGlossaryTest, ReportsAChapterNamedAnotherWay) {
+    std::vector<GlossaryTerm> chapters =
+        ReadTable("## Chapters\n\n| Chapter | Eng | Fre |\n|---|---|---|\n| 0 | The Night | La nuit |\n"
+                  "| 4 | Renno's Key | La clé de Renno |\n",
+                  "## Chapters");
+    ASSERT_EQ(chapters.size(), 2u);
+    const std::map<int, std::vector<std::string>> routes{{1000, {"1100"}}, {1040, {"1700"}}, {1041, {"1710"}}};
+    const std::string labels =
+        "id,Eng,Fre\n3,Chapter {0},Chapitre {0}\n4,Prologue,Prologue\n20,{0}: {1},{0}\u00a0: {1}\n";
+    const std::string agreeing =
+        "500,Prologue: The Night,Prologue\u00a0: La nuit\n540,Chapter 4: Renno's Key,Chapitre 4\u00a0: La clé de Renno\n"
+        "1000,The Night,La nuit\n1040,Renno's Key,La clé de Renno\n10001,The Night,La nuit\n"
+        "10041,Renno's Key,La clé de Renno\n1100,Prologue: the first message,Prologue\u00a0: le premier message\n"
+        "1700,Chapter 4: morning,Chapitre 4\u00a0: le matin\n1710,Chapter 4: Ostrin's key,Chapitre 4\u00a0: la clé d'Ostrin\n";
+    struct Case {
+        const char* What;
+        const char* From;  // a row of the agreeing texts
+        const char* To;    // what it is changed to
+        const char* Problem;
+    };
+    for (const Case& c : {
+             Case{"texts that agree", "", "", ""},
+             Case{"a prologue screen with another name", "500,Prologue: The Night", "500,Prologue: Low Tide",
+                  "text 500 in Eng reads Prologue: Low Tide, not Prologue: The Night\n"},
+             Case{"a route with another name", "1040,Renno's Key", "1040,The Tide Runs Early",
+                  "text 1040 in Eng reads The Tide Runs Early, not Renno's Key\n"},
+             Case{"a route with the label in its name", "1000,The Night", "1000,Prologue: The Night",
+                  "text 1000 in Eng reads Prologue: The Night, not The Night\n"},
+             Case{"a lobby title with another name", "10001,The Night,La nuit", "10001,Harrow Reach,La nuit",
+                  "text 10001 in Eng reads Harrow Reach, not The Night\n"},
+             Case{"a checkpoint of a later route under another label", "1710,Chapter 4:", "1710,Day 4:",
+                  "text 1710 in Eng reads Day 4: Ostrin's key, not Chapter 4: …\n"},
+             Case{"a French colon without its no-break space", "Chapitre 4\u00a0: le matin", "Chapitre 4 : le matin",
+                  "text 1700 in Fre reads Chapitre 4 : le matin, not Chapitre 4\u00a0: …\n"},
+         }) {
+        SCOPED_TRACE(c.What);
+        std::string rows = agreeing;
+        if (*c.From) {
+            const std::size_t at = rows.find(c.From);
+            ASSERT_NE(at, std::string::npos);
+            rows.replace(at, std::string_view(c.From).size(), c.To);
+        }
+        CsvDocument texts = ParseCsv(labels + rows);
+        ASSERT_FALSE(texts.Error);
+        EXPECT_EQ(Joined(CheckChapters(chapters, texts, routes)), c.Problem);
+    }
 }
 
 }  // namespace

@@ -57,6 +57,16 @@ void FreshTables() {
     death.Regist();
 }
 
+// The small test story, built into the folder's "data".
+void BuildStory(const TempFolder& folder) {
+    testing::WriteStory(folder.Path(), testing::StoryContent(), testing::StoryAssets(),
+                        std::filesystem::path(QUORVEL_TEST_CONTENT_DIR) / ".." / "assets");
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(RunBuild((folder.Path() / "content").string(), (folder.Path() / "data").string(), out, err), kExitOk)
+        << err.str();
+}
+
 TEST(StoryExplorerTest, ReportsTheFewestAnswersToEverythingReached) {
     TempFolder folder;
     testing::WriteStory(folder.Path(), testing::StoryContent(), testing::StoryAssets(),
@@ -109,6 +119,61 @@ TEST(StoryExplorerTest, MergesEqualStatesSoLongStoriesEnd) {
     EXPECT_LE(result.States, static_cast<std::size_t>(choices * 21 + 1));
     EXPECT_EQ(result.Reliability.at(3).High, 100);
     EXPECT_EQ(result.AnswersTo(result.Endings.at(5001)).size(), static_cast<std::size_t>(choices));
+}
+
+// A walk cut short by either bound says so: what it did not reach is "not reached
+// (walk truncated)", never "never".
+TEST(StoryExplorerTest, AWalkStoppedAtABoundSaysWhatItDidNotReach) {
+    struct Case {
+        const char* Name;
+        ExploreOptions Options;
+        ExploreLimit Limit;
+    };
+    const Case cases[] = {
+        {"state", {5, 0}, ExploreLimit::States},
+        {"memory", {20'000'000, 1024}, ExploreLimit::Memory},
+    };
+    FreshTables();
+    // Forty choices whose first answer raises Mirel: far more than five states.
+    for (int i = 0; i < 40; ++i) {
+        const std::int32_t id = 10000100 + i;
+        AddNode(id, NodeType::Selection, id + 1, id + 1, id + 1, id + 1, {{P::Mirel, C::Add, "5"}});
+    }
+    AddNode(10000140, NodeType::NormalDialogue, 0, 0, 0, 0, {{P::End, C::Show, "5001"}});
+    End ending;
+    ending.Num = 5001;
+    ending.Regist();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const ExploreResult result = ExploreStory(c.Options);
+        EXPECT_TRUE(result.Truncated);
+        EXPECT_EQ(result.StoppedBy, c.Limit);
+        std::ostringstream report;
+        WriteExploreReport(result, report);
+        EXPECT_NE(report.str().find("walk truncated at the " + std::string(c.Name) + " limit"), std::string::npos)
+            << report.str();
+        EXPECT_NE(report.str().find("  5001  not reached (walk truncated)\n"), std::string::npos) << report.str();
+        EXPECT_EQ(report.str().find("never"), std::string::npos) << report.str();
+    }
+}
+
+// The command takes both bounds, refuses bad ones, and exits 1 after a truncated walk,
+// naming the bound to raise.
+TEST(StoryExplorerTest, CommandBoundsTheWalkAndFailsWhenItIsTruncated) {
+    TempFolder folder;
+    std::ostringstream out;
+    std::ostringstream err;
+    const std::string data = (folder.Path() / "data").string();
+    ASSERT_NO_FATAL_FAILURE(BuildStory(folder));
+    err.str("");
+    EXPECT_EQ(RunTool({"explore", data, "--max-memory", "1K"}, out, err), kExitFailed);
+    EXPECT_NE(err.str().find("walk truncated at the memory limit"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("raise --max-memory"), std::string::npos) << err.str();
+    for (const char* bad : {"0", "lots", "5X", "-3"}) {
+        EXPECT_EQ(RunTool({"explore", data, "--max-states", bad}, out, err), kExitUsage) << bad;
+        EXPECT_EQ(RunTool({"explore", data, "--max-memory", bad}, out, err), kExitUsage) << bad;
+    }
+    EXPECT_EQ(RunTool({"explore", data, "--max-states", "1000", "--max-memory", "4G"}, out, err), kExitOk) << err.str();
 }
 
 TEST(StoryExplorerTest, StatesThatDifferOnlyInWhatNoConditionReadsAreOne) {
@@ -241,12 +306,10 @@ TEST(StoryExplorerTest, ReportsWhereTheStoryStopsWithoutAScreen) {
 
 TEST(StoryExplorerTest, CommandWritesTheGraphAndRendersIt) {
     TempFolder folder;
-    testing::WriteStory(folder.Path(), testing::StoryContent(), testing::StoryAssets(),
-                        std::filesystem::path(QUORVEL_TEST_CONTENT_DIR) / ".." / "assets");
     std::ostringstream out;
     std::ostringstream err;
     const std::string data = (folder.Path() / "data").string();
-    ASSERT_EQ(RunBuild((folder.Path() / "content").string(), data, out, err), kExitOk) << err.str();
+    ASSERT_NO_FATAL_FAILURE(BuildStory(folder));
     const bool haveDot = std::system("command -v dot >/dev/null 2>&1") == 0;
     const std::string dot = (folder.Path() / "story.dot").string();
     const std::string svg = haveDot ? (folder.Path() / "story.svg").string() : std::string();

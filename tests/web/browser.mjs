@@ -71,9 +71,19 @@ export function transcriptOf(page) {
   return page.evaluate(() => document.getElementById('transcript').textContent);
 }
 
-// The desktop executable's headless run with the arguments: its standard output and exit code.
+// The desktop executable's headless run with the arguments: its standard output and exit
+// code. Unless the arguments name folders, the run has fresh ones, as a new page has an
+// empty storage (a run that is not an autoplay run would use the player's own).
 export function runDesktop(args) {
-  const run = spawnSync(game, ['--headless', '--data-dir', dataDir, ...args], { encoding: 'utf8', timeout: 300000 });
-  if (run.error) throw run.error;
-  return { stdout: run.stdout, code: run.status };
+  const fresh = args.includes('--save-dir') ? null : mkdtempSync(join(tmpdir(), 'quorvel-desktop-'));
+  const folders = fresh ? ['--save-dir', join(fresh, 'save'), '--config-dir', join(fresh, 'config'),
+                           '--state-dir', join(fresh, 'state')] : [];
+  try {
+    const run = spawnSync(game, ['--headless', '--data-dir', dataDir, ...folders, ...args],
+                          { encoding: 'utf8', timeout: 300000 });
+    if (run.error) throw run.error;
+    return { stdout: run.stdout, code: run.status };
+  } finally {
+    if (fresh) rmSync(fresh, { recursive: true, force: true });
+  }
 }

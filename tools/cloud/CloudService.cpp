@@ -45,6 +45,10 @@ struct CloudService::Checked {
     std::optional<ServiceAnswer> Refusal;
     std::string Player;
     std::string GameData;
+    // A device player's secret (its request's Password); empty for accounts and for
+    // games that send none.
+    std::string DeviceSecret;
+    std::optional<std::int64_t> SaveCounter;
 };
 
 std::optional<std::string> UnwrapKeyPassword(const std::string& encryptionKey, const std::string& password) {
@@ -52,14 +56,19 @@ std::optional<std::string> UnwrapKeyPassword(const std::string& encryptionKey, c
     return encryption.DoDecryptString(encryptionKey, encryption.DoConvertPasswordToKey(password));
 }
 
-CloudService::CloudService(ServiceSecrets secrets, GameDataStore& store)
-    : secrets_(std::move(secrets)), key_(encryption_.DoConvertPasswordToKey(secrets_.KeyPassword)), store_(store) {}
+CloudService::CloudService(ServiceSecrets secrets, GameDataStore& store, DeviceSecretHash& secretHash)
+    : secrets_(std::move(secrets)),
+      key_(encryption_.DoConvertPasswordToKey(secrets_.KeyPassword)),
+      store_(store),
+      secretHash_(secretHash) {}
 
-std::string CloudService::AnswerBody(ResultCode code, const std::string& description, const std::string& gameData) {
+std::string CloudService::AnswerBody(ResultCode code, const std::string& description, const std::string& gameData,
+                                     std::optional<std::int64_t> saveCounter) {
     Json json;
     json["ResultCode"] = static_cast<std::int32_t>(code);
     json["Description"] = description;
     json["GameData"] = gameData;
+    if (saveCounter) json["SaveCounter"] = *saveCounter;
     return json.dump();
 }
 
@@ -82,6 +91,13 @@ CloudService::Checked CloudService::Check(const std::string& body, bool save) {
     if (keyId == document.end() || !keyId->is_number_integer()) {
         return refuse(ResultCode::RequestInvalid, "the request lacks KeyID");
     }
+    std::optional<std::int64_t> saveCounter;
+    if (auto counter = document.find("SaveCounter"); counter != document.end() && !counter->is_null()) {
+        if (!counter->is_number_integer() || counter->get<long long>() < 0) {
+            return refuse(ResultCode::RequestInvalid, "SaveCounter must be a whole number of at least 0");
+        }
+        saveCounter = counter->get<long long>();
+    }
     if (serviceId != secrets_.GameServiceId) return refuse(ResultCode::InvalidGameServiceID, "unknown game service id");
     if (keyId->get<long long>() != secrets_.KeyId) return refuse(ResultCode::InvalidGameServiceAuthID, "unknown key id");
     auto decrypted = encryption_.DoDecryptString(key, key_);
@@ -90,9 +106,11 @@ CloudService::Checked CloudService::Check(const std::string& body, bool save) {
     }
     Checked checked;
     checked.GameData = std::move(gameData);
+    checked.SaveCounter = saveCounter;
     if (email.empty()) {
         if (uuid.empty()) return refuse(ResultCode::RequestInvalid, "the request names no player");
         checked.Player = "device:" + uuid;
+        checked.DeviceSecret = std::move(password);
         return checked;
     }
     email = Lowered(email);
@@ -114,31 +132,79 @@ CloudService::Checked CloudService::Check(const std::string& body, bool save) {
     return checked;
 }
 
+namespace {
+
+ServiceAnswer StorageFailed(const StoreStatus& status) {
+    return {ResultCode::SERVER_ERROR, CloudService::AnswerBody(ResultCode::SERVER_ERROR, "the service's storage failed"),
+            status.Message};
+}
+
+ServiceAnswer WrongSecret() {
+    return {ResultCode::InvalidAccount,
+            CloudService::AnswerBody(ResultCode::InvalidAccount, "this save belongs to another device secret"),
+            "wrong device secret"};
+}
+
+ServiceAnswer Outdated(std::optional<std::int64_t> stored) {
+    return {ResultCode::OutdatedGameData,
+            CloudService::AnswerBody(ResultCode::OutdatedGameData, "a newer save is stored", {}, stored),
+            "older save counter"};
+}
+
+// A save older than the stored one: a lower counter, or the same counter with another
+// text (the same save repeated is not).
+bool Stale(std::optional<std::int64_t> sent, const std::string& gameData, const PlayerRecord& stored) {
+    if (!sent || !stored.SaveCounter) return false;
+    return *sent < *stored.SaveCounter || (*sent == *stored.SaveCounter && gameData != stored.GameData);
+}
+
+}  // namespace
+
+bool CloudService::MayUse(const Checked& checked, const PlayerRecord& stored) {
+    return stored.SecretHash.empty() || secretHash_.Matches(stored.SecretHash, checked.DeviceSecret);
+}
+
 ServiceAnswer CloudService::Save(const std::string& body) {
     Checked checked = Check(body, true);
     if (checked.Refusal) return *checked.Refusal;
     if (checked.GameData.empty()) {
         return {ResultCode::EmptyGameData, AnswerBody(ResultCode::EmptyGameData, "no game data to save"), "no game data"};
     }
-    StoreStatus status = store_.Save(checked.Player, checked.GameData);
-    if (!status.Ok) {
-        return {ResultCode::SERVER_ERROR, AnswerBody(ResultCode::SERVER_ERROR, "the service's storage failed"), status.Message};
+    std::optional<PlayerRecord> stored;
+    if (StoreStatus status = store_.Load(checked.Player, stored); !status.Ok) return StorageFailed(status);
+    if (stored && !MayUse(checked, *stored)) return WrongSecret();
+    if (stored && Stale(checked.SaveCounter, checked.GameData, *stored)) return Outdated(stored->SaveCounter);
+
+    PlayerRecord record{std::move(checked.GameData), stored ? stored->SecretHash : std::string(), checked.SaveCounter};
+    if (record.SecretHash.empty() && !checked.DeviceSecret.empty()) {
+        // The first save with a secret binds the device id to it (an old save included).
+        record.SecretHash = secretHash_.Hash(checked.DeviceSecret);
+        if (record.SecretHash.empty()) return StorageFailed(StoreStatus::Failure("the secret could not be hashed"));
     }
-    return {ResultCode::SUCCESS, AnswerBody(ResultCode::SUCCESS, "saved"), {}};
+    SaveOutcome outcome = SaveOutcome::Stored;
+    const std::string expected = stored ? stored->SecretHash : std::string();
+    if (StoreStatus status = store_.Save(checked.Player, record, expected, outcome); !status.Ok) return StorageFailed(status);
+    if (outcome == SaveOutcome::Conflict) {
+        // Another save came between: a newer counter, or the first binding of the id.
+        std::optional<PlayerRecord> now;
+        if (StoreStatus status = store_.Load(checked.Player, now); !status.Ok) return StorageFailed(status);
+        if (now && Stale(checked.SaveCounter, record.GameData, *now)) return Outdated(now->SaveCounter);
+        return WrongSecret();
+    }
+    std::optional<std::int64_t> counter = record.SaveCounter ? record.SaveCounter : stored ? stored->SaveCounter : std::nullopt;
+    return {ResultCode::SUCCESS, AnswerBody(ResultCode::SUCCESS, "saved", {}, counter), {}};
 }
 
 ServiceAnswer CloudService::Load(const std::string& body) {
     Checked checked = Check(body, false);
     if (checked.Refusal) return *checked.Refusal;
-    std::optional<std::string> found;
-    StoreStatus status = store_.Load(checked.Player, found);
-    if (!status.Ok) {
-        return {ResultCode::SERVER_ERROR, AnswerBody(ResultCode::SERVER_ERROR, "the service's storage failed"), status.Message};
-    }
-    if (!found || found->empty()) {
+    std::optional<PlayerRecord> found;
+    if (StoreStatus status = store_.Load(checked.Player, found); !status.Ok) return StorageFailed(status);
+    if (found && !MayUse(checked, *found)) return WrongSecret();
+    if (!found || found->GameData.empty()) {
         return {ResultCode::EmptyGameData, AnswerBody(ResultCode::EmptyGameData, "nothing saved yet"), "nothing saved"};
     }
-    return {ResultCode::SUCCESS, AnswerBody(ResultCode::SUCCESS, "loaded", *found), {}};
+    return {ResultCode::SUCCESS, AnswerBody(ResultCode::SUCCESS, "loaded", found->GameData, found->SaveCounter), {}};
 }
 
 }  // namespace quorvel::cloud

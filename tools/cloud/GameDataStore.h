@@ -19,6 +19,23 @@ struct StoreStatus {
     static StoreStatus Failure(std::string message) { return {false, std::move(message)}; }
 };
 
+// One player's stored save.
+struct PlayerRecord {
+    std::string GameData;
+    // The Argon2id hash (libsodium's text form) of the device secret the save is bound
+    // to; empty when it is bound to none.
+    std::string SecretHash;
+    // The highest save counter a save carried; nothing when none carried one.
+    std::optional<std::int64_t> SaveCounter;
+};
+
+// What a conditional save did.
+enum class SaveOutcome {
+    Stored,
+    // The stored row no longer had the expected secret hash, or a higher counter.
+    Conflict,
+};
+
 struct AccountRecord {
     std::vector<std::uint8_t> Salt;
     std::vector<std::uint8_t> Hash;
@@ -28,10 +45,14 @@ class GameDataStore {
 public:
     virtual ~GameDataStore() = default;
 
-    // Replaces the player's text.
-    virtual StoreStatus Save(const std::string& player, const std::string& gameData) = 0;
-    // The player's text; nothing in found when there is none.
-    virtual StoreStatus Load(const std::string& player, std::optional<std::string>& found) = 0;
+    // Replaces the player's record in one statement, but only while the stored one (if
+    // any) still has the secret hash expected (empty: none) and a lower counter than
+    // the record's, or the same counter with the same text (a record without a counter
+    // keeps the stored one). Repeating a save that was stored stores it again.
+    virtual StoreStatus Save(const std::string& player, const PlayerRecord& record, const std::string& expectedHash,
+                             SaveOutcome& outcome) = 0;
+    // The player's record; nothing in found when there is none.
+    virtual StoreStatus Load(const std::string& player, std::optional<PlayerRecord>& found) = 0;
     // Adds the account unless one of that e-mail exists; existing holds the stored one.
     virtual StoreStatus CreateAccount(const std::string& email, const AccountRecord& record,
                                       std::optional<AccountRecord>& existing) = 0;

@@ -24,8 +24,9 @@ public:
 
     const std::string& OpenError() const { return openError_; }
 
-    StoreStatus Save(const std::string& player, const std::string& gameData) override;
-    StoreStatus Load(const std::string& player, std::optional<std::string>& found) override;
+    StoreStatus Save(const std::string& player, const PlayerRecord& record, const std::string& expectedHash,
+                     SaveOutcome& outcome) override;
+    StoreStatus Load(const std::string& player, std::optional<PlayerRecord>& found) override;
     StoreStatus CreateAccount(const std::string& email, const AccountRecord& record,
                               std::optional<AccountRecord>& existing) override;
     StoreStatus FindAccount(const std::string& email, std::optional<AccountRecord>& found) override;

@@ -13,6 +13,14 @@ bool Number(const std::string& text, long long low, long long high, long long& i
     return true;
 }
 
+bool Seconds(const std::string& text, double low, double high, double& into) {
+    double value = 0;
+    auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (problem != std::errc() || end != text.data() + text.size() || !(value >= low && value <= high)) return false;
+    into = value;
+    return true;
+}
+
 }  // namespace
 
 std::optional<ServiceOptions> ServiceOptions::Parse(const std::vector<std::string>& arguments, std::string& error) {
@@ -46,6 +54,20 @@ std::optional<ServiceOptions> ServiceOptions::Parse(const std::vector<std::strin
         } else if (flag == "--threads") {
             if (!Number(value, 1, 4096, number)) return error = "--threads takes 1 to 4096", std::nullopt;
             options.Threads = static_cast<int>(number);
+        } else if (flag == "--backlog") {
+            if (!Number(value, 1024, 65535, number)) return error = "--backlog takes 1024 to 65535", std::nullopt;
+            options.Backlog = static_cast<int>(number);
+        } else if (flag == "--header-timeout" || flag == "--body-timeout" || flag == "--idle-timeout" || flag == "--grace") {
+            double& into = flag == "--header-timeout" ? options.HeaderTimeout
+                           : flag == "--body-timeout" ? options.BodyTimeout
+                           : flag == "--idle-timeout" ? options.IdleTimeout
+                                                      : options.Grace;
+            if (!Seconds(value, flag == "--grace" ? 0 : 0.1, 3600, into)) {
+                return error = flag + " takes seconds, up to 3600", std::nullopt;
+            }
+        } else if (flag == "--max-connections-per-client") {
+            if (!Number(value, 0, 1000000, number)) return error = flag + " takes 0 to 1000000", std::nullopt;
+            options.MaxConnectionsPerClient = static_cast<int>(number);
         } else if (flag == "--settings") {
             options.Settings = value;
         } else if (flag == "--cert") {
@@ -79,7 +101,14 @@ std::string ServiceOptions::Usage() {
            "  --database DB          SQLite file (PATH or sqlite:PATH, default quorvel-cloud.db)\n"
            "                         or postgresql://user@host:port/dbname\n"
            "  --connections N        database connections of this instance (PostgreSQL, default 8)\n"
-           "  --threads N            requests served at once (default 16)\n"
+           "  --threads N            handler threads: requests answered at once (default 16)\n"
+           "  --backlog N            connections queued before they are accepted (default 4096)\n"
+           "  --header-timeout S     seconds for a request's headers (default 10)\n"
+           "  --body-timeout S       seconds for its body after them (default 30)\n"
+           "  --idle-timeout S       seconds a kept-alive connection may wait (default 30)\n"
+           "  --grace S              seconds the requests in flight get after SIGTERM (default 10)\n"
+           "  --max-connections-per-client N\n"
+           "                         connections one address may hold (default 256, 0: any)\n"
            "  --settings FILE        JSON with GameServiceId, EncryptionKey and Password\n"
            "                         (the game's cloud.json; default: the build's values)\n"
            "  --cert FILE --key FILE serve HTTPS with this certificate and private key (PEM)\n"
@@ -88,7 +117,7 @@ std::string ServiceOptions::Usage() {
            "  --help, --version\n"
            "\n"
            "Endpoints: POST /v1/userGameData/save/, POST /v1/userGameData/load/, GET /health.\n"
-           "SIGTERM or SIGINT stop it after the requests in flight.\n";
+           "SIGTERM or SIGINT stop it: the requests in flight get the grace period, then it exits 0.\n";
 }
 
 }  // namespace quorvel::cloud

@@ -15,8 +15,18 @@ struct ServiceOptions {
     std::string Database = "quorvel-cloud.db";
     // Database connections of this instance (PostgreSQL).
     int Connections = 8;
-    // Requests served at once.
+    // Handler threads: requests answered at once (connections are not bound to them).
     int Threads = 16;
+    // Connections the system queues before they are accepted.
+    int Backlog = 4096;
+    // Seconds for a request's headers, then its body; an idle kept-alive connection's
+    // life; the requests in flight after SIGTERM.
+    double HeaderTimeout = 10;
+    double BodyTimeout = 30;
+    double IdleTimeout = 30;
+    double Grace = 10;
+    // Connections one client address may hold; 0 for no limit.
+    int MaxConnectionsPerClient = 256;
     // A cloud.json-style file with GameServiceId, EncryptionKey and Password; empty: the build's values.
     std::string Settings;
     // TLS: both or neither.

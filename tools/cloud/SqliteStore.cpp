@@ -49,34 +49,61 @@ SqliteStore::SqliteStore(const std::string& path) {
         openError_ = std::string("cannot prepare ") + path + ": " + (message ? message : "unknown error");
     }
     sqlite3_free(message);
+    // Files made before saves were bound to their owner gain the two columns.
+    for (const char* column : {"secret_hash TEXT", "save_counter INTEGER"}) {
+        if (!openError_.empty()) break;
+        message = nullptr;
+        const std::string alter = std::string("ALTER TABLE game_data ADD COLUMN ") + column;
+        if (sqlite3_exec(db_, alter.c_str(), nullptr, nullptr, &message) != SQLITE_OK &&
+            std::string(message ? message : "").find("duplicate column") == std::string::npos) {
+            openError_ = std::string("cannot prepare ") + path + ": " + (message ? message : "unknown error");
+        }
+        sqlite3_free(message);
+    }
 }
 
 SqliteStore::~SqliteStore() { sqlite3_close(db_); }
 
-StoreStatus SqliteStore::Save(const std::string& player, const std::string& gameData) {
+StoreStatus SqliteStore::Save(const std::string& player, const PlayerRecord& record, const std::string& expectedHash,
+                              SaveOutcome& outcome) {
     std::lock_guard lock(mutex_);
     Statement statement(db_,
-                        "INSERT INTO game_data (player, game_data, updated_at) VALUES (?1, ?2, ?3) "
-                        "ON CONFLICT(player) DO UPDATE SET game_data = excluded.game_data, updated_at = excluded.updated_at");
+                        "INSERT INTO game_data (player, game_data, updated_at, secret_hash, save_counter) "
+                        "VALUES (?1, ?2, ?3, ?4, ?5) "
+                        "ON CONFLICT(player) DO UPDATE SET game_data = excluded.game_data, updated_at = excluded.updated_at, "
+                        "secret_hash = excluded.secret_hash, "
+                        "save_counter = coalesce(excluded.save_counter, game_data.save_counter) "
+                        "WHERE game_data.secret_hash IS ?6 AND (excluded.save_counter IS NULL OR "
+                        "game_data.save_counter IS NULL OR game_data.save_counter < excluded.save_counter OR "
+                        "(game_data.save_counter = excluded.save_counter AND game_data.game_data = excluded.game_data))");
     if (!statement.handle) return Failed(db_, "prepare save");
     statement.Text(1, player);
-    statement.Text(2, gameData);
+    statement.Text(2, record.GameData);
     const auto now = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
     sqlite3_bind_int64(statement.handle, 3, now.count());
+    if (!record.SecretHash.empty()) statement.Text(4, record.SecretHash);
+    if (record.SaveCounter) sqlite3_bind_int64(statement.handle, 5, *record.SaveCounter);
+    if (!expectedHash.empty()) statement.Text(6, expectedHash);
     if (sqlite3_step(statement.handle) != SQLITE_DONE) return Failed(db_, "save");
+    outcome = sqlite3_changes(db_) > 0 ? SaveOutcome::Stored : SaveOutcome::Conflict;
     return {};
 }
 
-StoreStatus SqliteStore::Load(const std::string& player, std::optional<std::string>& found) {
+StoreStatus SqliteStore::Load(const std::string& player, std::optional<PlayerRecord>& found) {
     std::lock_guard lock(mutex_);
     found.reset();
-    Statement statement(db_, "SELECT game_data FROM game_data WHERE player = ?1");
+    Statement statement(db_, "SELECT game_data, secret_hash, save_counter FROM game_data WHERE player = ?1");
     if (!statement.handle) return Failed(db_, "prepare load");
     statement.Text(1, player);
     const int step = sqlite3_step(statement.handle);
     if (step == SQLITE_ROW) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement.handle, 0));
-        found = std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(statement.handle, 0)));
+        auto text = [&](int column) {
+            const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement.handle, column));
+            return std::string(bytes ? bytes : "", static_cast<std::size_t>(sqlite3_column_bytes(statement.handle, column)));
+        };
+        PlayerRecord record{text(0), text(1), std::nullopt};
+        if (sqlite3_column_type(statement.handle, 2) != SQLITE_NULL) record.SaveCounter = sqlite3_column_int64(statement.handle, 2);
+        found = std::move(record);
         return {};
     }
     if (step != SQLITE_DONE) return Failed(db_, "load");

@@ -1,17 +1,16 @@
 // quorvel-cloud: the cloud-save service the game's cloud buttons talk to.
 
+#include <sys/resource.h>
+
 #include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <map>
 #include <mutex>
-#include <pthread.h>
 #include <sstream>
-#include <thread>
-
-#include <httplib.h>
 
 #include "tools/cloud/CloudService.h"
+#include "tools/cloud/HttpServer.h"
 #include "tools/cloud/ServiceLog.h"
 #include "tools/cloud/ServiceOptions.h"
 
@@ -78,6 +77,14 @@ private:
     std::map<std::string, int> inFlight_;
 };
 
+// The service listens and answers: the one place that tells the world it is ready.
+void ServiceReady(const ServiceOptions& options, GameDataStore& store, int port) {
+    LogLine("info", "listening", {{"address", options.Listen}, {"port", port}, {"database", store.Kind()},
+                                  {"tls", !options.CertFile.empty()}});
+    std::printf("listening on %s:%d\n", options.Listen.c_str(), port);
+    std::fflush(stdout);
+}
+
 int Run(const ServiceOptions& options) {
     Settings settings;
     std::string error;
@@ -95,110 +102,80 @@ int Run(const ServiceOptions& options) {
         LogLine("error", "database", {{"message", error}});
         return 3;
     }
-    CloudService service({settings.GameServiceId, *keyPassword, 4}, *store);
+    DeviceSecretHash secretHash;
+    CloudService service({settings.GameServiceId, *keyPassword, 4}, *store, secretHash);
     ClientLimiter limiter(options.MaxPerClient);
 
-    std::unique_ptr<httplib::Server> server;
-    if (!options.CertFile.empty()) {
-        auto tls = std::make_unique<httplib::SSLServer>(options.CertFile.c_str(), options.KeyFile.c_str());
-        if (!tls->is_valid()) {
-            LogLine("error", "tls", {{"message", "the certificate or key cannot be used"}});
-            return 2;
-        }
-        server = std::move(tls);
-    } else {
-        server = std::make_unique<httplib::Server>();
-    }
-    const int threads = options.Threads;
-    server->new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<std::size_t>(threads)); };
-    server->set_payload_max_length(options.MaxBodyBytes);
-    // Answers go out at once instead of waiting on the client's delayed acknowledgement.
-    server->set_tcp_nodelay(true);
-    server->set_read_timeout(10, 0);
-    server->set_write_timeout(10, 0);
-
-    auto endpoint = [&](const char* name, bool save) {
-        return [&, name, save](const httplib::Request& request, httplib::Response& response) {
-            const auto started = std::chrono::steady_clock::now();
-            ServiceAnswer answer;
-            if (!limiter.Enter(request.remote_addr)) {
-                answer.Code = ResultCode::ConnectionOverflow;
-                answer.Body = CloudService::AnswerBody(answer.Code, "too many requests from this client at once");
-            } else {
-                answer = save ? service.Save(request.body) : service.Load(request.body);
-                limiter.Leave(request.remote_addr);
-            }
-            response.set_content(answer.Body, "application/json");
-            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-            LogFields fields{{"endpoint", name},
-                             {"client", request.remote_addr},
-                             {"result", ResultCodeText(answer.Code)},
-                             {"request_bytes", request.body.size()},
-                             {"ms", static_cast<double>(static_cast<long long>(ms * 100)) / 100}};
-            if (!answer.LogNote.empty() && answer.Code != ResultCode::SUCCESS) fields["note"] = answer.LogNote;
-            LogLine(answer.Code == ResultCode::SERVER_ERROR ? "error" : "info", "request", fields);
-        };
+    auto seconds = [](double value) {
+        return std::chrono::milliseconds(static_cast<long long>(value * 1000));
     };
-    for (const char* path : {"/v1/userGameData/save/", "/v1/userGameData/save"}) server->Post(path, endpoint("save", true));
-    for (const char* path : {"/v1/userGameData/load/", "/v1/userGameData/load"}) server->Post(path, endpoint("load", false));
-    server->Get("/health", [&](const httplib::Request&, httplib::Response& response) {
-        StoreStatus status = store->Ping();
-        nlohmann::json body{{"status", status.Ok ? "ok" : "unavailable"}, {"database", store->Kind()}};
-        response.status = status.Ok ? 200 : 503;
-        response.set_content(body.dump(), "application/json");
-    });
-    server->set_error_handler([](const httplib::Request&, httplib::Response& response) {
-        if (response.body.empty()) {
-            nlohmann::json body{{"status", response.status}};
-            response.set_content(body.dump(), "application/json");
-        }
-    });
+    HttpServerSettings http;
+    http.Listen = options.Listen;
+    http.Port = options.Port;
+    http.Backlog = options.Backlog;
+    http.Threads = options.Threads;
+    http.HeaderTimeout = seconds(options.HeaderTimeout);
+    http.BodyTimeout = seconds(options.BodyTimeout);
+    http.IdleTimeout = seconds(options.IdleTimeout);
+    http.WriteTimeout = seconds(options.BodyTimeout);
+    http.Grace = seconds(options.Grace);
+    http.MaxConnectionsPerAddress = options.MaxConnectionsPerClient;
+    http.MaxBodyBytes = options.MaxBodyBytes;
+    http.CertFile = options.CertFile;
+    http.KeyFile = options.KeyFile;
 
-    int port = options.Port;
-    if (port == 0) {
-        port = server->bind_to_any_port(options.Listen.c_str());
-    } else if (!server->bind_to_port(options.Listen.c_str(), port)) {
-        port = -1;
+    auto respond = [&](const HttpRequestData& request) -> HttpReply {
+        std::string path = request.Target.substr(0, request.Target.find('?'));
+        if (path.size() > 1 && path.back() == '/') path.pop_back();
+        if (request.Method == "GET" && path == "/health") {
+            StoreStatus status = store->Ping();
+            nlohmann::json body{{"status", status.Ok ? "ok" : "unavailable"}, {"database", store->Kind()}};
+            return {status.Ok ? 200 : 503, body.dump()};
+        }
+        const bool save = path == "/v1/userGameData/save";
+        if (request.Method != "POST" || (!save && path != "/v1/userGameData/load")) return {404, R"({"status":404})"};
+        const auto started = std::chrono::steady_clock::now();
+        ServiceAnswer answer;
+        if (!limiter.Enter(request.Client)) {
+            answer.Code = ResultCode::ConnectionOverflow;
+            answer.Body = CloudService::AnswerBody(answer.Code, "too many requests from this client at once");
+        } else {
+            answer = save ? service.Save(request.Body) : service.Load(request.Body);
+            limiter.Leave(request.Client);
+        }
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+        LogFields fields{{"endpoint", save ? "save" : "load"},
+                         {"client", request.Client},
+                         {"result", ResultCodeText(answer.Code)},
+                         {"request_bytes", request.Body.size()},
+                         {"ms", static_cast<double>(static_cast<long long>(ms * 100)) / 100}};
+        if (!answer.LogNote.empty() && answer.Code != ResultCode::SUCCESS) fields["note"] = answer.LogNote;
+        LogLine(answer.Code == ResultCode::SERVER_ERROR ? "error" : "info", "request", fields);
+        return {200, std::move(answer.Body)};
+    };
+
+    HttpServer server(http, respond);
+    if (!server.Listen(error)) {
+        const bool tls = error.find("certificate") != std::string::npos;
+        LogLine("error", tls ? "tls" : "listen", {{"message", error}});
+        return tls ? 2 : 4;
     }
-    if (port < 0) {
-        LogLine("error", "listen", {{"message", "cannot listen on " + options.Listen + ":" + std::to_string(options.Port)}});
-        return 4;
-    }
-    std::thread stopper([&server] {
-        sigset_t signals;
-        sigemptyset(&signals);
-        sigaddset(&signals, SIGTERM);
-        sigaddset(&signals, SIGINT);
-        int received = 0;
-        sigwait(&signals, &received);
-        LogLine("info", "stopping", {{"signal", received == SIGTERM ? "SIGTERM" : "SIGINT"}});
-        server->stop();
-    });
-    LogLine("info", "listening", {{"address", options.Listen}, {"port", port}, {"database", store->Kind()},
-                                  {"tls", !options.CertFile.empty()}});
-    std::printf("listening on %s:%d\n", options.Listen.c_str(), port);
-    std::fflush(stdout);
-    const bool served = server->listen_after_bind();
-    if (!served) {
-        // Ended without a signal: let the stopper thread go.
-        pthread_kill(stopper.native_handle(), SIGTERM);
-    }
-    stopper.join();
+    const int status = server.Run([&](int port) { ServiceReady(options, *store, port); });
     LogLine("info", "stopped");
-    return served ? 0 : 4;
+    return status;
 }
 
 }  // namespace
 }  // namespace quorvel::cloud
 
 int main(int argc, char** argv) {
-    // The signals are taken by one thread with sigwait; every thread made later inherits the mask.
-    sigset_t signals;
-    sigemptyset(&signals);
-    sigaddset(&signals, SIGTERM);
-    sigaddset(&signals, SIGINT);
-    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
+    // Every connection is a descriptor: take as many as the system allows.
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+    }
 
     std::string error;
     auto options = quorvel::cloud::ServiceOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), error);

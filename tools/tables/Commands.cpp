@@ -1,6 +1,7 @@
 #include "tools/tables/Commands.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <utility>
 
@@ -32,10 +33,13 @@ std::string UsageText() {
            "                           report every problem of the content sources (default\n"
            "                           content) and the resources they name (default the\n"
            "                           folder assets next to CONTENT) as FILE:LINE: error|warning\n"
-           "  explore [DATA] [--dot FILE] [--svg FILE]\n"
+           "  explore [DATA] [--dot FILE] [--svg FILE] [--max-states N] [--max-memory SIZE]\n"
            "                           walk every path of the story in the table folder DATA\n"
            "                           (default the build's data folder) and report what can\n"
-           "                           be reached; write the story graph for Graphviz\n"
+           "                           be reached; write the story graph for Graphviz. The walk\n"
+           "                           stops at N choice states (default 20000000) or when the\n"
+           "                           process holds SIZE of memory (bytes, or with K, M or G;\n"
+           "                           default 2G); a walk stopped early says so and exits 1\n"
            "\n"
            "options:\n"
            "  --help          print this text\n"
@@ -153,17 +157,49 @@ int Lint(std::vector<std::string> args, std::ostream& out, std::ostream& err) {
     return RunLint(content, assets, out, err, options);
 }
 
+// A count or a size: digits, for a size with an optional K, M or G (powers of 1024).
+bool ParseAmount(const std::string& text, bool size, std::size_t& value) {
+    std::size_t digits = 0;
+    while (digits < text.size() && std::isdigit(static_cast<unsigned char>(text[digits]))) ++digits;
+    if (digits == 0 || digits > 15) return false;
+    std::size_t shift = 0;
+    if (digits + 1 == text.size() && size) {
+        const char unit = static_cast<char>(std::toupper(static_cast<unsigned char>(text.back())));
+        if (unit == 'K') shift = 10;
+        else if (unit == 'M') shift = 20;
+        else if (unit == 'G') shift = 30;
+        else return false;
+    } else if (digits != text.size()) {
+        return false;
+    }
+    value = std::stoull(text.substr(0, digits)) << shift;
+    return value > 0;
+}
+
 int Explore(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     std::string data;
     std::string dot;
     std::string svg;
+    std::string states;
+    std::string memory;
     std::string problem;
-    if (!FolderAndOptions(args, data, {{"--dot", &dot}, {"--svg", &svg}}, problem)) return Usage(err, problem);
+    if (!FolderAndOptions(args, data,
+                          {{"--dot", &dot}, {"--svg", &svg}, {"--max-states", &states}, {"--max-memory", &memory}},
+                          problem)) {
+        return Usage(err, problem);
+    }
+    ExploreOptions options;
+    if (!states.empty() && !ParseAmount(states, false, options.MaxStates)) {
+        return Usage(err, "explore: --max-states needs a number of states above 0, not " + states);
+    }
+    if (!memory.empty() && !ParseAmount(memory, true, options.MaxMemory)) {
+        return Usage(err, "explore: --max-memory needs a size in bytes (or with K, M or G) above 0, not " + memory);
+    }
     if (data.empty()) {
         engine::DataFolder::ApplyEnvironment();
         data = engine::DataFolder::Location();
     }
-    return RunExplore(data, dot, svg, out, err);
+    return RunExplore(data, dot, svg, out, err, options);
 }
 
 }  // namespace

@@ -129,7 +129,7 @@ void WriteStoryDot(const ExploreResult& result, std::ostream& out) {
 }
 
 int RunExplore(const std::string& dataDir, const std::string& dotFile, const std::string& svgFile, std::ostream& out,
-               std::ostream& err) {
+               std::ostream& err, const ExploreOptions& options) {
     std::vector<std::string> errors;
     if (!LoadTableFolder(dataDir, errors)) {
         for (const std::string& e : errors) err << "quorvel-tables explore: " << e << "\n";
@@ -140,7 +140,7 @@ int RunExplore(const std::string& dataDir, const std::string& dotFile, const std
         return kExitFailed;
     }
     engine::Debug::Capture quiet;
-    const ExploreResult result = ExploreStory();
+    const ExploreResult result = ExploreStory(options);
     WriteExploreReport(result, out);
     std::string dotPath = dotFile;
     if (dotPath.empty() && !svgFile.empty()) dotPath = svgFile + ".dot";
@@ -161,6 +161,11 @@ int RunExplore(const std::string& dataDir, const std::string& dotFile, const std
                 << (status == 127 ? " (is the graphviz package installed?)" : "") << "\n";
             return kExitFailed;
         }
+    }
+    if (result.Truncated) {
+        err << "quorvel-tables explore: " << TruncationText(result) << "; what it did not reach may still be reachable"
+            << " (raise " << (result.StoppedBy == ExploreLimit::Memory ? "--max-memory" : "--max-states") << ")\n";
+        return kExitFailed;
     }
     return kExitOk;
 }

@@ -18,10 +18,15 @@ void WriteExploreReport(const ExploreResult& result, std::ostream& out);
 // successor dashed, a screen's way back dotted.
 void WriteStoryDot(const ExploreResult& result, std::ostream& out);
 
-// Loads the folder's tables, explores, prints the report on out; writes the graph to
-// dotFile and renders svgFile with Graphviz's dot when given. kExitFailed when the
-// tables cannot be read, a file cannot be written or dot fails.
+// Why the walk stopped early, for the report and the error stream ("walk truncated at
+// the state limit of 20000000 states").
+std::string TruncationText(const ExploreResult& result);
+
+// Loads the folder's tables, explores within the options' bounds, prints the report on
+// out; writes the graph to dotFile and renders svgFile with Graphviz's dot when given.
+// kExitFailed when the tables cannot be read, a file cannot be written, dot fails, or
+// the walk was truncated (the report is still written, and err says which bound to raise).
 int RunExplore(const std::string& dataDir, const std::string& dotFile, const std::string& svgFile, std::ostream& out,
-               std::ostream& err);
+               std::ostream& err, const ExploreOptions& options = {});
 
 }  // namespace quorvel::tabletools

@@ -36,8 +36,10 @@ void Section(std::ostream& out, std::string_view title, std::string_view verb, c
             out << "  " << record.Num << "  " << Answers(result, found->second) << Title(record.Num, titled) << "\n";
         }
     }
+    // A walk cut short cannot tell what no path reaches from what it did not get to.
+    const std::string_view missed = result.Truncated ? "not reached (walk truncated)" : "never";
     for (const T& record : table) {
-        if (!reached.contains(record.Num)) out << "  " << record.Num << "  never" << Title(record.Num, titled) << "\n";
+        if (!reached.contains(record.Num)) out << "  " << record.Num << "  " << missed << Title(record.Num, titled) << "\n";
     }
     // Keys the story names that the table lacks.
     for (const auto& [key, origin] : reached) {
@@ -47,9 +49,20 @@ void Section(std::ostream& out, std::string_view title, std::string_view verb, c
 
 }  // namespace
 
+std::string TruncationText(const ExploreResult& result) {
+    const std::size_t mebibytes = result.Memory >> 20;
+    switch (result.StoppedBy) {
+        case ExploreLimit::States: return Str("walk truncated at the state limit of ", result.States, " states");
+        case ExploreLimit::Memory: return Str("walk truncated at the memory limit, with ", mebibytes, " MiB in use");
+        case ExploreLimit::None: break;
+    }
+    return "walk complete";
+}
+
 void WriteExploreReport(const ExploreResult& result, std::ostream& out) {
-    out << "explored " << result.States << " choice states, " << result.Steps << " node visits"
-        << (result.Truncated ? " (stopped at the state limit: the figures are a lower bound)" : "") << "\n";
+    out << "explored " << result.States << " choice states, " << result.Steps << " node visits";
+    if (result.Truncated) out << " (" << TruncationText(result) << ": the figures are a lower bound)";
+    out << "\n";
     Section(out, "nodes", "reached", Table::ChatData, result.Nodes, result, false);
     Section(out, "endings", "reached", Table::End, result.Endings, result);
     Section(out, "deaths", "reached", Table::Death, result.Deaths, result);

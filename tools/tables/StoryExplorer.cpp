@@ -1,8 +1,11 @@
 #include "tools/tables/StoryExplorer.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <deque>
+#include <fstream>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -15,6 +18,16 @@
 namespace quorvel::tabletools {
 
 namespace {
+
+// The process's resident memory in bytes, from /proc/self/statm; 0 when unknown.
+std::size_t ResidentMemory() {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0;
+    std::size_t resident = 0;
+    if (!(statm >> pages >> resident)) return 0;
+    return resident * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+}
+
 
 using NodeType = TagManager::Table::Tag::NodeType;
 namespace PR = TagManager::Table::PR;
@@ -213,6 +226,14 @@ private:
         return found == nodes_.end() ? nullptr : found->second;
     }
 
+    void StopWalk(ExploreLimit limit) {
+        result_.Truncated = true;
+        result_.StoppedBy = limit;
+        result_.Memory = ResidentMemory();
+        // What is queued is not followed: the walk ends with the states it has.
+        queue_.clear();
+    }
+
     void StopAt(std::int32_t node, std::string why, int origin) {
         for (const ExploreResult::Stop& stop : result_.Stops) {
             if (stop.Node == node && stop.Why == why) return;
@@ -314,9 +335,18 @@ private:
             ++result_.Steps;
             reached_.try_emplace(state.Node, origin);
             if (node->NodeType == NodeType::Selection) {
+                if (result_.Truncated) return;
                 if (choices_.size() >= options_.MaxStates) {
-                    result_.Truncated = true;
+                    StopWalk(ExploreLimit::States);
                     return;
+                }
+                // Memory is read once every 4096 new states: a state costs little, a page read less.
+                if (options_.MaxMemory > 0 && choices_.size() >= nextMemoryCheck_) {
+                    nextMemoryCheck_ = choices_.size() + 4096;
+                    if (ResidentMemory() > options_.MaxMemory) {
+                        StopWalk(ExploreLimit::Memory);
+                        return;
+                    }
                 }
                 auto [at, added] = choices_.insert(std::move(state));
                 if (added) queue_.push_back({&*at, origin});
@@ -337,6 +367,8 @@ private:
     ReadIds read_;
     std::unordered_set<State, StateHash> choices_;
     std::deque<std::pair<const State*, int>> queue_;
+    // The number of states at which the memory is read next.
+    std::size_t nextMemoryCheck_ = 0;
     // The nodes by id, looked up at every step.
     std::unordered_map<std::int32_t, const ChatData*> nodes_;
     // Every node passed, with its first run: looked up at every step, so hashed.

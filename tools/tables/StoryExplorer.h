@@ -19,7 +19,13 @@ namespace quorvel::tabletools {
 struct ExploreOptions {
     // Distinct choice states after which the walk gives up (Truncated).
     std::size_t MaxStates = 20'000'000;
+    // The process's resident memory, in bytes, past which the walk gives up too; 0 for
+    // no bound.
+    std::size_t MaxMemory = std::size_t{2} << 30;
 };
+
+// Why a walk stopped before it had taken every path.
+enum class ExploreLimit { None, States, Memory };
 
 struct ExploreResult {
     // How a run began: Parent's run reached a choice, and Answer (1 or 2) was given.
@@ -42,6 +48,9 @@ struct ExploreResult {
     std::size_t States = 0;  // distinct choice states
     std::size_t Steps = 0;   // nodes passed, over all runs
     bool Truncated = false;
+    ExploreLimit StoppedBy = ExploreLimit::None;
+    // The resident memory when the walk stopped, in bytes (0 when unknown).
+    std::size_t Memory = 0;
     std::vector<Origin> Origins;
     // What was reached, each with the run that reached it first.
     std::map<std::int32_t, int> Nodes;

@@ -4,9 +4,6 @@
 
 #include "game/cloud/HttpClient.h"
 
-#include "engine/core/Engine.h"
-#include "engine/routine/RoutineScheduler.h"
-
 namespace quorvel {
 
 struct HttpClient::Transfer {
@@ -17,30 +14,12 @@ HttpClient::HttpClient() = default;
 
 HttpClient::~HttpClient() = default;
 
-HttpClient& HttpClient::Of(engine::Engine& engine) {
-    if (HttpClient* client = engine.FindService<HttpClient>()) return *client;
-    return engine.SetService(std::make_unique<HttpClient>());
-}
-
 void HttpClient::Post(engine::Engine* engine, HttpRequest, Done done) {
     auto transfer = std::make_unique<Transfer>();
     transfer->OnDone = std::move(done);
     void* key = transfer.get();
     transfers_.emplace(key, std::move(transfer));
     if (engine) StartPump(*engine);
-}
-
-void HttpClient::StartPump(engine::Engine& engine) {
-    if (pumping_) return;
-    pumping_ = true;
-    auto pump = [](HttpClient& client) -> engine::Routine {
-        while (!client.Idle()) {
-            co_await engine::WaitForFrame{};
-            client.Poll();
-        }
-        client.pumping_ = false;
-    };
-    engine.Routines().Start(nullptr, pump(*this));
 }
 
 void HttpClient::Poll() {

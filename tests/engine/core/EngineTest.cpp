@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "engine/routine/Routine.h"
+#include "engine/tween/TweenManager.h"
 
 namespace engine {
 namespace {
@@ -247,6 +252,96 @@ TEST_F(EngineTest, TheClockAdvancesByTheScaledDeltaTime) {
     EXPECT_DOUBLE_EQ(engine.GetTime().UnscaledNow, 0.4);
     EXPECT_DOUBLE_EQ(engine.GetTime().DeltaTime, 0.1);
 }
+
+// What a backend may sleep through between frames: nothing that is due.
+class Ticking : public Component {
+public:
+    void Update() override { GetEngine().WantFrame(); }
+};
+
+// Owns the routines of a case.
+class Owner : public Component {};
+
+struct IdleCase {
+    const char* Name;
+    // Sets the engine up; the case's routines run on owner.
+    std::function<void(Engine&, Component& owner, bool& resumed)> Arrange;
+    double TimeScale;
+    // Real seconds the engine may wait after the next frame; infinity: as long as it likes.
+    double Idle;
+};
+
+class IdleSecondsTest : public ::testing::TestWithParam<IdleCase> {};
+
+Routine WaitSeconds(double seconds, bool& resumed) {
+    co_await WaitForSeconds{seconds};
+    resumed = true;
+}
+
+Routine WaitFramesForever() {
+    for (;;) co_await WaitForFrame{};
+}
+
+Routine WaitForNever() {
+    auto never = [] { return false; };
+    co_await WaitUntil{never};
+}
+
+Routine MakeAfterAFrame(Engine& engine) {
+    co_await WaitForFrame{};
+    engine.CreateObject("late").AddComponent<Owner>();
+}
+
+TEST_P(IdleSecondsTest, SayHowLongNothingButInputNeedsAFrame) {
+    const IdleCase& c = GetParam();
+    Engine engine;
+    GameObject& object = engine.CreateObject("owner");
+    Component& owner = object.AddComponent<Owner>();
+    engine.Step(1.0 / 60);
+    engine.SetTimeScale(c.TimeScale);
+    bool resumed = false;
+    c.Arrange(engine, owner, resumed);
+    engine.Step(0.25);
+    const double idle = engine.IdleSeconds();
+    if (std::isinf(c.Idle)) {
+        EXPECT_TRUE(std::isinf(idle)) << idle;
+        return;
+    }
+    EXPECT_NEAR(idle, c.Idle, 1e-9);
+    if (idle <= 0 || resumed) return;
+    // Sleeping that long and stepping once reaches the wait, not a frame later; a
+    // frame just short of it does not.
+    engine.Step(idle * 0.99);
+    EXPECT_FALSE(resumed);
+    engine.Step(idle * 0.01);
+    EXPECT_TRUE(resumed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IdleSecondsTest,
+    ::testing::Values(
+        IdleCase{"Nothing", [](Engine&, Component&, bool&) {}, 1, std::numeric_limits<double>::infinity()},
+        IdleCase{"TimedWait", [](Engine&, Component& owner, bool& resumed) { owner.StartRoutine(WaitSeconds(2, resumed)); }, 1, 1.75},
+        IdleCase{"TimedWaitAtHalfSpeed",
+                 [](Engine&, Component& owner, bool& resumed) { owner.StartRoutine(WaitSeconds(2, resumed)); }, 0.5, 3.75},
+        IdleCase{"TimedWaitWhilePaused",
+                 [](Engine&, Component& owner, bool& resumed) { owner.StartRoutine(WaitSeconds(2, resumed)); }, 0,
+                 std::numeric_limits<double>::infinity()},
+        IdleCase{"FrameWait", [](Engine&, Component& owner, bool&) { owner.StartRoutine(WaitFramesForever()); }, 1, 0},
+        IdleCase{"ConditionWait", [](Engine&, Component& owner, bool&) { owner.StartRoutine(WaitForNever()); }, 1, 0},
+        IdleCase{"Tween",
+                 [](Engine& engine, Component&, bool&) { engine.Tweens().To([] { return 0.f; }, [](float) {}, 1.f, 1.0); }, 1, 0},
+        IdleCase{"EndedTween",
+                 [](Engine& engine, Component&, bool&) { engine.Tweens().To([] { return 0.f; }, [](float) {}, 1.f, 0.1); }, 1,
+                 std::numeric_limits<double>::infinity()},
+        IdleCase{"AskedInUpdate", [](Engine&, Component& owner, bool&) { owner.GetGameObject().AddComponent<Ticking>(); }, 1, 0},
+        IdleCase{"ComponentMadeAfterTheFrame",
+                 [](Engine& engine, Component& owner, bool&) {
+                     // Made during the last frame, by a routine: its Start is due next frame.
+                     owner.StartRoutine(MakeAfterAFrame(engine));
+                 },
+                 1, 0}),
+    [](const ::testing::TestParamInfo<IdleCase>& param) { return std::string(param.param.Name); });
 
 }  // namespace
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -110,7 +111,7 @@ TEST_F(SdlWindowTest, WindowEventsBecomeClicksAndBackPresses) {
     EXPECT_TRUE(engine.QuitRequested());
 }
 
-TEST_F(SdlWindowTest, WhatTheWindowShowsIsTheWholeFrameThoughOnlyChangesAreUploaded) {
+TEST_F(SdlWindowTest, WhatTheWindowShowsIsTheWholeFrameThoughOnlyChangesAreUploadedAndShown) {
     Engine engine;
     SdlWindow window(engine, SmallSilentWindow());
     ASSERT_TRUE(window.IsOpen());
@@ -121,6 +122,7 @@ TEST_F(SdlWindowTest, WhatTheWindowShowsIsTheWholeFrameThoughOnlyChangesAreUploa
     testing::MakeLabel(engine, "Label", canvas, {0, 100}, {300, 60}, "Harrow Reach");
 
     UISystem& ui = UISystem::Of(engine);
+    FrameBuffer before;
     for (int frame = 0; frame < 24; ++frame) {
         SCOPED_TRACE(frame);
         // Some frames change nothing, some one picture's colour, some move one.
@@ -129,6 +131,7 @@ TEST_F(SdlWindowTest, WhatTheWindowShowsIsTheWholeFrameThoughOnlyChangesAreUploa
             RectTransform& rect = *moving.GetGameObject().GetComponent<RectTransform>();
             rect.SetAnchoredPosition(rect.AnchoredPosition() + Vector2{9, 13});
         }
+        const std::uint64_t presented = window.PresentedFrames();
         ASSERT_TRUE(window.RunFrame(1.0 / 60));
         FrameBuffer shown;
         ASSERT_TRUE(window.ReadShown(shown));
@@ -143,7 +146,24 @@ TEST_F(SdlWindowTest, WhatTheWindowShowsIsTheWholeFrameThoughOnlyChangesAreUploa
             for (int x = 0; x < whole.Width(); ++x) wrong += shown.PixelAt(x, y) != whole.PixelAt(x, y);
         }
         ASSERT_EQ(wrong, 0);
+        // A frame is presented when, and only when, it differs from the one before.
+        int changed = frame == 0 ? 1 : 0;
+        for (int y = 0; y < whole.Height() && frame > 0 && changed == 0; ++y) {
+            for (int x = 0; x < whole.Width() && changed == 0; ++x) changed = before.PixelAt(x, y) != whole.PixelAt(x, y);
+        }
+        EXPECT_EQ(window.PresentedFrames() - presented, static_cast<std::uint64_t>(changed));
+        before = whole;
     }
+    // A window uncovered shows its frame again, changed or not.
+    SDL_Event exposed{};
+    exposed.type = SDL_WINDOWEVENT;
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    SDL_PushEvent(&exposed);
+    const std::uint64_t presented = window.PresentedFrames();
+    ASSERT_TRUE(window.RunFrame(1.0 / 60));
+    EXPECT_EQ(window.PresentedFrames(), presented + 1);
+    ASSERT_TRUE(window.RunFrame(1.0 / 60));
+    EXPECT_EQ(window.PresentedFrames(), presented + 1);
 }
 
 // The dummy driver's display is 1024 x 768, all of it usable.

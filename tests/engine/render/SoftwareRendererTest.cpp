@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -140,6 +141,52 @@ TEST_F(SoftwareRendererTest, ScreenEffectsCoverTheFrameByAmount) {
         for (int x = 0; x < 8; ++x) covered += frame.PixelAt(x, y) == 0xffffffffu;
     EXPECT_GT(covered, 16);
     EXPECT_LT(covered, 48);
+}
+
+TEST_F(SoftwareRendererTest, WhatAnOpaqueFillOfTheWholeFrameCoversIsNeitherDrawnNorDecoded) {
+    // Drawn command by command into a frame that starts cleared, as Render did before it
+    // skipped anything: the frame every case must give.
+    auto everyCommand = [&](Color background) {
+        FrameBuffer whole(frame.Width(), frame.Height());
+        whole.Clear(background, whole.Bounds());
+        for (const DrawCommand& c : list.Commands()) renderer.Draw(c, whole);
+        return whole;
+    };
+    struct Case {
+        const char* Name;
+        DrawCommand Cover;
+        bool Hides;
+    };
+    const Case cases[] = {
+        {"opaque over the whole frame", Solid(all, {0.2f, 0.3f, 0.4f, 1}), true},
+        {"opaque past the frame's edges", Solid({-4, -4, 16, 16}, {0.2f, 0.3f, 0.4f, 1}), true},
+        {"translucent", Solid(all, {0.2f, 0.3f, 0.4f, 0.5f}), false},
+        {"one column short", Solid({0, 0, 7, 8}, {0.2f, 0.3f, 0.4f, 1}), false},
+        {"clipped short", Solid(all, {0.2f, 0.3f, 0.4f, 1}, {0, 1, 8, 7}), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        list.Clear();
+        bool decoded = false;
+        auto under = Picture::Deferred(2, 2, [&decoded](std::vector<std::uint8_t>& pixels) {
+            decoded = true;
+            pixels.assign(16, 180);
+            return true;
+        });
+        Add(Solid({1, 1, 4, 4}, {1, 0, 0, 1}));
+        Add(Drawn(all, {1, 1, 1, 1}, under, {0, 0, 2, 2}));
+        Add(c.Cover);
+        Add(Solid({2, 2, 3, 3}, {0, 1, 0, 0.5f}));
+        Add(Effect(ScreenEffect::FadeToColor, 0.25f, {0, 0, 0, 1}, all));
+        renderer.Render(list, frame, {0.1f, 0.1f, 0.1f, 1});
+        EXPECT_EQ(decoded, !c.Hides);
+        const FrameBuffer whole = everyCommand({0.1f, 0.1f, 0.1f, 1});
+        int wrong = 0;
+        for (int y = 0; y < frame.Height(); ++y) {
+            for (int x = 0; x < frame.Width(); ++x) wrong += frame.PixelAt(x, y) != whole.PixelAt(x, y);
+        }
+        EXPECT_EQ(wrong, 0);
+    }
 }
 
 TEST_F(SoftwareRendererTest, PngFilesRoundTripAndBadFilesAreLogged) {

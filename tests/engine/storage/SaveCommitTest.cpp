@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -56,6 +57,19 @@ SaveBatch TheBatch() {
     return batch;
 }
 
+// The batch committed once without faults: what the files read before and after, and
+// how many changing steps the commit takes.
+void DryRun(Snapshot& before, Snapshot& after, int& steps) {
+    TempFolder dry;
+    WriteBefore(dry.String());
+    before = Read(dry.String());
+    StepFaults count(0, StepFaults::Mode::FailedWrite);
+    SaveStore store(dry.String());
+    ASSERT_TRUE(store.Commit(TheBatch()));
+    steps = count.Steps();
+    after = Read(dry.String());
+}
+
 TEST(SaveCommitTest, ABatchChangesEveryFileInOneReplacementEach) {
     TempFolder folder;
     WriteBefore(folder.String());
@@ -99,22 +113,7 @@ TEST(SaveCommitTest, AFaultAtAnyStepLeavesTheFilesBeforeOrAfter) {
     Snapshot before;
     Snapshot after;
     int steps = 0;
-    {
-        TempFolder dry;
-        WriteBefore(dry.String());
-        before = Read(dry.String());
-        StepFaults count(0, StepFaults::Mode::FailedWrite);
-        SaveStore store(dry.String());
-        ASSERT_TRUE(store.Commit(TheBatch()));
-        steps = count.Steps();
-    }
-    {
-        TempFolder dry;
-        WriteBefore(dry.String());
-        SaveStore store(dry.String());
-        ASSERT_TRUE(store.Commit(TheBatch()));
-        after = Read(dry.String());
-    }
+    ASSERT_NO_FATAL_FAILURE(DryRun(before, after, steps));
     ASSERT_GT(steps, 6) << "a journal, three files and the journal's removal";
 
     for (auto mode : {StepFaults::Mode::FailedWrite, StepFaults::Mode::Kill}) {
@@ -190,6 +189,61 @@ TEST(SaveCommitTest, ADamagedJournalIsSetAsideAndTheFilesStayAsTheyAre) {
     EXPECT_EQ(Read(folder.String()), before);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "journal"));
     EXPECT_EQ(folder.FilesContaining(".journal.damaged-").size(), 1u);
+}
+
+// A commit killed at any step whose journal is then damaged (its checksum, or its tail
+// cut off): the next reader finds the files before or after, never a mix, and tells of
+// the unfinished save.
+TEST(SaveCommitTest, ADamagedJournalOfAKilledCommitLeavesTheFilesBeforeOrAfter) {
+    Snapshot before;
+    Snapshot after;
+    int steps = 0;
+    ASSERT_NO_FATAL_FAILURE(DryRun(before, after, steps));
+    struct Damage {
+        const char* Name;
+        void (*Apply)(std::vector<std::uint8_t>& bytes);
+    };
+    const Damage damages[] = {
+        {"checksum", [](std::vector<std::uint8_t>& bytes) { bytes.back() ^= 0x5a; }},
+        {"tail cut", [](std::vector<std::uint8_t>& bytes) { bytes.resize(bytes.size() - 7); }},
+    };
+    int damagedJournals = 0;
+    for (const Damage& damage : damages) {
+        for (int at = 1; at <= steps; ++at) {
+            SCOPED_TRACE(testing::Message() << damage.Name << ", killed at step " << at);
+            TempFolder folder;
+            WriteBefore(folder.String());
+            Debug::Capture log;
+            {
+                StepFaults kill(at, StepFaults::Mode::Kill);
+                SaveStore store(folder.String());
+                (void)store.Commit(TheBatch());
+            }
+            const auto journal = folder / SaveJournal::FileName;
+            const bool left = std::filesystem::exists(journal);
+            if (left) {
+                auto bytes = ReadBytes(journal);
+                damage.Apply(bytes);
+                WriteBytes(journal, bytes);
+                ++damagedJournals;
+            }
+            std::vector<SaveNotice> notices;
+            SaveStore store(folder.String());
+            store.SetListener([&](const SaveNotice& n) { notices.push_back(n); });
+            Snapshot served;
+            for (const std::string& id : kWatched) {
+                auto value = store.Load<std::int32_t>(id);
+                served.Values[id] = value ? value.Value() : -1;
+            }
+            EXPECT_TRUE(served == before || served == after) << testing::PrintToString(served.Values);
+            EXPECT_EQ(Read(folder.String()), served);
+            if (left) {
+                ASSERT_EQ(notices.size(), 1u);
+                EXPECT_EQ(notices[0].File, SaveJournal::FileName);
+            }
+        }
+    }
+    EXPECT_GT(damagedJournals, 4) << "kills between the journal and its removal";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/testing/UiHarness.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/ScrollIndicator.h"
 #include "tests/engine/support/UiFixtures.h"
 
 namespace engine {
@@ -70,6 +71,44 @@ TEST_F(ScrollRectTest, NormalizedPositionRunsFromBottomZeroToTopOne) {
     EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 0);
     content->SetAnchoredPosition({0, -600});
     EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 1);
+}
+
+// The indicator's handle is as long against its track as the view against the content,
+// and lies where the view lies over the content; content that fits shows no handle.
+TEST_F(ScrollRectTest, AnIndicatorShowsHowMuchOfTheContentIsInViewAndWhere) {
+    GameObject& trackObject = engine.CreateObject("Track", &scroll->GetGameObject());
+    RectTransform& track = RectTransform::Ensure(trackObject);
+    track.SetAnchors({1, 0}, {1, 1});
+    track.SetSizeDelta({10, -200});  // 800 long
+    GameObject& handleObject = engine.CreateObject("Handle", &trackObject);
+    RectTransform& handle = RectTransform::Ensure(handleObject);
+    handle.SetSizeDelta({0, 0});
+    auto& indicator = trackObject.AddComponent<ScrollIndicator>();
+    indicator.Scroll = scroll;
+    indicator.Handle = &handle;
+    struct Case {
+        float Content;
+        float Position;  // vertical, 1 at the top
+        bool Shown;
+        float Length;
+        float FromTop;  // the handle's top below the track's
+    };
+    for (const Case& c : {Case{3000, 1, true, 800.f / 3, 0}, Case{3000, 0, true, 800.f / 3, 800 - 800.f / 3},
+                          Case{3000, 0.5f, true, 800.f / 3, (800 - 800.f / 3) / 2}, Case{2000, 1, true, 400, 0},
+                          Case{40000, 1, true, 40, 0}, Case{800, 1, false, 0, 0}}) {
+        SCOPED_TRACE(c.Content);
+        SCOPED_TRACE(c.Position);
+        content->SetSizeDelta({0, c.Content});
+        scroll->SetVerticalNormalizedPosition(c.Position);
+        ui.Step();
+        EXPECT_EQ(handleObject.ActiveSelf(), c.Shown);
+        if (!c.Shown) continue;
+        const Rect bar = track.WorldRect(), knob = handle.WorldRect();
+        const float scale = bar.Height / 800;
+        EXPECT_NEAR(knob.Height, c.Length * scale, 0.5f);
+        EXPECT_NEAR(bar.Y + bar.Height - (knob.Y + knob.Height), c.FromTop * scale, 0.5f);
+        EXPECT_NEAR(knob.Width, bar.Width, 0.01f);
+    }
 }
 
 TEST_F(ScrollRectTest, DraggingScrollsAndInertiaGlidesThenStops) {

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/cloud/ApiConfig.h"
+#include "game/cloud/CloudIdentity.h"
 #include "game/cloud/CloudSaveController.h"
 #include "game/cloud/HttpClient.h"
 #include "game/cloud/UISaveButtonView.h"
@@ -47,12 +48,28 @@ protected:
                                                            .TextRecord(89, "Load?")
                                                            .TextRecord(90, "Loaded.")
                                                            .TextRecord(91, "Could not load.")
-                                                           .TextRecord(92, "Error code: {0}");
+                                                           .TextRecord(92, "Error code: {0}")
+                                                           .TextRecord(93, "Not secure.")
+                                                           .TextRecord(94, "A newer save is there.")
+                                                           .TextRecord(95, "Another device's save.")
+                                                           .TextRecord(96, "Show code")
+                                                           .TextRecord(97, "Enter code")
+                                                           .TextRecord(98, "Show it?")
+                                                           .TextRecord(99, "Your code:")
+                                                           .TextRecord(100, "Copy")
+                                                           .TextRecord(101, "Enter the code:")
+                                                           .TextRecord(102, "Accepted.")
+                                                           .TextRecord(103, "Not valid.")
+                                                           .TextRecord(104, "No code.");
+        CloudIdentity::Current() = {};
+        CloudIdentity::Folder() = (folder.Path() / "config").string();
         CloudSaveController::Observer = [this](const CloudSaveController::Outcome& outcome) { outcomes.push_back(outcome); };
     }
     void TearDown() override {
         CloudSaveController::Observer = {};
         ApiConfig::Current() = ApiConfig::BuildDefaults();
+        CloudIdentity::Current() = {};
+        CloudIdentity::Folder().clear();
         ShellTest::TearDown();
     }
 
@@ -64,12 +81,16 @@ protected:
         ApiConfig::Current() = config;
         Start();
         RunUntilTouchable();
+        EnterLobbyAndAddButtons();
+    }
+    // From the touchable loading screen into the lobby, with the button piece.
+    void EnterLobbyAndAddButtons() {
         EnterLobby();
         engine::GameObject& canvas = LobbySceneUIController::Instance->Transform_UICanvas->GetGameObject();
         engine::GameObject& piece = engine.CreateObject("CloudButtons", &canvas);
         engine::RectTransform::Ensure(piece);
         buttons = &piece.AddComponent<UISaveButtonView>();
-        for (const char* name : {"Save", "Load"}) {
+        for (const char* name : {"Save", "Load", "ShowCode", "EnterCode"}) {
             engine::GameObject& button = engine.CreateObject(name, &piece);
             engine::RectTransform::Ensure(button);
             auto& element = button.AddComponent<UIElement_Button>();
@@ -111,6 +132,12 @@ protected:
         confirmations[0]->Button_01->OnClick.Invoke();
         ASSERT_TRUE(WaitForOutcome(before + 1));
         harness.Step();
+    }
+    // The one two-button popup open; fails the test without exactly one.
+    UITwoButtonMessage* Dialog() {
+        auto dialogs = Popups<UITwoButtonMessage>();
+        EXPECT_EQ(dialogs.size(), 1u);
+        return dialogs.size() == 1 ? dialogs[0] : nullptr;
     }
     // Presses the result popup's button.
     void Acknowledge() {

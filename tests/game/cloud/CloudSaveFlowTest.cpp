@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <nlohmann/json.hpp>
 
+#include "engine/input/Input.h"
+#include "engine/ui/InputField.h"
 #include "game/cloud/Encryption.h"
 #include "game/cloud/UserGameData.h"
 #include "game/state/GameData.h"
@@ -113,6 +117,99 @@ TEST_P(CloudRoundTrip, TheServiceRefusesAKeyMadeUnderAnotherPassword) {
     ApiConfig::Current().GAME_SERVICE_ID = "00000000-0000-0000-0000-000000000000";
     ASSERT_NO_FATAL_FAILURE(Upload());
     EXPECT_EQ(outcomes.back().Code, ResultCode::InvalidGameServiceID);
+}
+
+TEST_P(CloudRoundTrip, AnotherDeviceNeedsTheTransferCodeAndCannotRollANewerSaveBack) {
+    ASSERT_NO_FATAL_FAILURE(EnterLobbyWithButtons(service.Url()));
+    const std::string deviceA = "a1b2c3d4e5f60718293a4b5c6d7e8f90";
+    AppPlatform::Current().Device.UniqueIdentifier = deviceA;
+    ASSERT_NO_FATAL_FAILURE(PlaySomeProgress());
+    const auto uploaded = SaveFiles();
+    ASSERT_NO_FATAL_FAILURE(Upload());
+    ASSERT_EQ(outcomes.back().Code, ResultCode::SUCCESS);
+    ASSERT_NO_FATAL_FAILURE(Acknowledge());
+    // The first upload made the secret and counted the save.
+    const CloudIdentity a = CloudIdentity::Current();
+    EXPECT_EQ(a.Secret.size(), 32u);
+    EXPECT_EQ(a.SaveCounter, 1);
+    EXPECT_EQ(CloudIdentity::Load(CloudIdentity::Folder()).Secret, a.Secret);
+    // The settings show the code behind a confirmation, and copy it.
+    buttons->OnClick_ShowTransferCode();
+    harness.Step();
+    ASSERT_TRUE(Dialog());
+    EXPECT_EQ(Message(Dialog()), "Show it?");
+    Dialog()->Button_01->OnClick.Invoke();
+    harness.Step();
+    const auto code = a.TransferCode();
+    ASSERT_TRUE(code);
+    std::string shown = *code;
+    std::replace(shown.begin(), shown.end(), '-', ' ');
+    ASSERT_TRUE(Dialog());
+    EXPECT_EQ(Message(Dialog()), "Your code:\n\n" + shown);
+    Dialog()->Button_01->OnClick.Invoke();
+    harness.Step();
+    EXPECT_EQ(engine::Clipboard::Of(engine).Get(), *code);
+    EXPECT_TRUE(Popups<UITwoButtonMessage>().empty());
+
+    // Someone who knows only the device id gets nothing.
+    ASSERT_TRUE(GameData::Store().Delete(SaveLayout::History));
+    const auto local = SaveFiles();
+    CloudIdentity::Current() = {deviceA, "", 0};
+    ASSERT_NO_FATAL_FAILURE(Download());
+    EXPECT_EQ(outcomes.back().Code, ResultCode::InvalidAccount);
+    EXPECT_EQ(Message(Popups<UISingleButtonMessage>().at(0)),
+              "Could not load.\nAnother device's save.\nError code: InvalidAccount");
+    EXPECT_EQ(SaveFiles(), local);
+    ASSERT_NO_FATAL_FAILURE(Acknowledge());
+
+    // Another device (its own platform id) takes the code in the settings' field: a
+    // mistyped one is refused, the one read aloud (lower case, spaces) is taken.
+    AppPlatform::Current().Device.UniqueIdentifier = "ffffffffffffffffffffffffffffffff";
+    CloudIdentity::Current() = {};
+    auto enter = [&](const std::string& typed) {
+        buttons->OnClick_EnterTransferCode();
+        harness.Step();
+        std::vector<engine::InputField*> fields;
+        ASSERT_TRUE(Dialog());
+        Dialog()->GetGameObject().GetComponentsInChildren(fields);
+        ASSERT_EQ(fields.size(), 1u);
+        EXPECT_TRUE(fields[0]->IsFocused());
+        engine::Input::Of(engine).QueueText(typed);
+        harness.Step();
+        Dialog()->Button_01->OnClick.Invoke();
+        harness.Step();
+    };
+    ASSERT_NO_FATAL_FAILURE(enter(code->substr(1)));
+    EXPECT_EQ(Message(Popups<UISingleButtonMessage>().at(0)), "Not valid.");
+    EXPECT_EQ(CloudIdentity::Current().Secret, "");
+    ASSERT_NO_FATAL_FAILURE(Acknowledge());
+    std::string spoken;
+    for (char c : shown) spoken += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    ASSERT_NO_FATAL_FAILURE(enter(spoken));
+    EXPECT_EQ(Message(Popups<UISingleButtonMessage>().at(0)), "Accepted.");
+    EXPECT_EQ(CloudIdentity::Current().DeviceId, deviceA);
+    EXPECT_EQ(CloudIdentity::Load(CloudIdentity::Folder()).Secret, a.Secret);
+    ASSERT_NO_FATAL_FAILURE(Acknowledge());
+    ASSERT_NO_FATAL_FAILURE(Download());
+    EXPECT_EQ(outcomes.back().Code, ResultCode::SUCCESS);
+    EXPECT_EQ(SaveFiles(), uploaded);
+    EXPECT_EQ(CloudIdentity::Current().SaveCounter, 1);
+    ASSERT_NO_FATAL_FAILURE(Acknowledge());
+    RunUntilTouchable();
+    ASSERT_NO_FATAL_FAILURE(EnterLobbyAndAddButtons());
+
+    // It saves on; the first device, still at its older count, cannot write over that.
+    ASSERT_NO_FATAL_FAILURE(Upload());
+    ASSERT_EQ(outcomes.back().Code, ResultCode::SUCCESS);
+    EXPECT_EQ(CloudIdentity::Current().SaveCounter, 2);
+    ASSERT_NO_FATAL_FAILURE(Acknowledge());
+    AppPlatform::Current().Device.UniqueIdentifier = deviceA;
+    CloudIdentity::Current() = a;
+    ASSERT_TRUE(ProgressBatch().Value(SaveLayout::Tagged(SaveLayout::Achievement, 10020), true).Commit("older device"));
+    ASSERT_NO_FATAL_FAILURE(Upload());
+    EXPECT_EQ(outcomes.back().Code, ResultCode::OutdatedGameData);
+    EXPECT_EQ(Message(Popups<UISingleButtonMessage>().at(0)),
+              "Could not save.\nA newer save is there.\nError code: OutdatedGameData");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, CloudRoundTrip, ::testing::Values("sqlite", "postgresql"));

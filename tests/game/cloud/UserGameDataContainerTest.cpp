@@ -125,12 +125,13 @@ TEST_F(ContainerTest, SendsTheRequestRecordAsJsonWithAKeyTheServiceCanCheck) {
     std::vector<std::string> keys;
     for (const auto& [key, value] : save.items()) keys.push_back(key);
     EXPECT_EQ(keys, (std::vector<std::string>{"GameServiceId", "AppUUID", "Email", "Password", "GameData", "Key", "KeyID",
-                                              "DeviceInfo"}));
+                                              "DeviceInfo", "SaveCounter"}));
     EXPECT_EQ(save["AppUUID"], "device-1");
     EXPECT_EQ(save["Email"], "");
     EXPECT_EQ(save["Password"], "");
     EXPECT_EQ(save["GameData"], "the game");
     EXPECT_EQ(save["KeyID"], 4);
+    EXPECT_EQ(save["SaveCounter"], 1);
     EXPECT_EQ(save["DeviceInfo"]["DeviceModel"], "Test Model");
     const std::string key = save["Key"];
     EXPECT_EQ(key.size(), 64u);
@@ -142,6 +143,79 @@ TEST_F(ContainerTest, SendsTheRequestRecordAsJsonWithAKeyTheServiceCanCheck) {
     auto load = nlohmann::ordered_json::parse(bodies[2]);
     EXPECT_FALSE(load.contains("GameData"));
     EXPECT_EQ(load["Key"], key);
+}
+
+TEST_F(ContainerTest, RequestsCarryTheCloudIdentityAndAnAccountKeepsItsPassword) {
+    ScriptedServer server([](const httplib::Request&, httplib::Response& response) {
+        response.set_content(R"({"ResultCode":0,"SaveCounter":9})", "application/json");
+    });
+    UserGameDataContainer client(Config(server.Url()), HttpClient::Of(engine), &engine);
+    client.SetIdentity({"0123456789abcdef0123456789abcdef", "00112233445566778899aabbccddeeff", 7});
+    std::optional<ResponseData> answer;
+    client.Save("x", [&](const ResponseData& a) { answer = a; });
+    ASSERT_TRUE(StepUntil(engine, [&] { return answer.has_value(); }));
+    EXPECT_EQ(answer->SaveCounter, 9);
+    client.SetAccount("mira@harbour.example", "lantern");
+    answer.reset();
+    client.Load([&](const ResponseData& a) { answer = a; });
+    ASSERT_TRUE(StepUntil(engine, [&] { return answer.has_value(); }));
+
+    const auto bodies = server.Bodies();
+    ASSERT_EQ(bodies.size(), 2u);
+    auto save = nlohmann::json::parse(bodies[0]);
+    EXPECT_EQ(save["AppUUID"], "0123456789abcdef0123456789abcdef");
+    EXPECT_EQ(save["Password"], "00112233445566778899aabbccddeeff");
+    EXPECT_EQ(save["SaveCounter"], 8);
+    auto load = nlohmann::json::parse(bodies[1]);
+    EXPECT_EQ(load["Password"], "lantern");
+    EXPECT_FALSE(load.contains("SaveCounter"));
+}
+
+struct UrlCase {
+    const char* Url;
+    bool AllowInsecure;
+    bool Allowed;
+};
+
+TEST(ApiConfigUrl, PlainHttpGoesOnlyToLoopbackUnlessAllowed) {
+    const UrlCase cases[] = {
+        {"https://cloud.example", false, true},
+        {"HTTPS://cloud.example:8443/base", false, true},
+        {"http://127.0.0.1:8470", false, true},
+        {"http://127.8.9.10", false, true},
+        {"http://localhost:8470", false, true},
+        {"http://[::1]:8470", false, true},
+        {"http://user@127.0.0.1:1", false, true},
+        {"http://cloud.example", false, false},
+        {"http://192.168.1.20:8470", false, false},
+        {"http://127.0.0.1.cloud.example", false, false},
+        {"http://127.0.0.1@cloud.example", false, false},
+        {"http://1270.0.0.1", false, false},
+        {"http://cloud.example", true, true},
+        {"ftp://127.0.0.1", true, false},
+        {"cloud.example", true, false},
+    };
+    for (const UrlCase& c : cases) {
+        ApiConfig config;
+        config.URL = c.Url;
+        config.AllowInsecureHttp = c.AllowInsecure;
+        EXPECT_EQ(config.AllowsUrl(), c.Allowed) << c.Url << (c.AllowInsecure ? " (allowed)" : "");
+    }
+}
+
+TEST_F(ContainerTest, PlainHttpToAnotherMachineSendsNothing) {
+    // The answer comes before any transfer starts: nothing reaches the transport.
+    ApiConfig config = Config("http://192.0.2.7:8470");
+    UserGameDataContainer client(config, HttpClient::Of(engine), &engine);
+    std::vector<ResultCode> codes;
+    client.Save("x", [&](const ResponseData& answer) { codes.push_back(answer.ResultCode); });
+    client.Load([&](const ResponseData& answer) { codes.push_back(answer.ResultCode); });
+    EXPECT_EQ(codes, (std::vector<ResultCode>{ResultCode::INSECURE_CONNECTION, ResultCode::INSECURE_CONNECTION}));
+    EXPECT_TRUE(HttpClient::Of(engine).Idle());
+    // Allowed by the settings, the request goes out (and finds nobody there).
+    config.AllowInsecureHttp = true;
+    config.ConnectTimeoutMs = 300;
+    EXPECT_EQ(SaveTo(config).ResultCode, ResultCode::NETWORK_ERROR);
 }
 
 TEST_F(ContainerTest, UnusableKeySettingsSendNothing) {

@@ -11,7 +11,10 @@
 #include "game/core/PluginController.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
+#include "game/state/SaveLayout.h"
+#include "game/widgets/UISingleButtonMessage.h"
 #include "tests/game/scenes/ShellFixture.h"
 
 #if __has_include("game/core/NotificationController.h")
@@ -159,6 +162,23 @@ TEST_F(SuperManagerTest, AStoredLanguageAndSpeedAreNeverOverwritten) {
     EXPECT_EQ(source.Requested.back(), "/data/Multilingual_Ger.bytes");
 }
 
+// The ready loading screen names the game, and its prompt names the player's pointer: a
+// desktop clicks, a phone taps.
+TEST_F(SuperManagerTest, TheLoadingScreenShowsTheGamesNameAndSaysClickWhereThePlayerPointsWithAMouse) {
+    source.Files["/data/Multilingual_Eng.bytes"] =
+        testing_support::TableBytes().TextRecord(1, "Tap to continue").TextRecord(21, "Click to continue");
+    AppPlatform::Current().PointsWithMouse = true;
+    Start("en");
+    RunUntilTouchable();
+    ASSERT_TRUE(Touchable());
+    EXPECT_EQ(Loading()->UIElement_Text->GetText(), "Click to continue");
+    engine::GameObject* name = harness.Find("LoadingScene/SafeArea/Title");
+    ASSERT_NE(name, nullptr) << "the loading screen does not name the game";
+    EXPECT_TRUE(name->ActiveInHierarchy());
+    ASSERT_NE(name->GetComponent<engine::Text>(), nullptr);
+    EXPECT_EQ(name->GetComponent<engine::Text>()->GetText(), "QUORVEL");
+}
+
 // A damaged preference, or a value a newer build stored.
 class UnknownLanguageStartTest : public ShellTest, public ::testing::WithParamInterface<std::int32_t> {};
 
@@ -244,6 +264,42 @@ TEST_F(SuperManagerTest, ACloudSaveLoadKeepsTheLanguageAndItsTexts) {
     EXPECT_EQ(Loading()->UIElement_Text->GetText(), "Tap to continue");
     EXPECT_EQ(RootCount(), 1);
 }
+
+// Progress that cannot be recovered (its node stored as a text with a sound checksum,
+// or its file and the file's copy damaged) is not replayed from the opening under a
+// later chapter's conversation: the start-up drops that conversation and tells the
+// player, once the texts are there.
+class UnrecoverableProgressStartTest : public ShellTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(UnrecoverableProgressStartTest, IsToldAndTakesItsConversationWithIt) {
+    const std::string id = SaveLayout::Tagged(SaveLayout::GameData, "ID");
+    ASSERT_TRUE(GameData::Store().Save(id, 20000104));
+    ASSERT_TRUE(GameData::Store().Save(id, 20000105));
+    ASSERT_TRUE(GameData::SaveData_ChatData(0, {{20000100, true}, {20000105, false}}));
+    if (std::string(GetParam()) == "node as text") {
+        ASSERT_TRUE(GameData::Store().Save(id, std::string("20000105")));
+    } else {
+        for (const char* name : {"Data_GameData.txt", "Data_GameData.txt.bak"}) {
+            const auto file = folder.Path() / "save" / name;
+            std::vector<std::uint8_t> bytes = testing_support::ReadBytes(file);
+            bytes[bytes.size() / 2] ^= 0x5a;
+            testing_support::WriteBytes(file, bytes);
+        }
+    }
+    GameData::Store().DropCache();
+    Start();
+    engine::Debug::Capture quiet;
+    RunUntilTouchable();
+    harness.Step();
+    EXPECT_TRUE(GameData::LoadData_ChatData(0).empty());
+    EXPECT_EQ(GameData::Data_ID(), GameData::StartID);
+    std::vector<UISingleButtonMessage*> popups;
+    SuperManager::Instance->GetGameObject().GetComponentsInChildren(popups);
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(popups[0]->Text_Main->GetText(), "#48");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, UnrecoverableProgressStartTest, ::testing::Values("node as text", "file and copy damaged"));
 
 TEST_F(SuperManagerTest, MissingTablesStillEndAtTheTouchableScreen) {
     Start("en");

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -21,8 +22,10 @@
 #include "engine/text/RichText.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/localisation/ChapterName.h"
 #include "game/localisation/LanguageFont.h"
 #include "game/localisation/LanguageManager.h"
+#include "game/progress_views/UICheckpointView.h"
 #include "game/scenes/ShellComponents.h"
 #include "game/tables/ReadTableFile.h"
 #include "game/tables/Table.h"
@@ -56,8 +59,13 @@ const std::multimap<std::int32_t, Control>& Controls() {
     static const std::multimap<std::int32_t, Control> controls{
         {1, {"Scenes/Loading", "SafeArea/Prompt"}},
         {1, {"Prefabs/UIViewController/UICanvas_Prologue", "Continue/Text"}},
-        {2, {kGame, "SafeArea/TopPanel/Title"}},
+        {21, {"Scenes/Loading", "SafeArea/Prompt"}},
+        {21, {"Prefabs/UIViewController/UICanvas_Prologue", "Continue/Text"}},
+        {3, {kGame, "SafeArea/TopPanel/Title"}},
         {3, {kContent, "Panel/Date"}},
+        {4, {kGame, "SafeArea/TopPanel/Title"}},
+        {4, {kContent, "Panel/Date"}},
+        {20, {"Prefabs/UIViewController/UICanvas_ChatLog", "Header/Title"}},
         {5, {kGame, "SafeArea/TopPanel/Title"}},
         {5, {"Prefabs/UIViewController/UICanvas_Timeline", "Panel/Title"}},
         {6, {kGame, "SafeArea/TopPanel/Title"}},
@@ -84,6 +92,8 @@ const std::multimap<std::int32_t, Control>& Controls() {
         {41, {kOne, "Background/Message", Fit::Grows}},
         {42, {kOne, "Background/Message", Fit::Grows}},
         {43, {kOne, "Background/Message", Fit::Grows}},
+        {47, {kOne, "Background/Message", Fit::Grows}},
+        {48, {kOne, "Background/Message", Fit::Grows}},
         {63, {kContent, "Panel/LogCaption"}},
         {65, {kContent, "Panel/CheckpointCaption"}},
         {85, {kPanel, "Viewport/Content/Cloud/Button_Save/Label"}},
@@ -94,6 +104,19 @@ const std::multimap<std::int32_t, Control>& Controls() {
         {90, {kOne, "Background/Message", Fit::Grows}},
         {91, {kOne, "Background/Message", Fit::Grows}},
         {92, {kOne, "Background/Message", Fit::Grows}},
+        {93, {kOne, "Background/Message", Fit::Grows}},
+        {94, {kOne, "Background/Message", Fit::Grows}},
+        {95, {kOne, "Background/Message", Fit::Grows}},
+        {96, {kPanel, "Viewport/Content/Cloud/Button_ShowCode/Label"}},
+        {97, {kPanel, "Viewport/Content/Cloud/Button_EnterCode/Label"}},
+        {98, {kTwo, "Background/Message", Fit::Grows}},
+        {99, {kTwo, "Background/Message", Fit::Grows}},
+        {100, {kTwo, "Background/Button_01/Text_01"}},
+        {32, {kTwo, "Background/Button_02/Text_02"}},
+        {101, {kTwo, "Background/Message", Fit::Grows}},
+        {102, {kOne, "Background/Message", Fit::Grows}},
+        {103, {kOne, "Background/Message", Fit::Grows}},
+        {104, {kOne, "Background/Message", Fit::Grows}},
         {7, {kFollower, "Card/Likability/Label"}},
         {8, {kFollower, "Caption"}},
         {11, {kHistory, "Panel/TopPanel/Title"}},
@@ -183,7 +206,10 @@ protected:
         Table::ClearAll();
         RegisterShellComponents();
     }
-    void TearDown() override { Table::ClearAll(); }
+    void TearDown() override {
+        LanguageManager::Instance.reset();
+        Table::ClearAll();
+    }
 
     // Loads each language's texts and font and hands its name, text lookup and font to check.
     template <class Check>
@@ -192,10 +218,11 @@ protected:
             const auto language = static_cast<Language>(value);
             const std::string name(EnumName(language));
             ASSERT_TRUE(LoadTextTable(language)) << name;
-            auto lookup = LanguageManager::Create(language);
+            // The current lookup, for the texts the game composes (ChapterTitle).
+            LanguageManager::Instance = LanguageManager::Create(language);
             std::shared_ptr<const engine::Font> font = LanguageFont(language);
             ASSERT_TRUE(font) << name;
-            check(name, *lookup, font);
+            check(name, *LanguageManager::Instance, font);
         }
     }
     // The control's label set in the font; null (and a failure) when the template has none.
@@ -284,6 +311,97 @@ TEST_F(InterfaceTextFitTest, EveryCollectionTitleFitsItsCellInEveryLanguage) {
                 << "title " << id << " in " << name << " (\"" << text << "\") overflows its cell: " << layout.Width
                 << " wide in " << layout.Lines.size() << " lines at size " << label.DrawnFontSize() << " in " << box.X
                 << " x " << box.Y;
+        }
+    });
+}
+
+// The lobby's quick-start cards name a checkpoint each. Every label must fit its text box,
+// and the box must keep a margin inside its card on every side, so that no line touches
+// the card's border in any language.
+TEST_F(InterfaceTextFitTest, EveryQuickStartLabelFitsItsLobbyCardWithAMargin) {
+    constexpr float kMargin = 10;
+    InEveryLanguage([&](const std::string& name, auto& lookup, const std::shared_ptr<const engine::Font>& font) {
+        for (std::size_t card = 0; card < UICheckpointView::QuickStarts().size(); ++card) {
+            const std::string path = "SafeArea/CheckpointPanel/Checkpoint" + std::to_string(card);
+            engine::Text* found = LabelIn({kLobby, (path + "/Text").c_str()}, font);
+            ASSERT_NE(found, nullptr);
+            engine::Text& label = *found;
+            const engine::Rect box = engine::RectTransform::Of(label.GetGameObject())->WorldRect();
+            const engine::Rect frame = engine::RectTransform::Of(*label.GetGameObject().GetParent())->WorldRect();
+            const float inset = std::min({box.X - frame.X, box.Y - frame.Y, frame.X + frame.Width - box.X - box.Width,
+                                          frame.Y + frame.Height - box.Y - box.Height});
+            EXPECT_GE(inset, kMargin) << path << ": the label's box comes " << inset << " from the card's border";
+            for (const auto& start : UICheckpointView::QuickStarts()) {
+                const std::string text = lookup.GetContent(start.LabelText);
+                label.SetText(text);
+                const engine::TextLayout& layout = label.Layout();
+                EXPECT_TRUE(layout.Width <= box.Width + 0.5f && layout.Height <= box.Height + 0.5f)
+                    << "quick start " << start.LabelText << " in " << name << " (\"" << text << "\") overflows " << path
+                    << ": " << layout.Width << " x " << layout.Height << " at size " << label.DrawnFontSize() << " in "
+                    << box.Width << " x " << box.Height;
+            }
+        }
+    });
+}
+
+// Every credit line, in the cell template its type picks, set at the width of the
+// narrowest place that shows it (the ending's roll): it must stay on one line inside its
+// label, and the label must keep a margin from the cell's sides, in every language's font.
+TEST_F(InterfaceTextFitTest, EveryCreditLineFitsItsCellWithAMarginInEveryLanguage) {
+    constexpr float kRollWidth = 960;
+    constexpr float kMargin = 30;
+    ASSERT_TRUE(LoadTable<Credit>("Credit")) << "no Credit table in " << engine::DataFolder::CompiledDefault();
+    ASSERT_GT(Table::Credit.Count(), 0u);
+    const char* cells[] = {"Prefabs/Cells/CreditCell_0_Heading", "Prefabs/Cells/CreditCell_1_Name",
+                           "Prefabs/Cells/CreditCell_2_Detail"};
+    InEveryLanguage([&](const std::string& name, auto&, const std::shared_ptr<const engine::Font>& font) {
+        for (const Credit& line : Table::Credit) {
+            ASSERT_LT(static_cast<std::size_t>(line.Type_Node), std::size(cells)) << "credit " << line.Num;
+            engine::Text* found = LabelIn({cells[line.Type_Node], "Text"}, font);
+            ASSERT_NE(found, nullptr);
+            engine::Text& label = *found;
+            engine::RectTransform& cell = *engine::RectTransform::Of(*label.GetGameObject().GetParent());
+            cell.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+            cell.SetSizeDelta({kRollWidth, cell.Size().Y > 0 ? cell.Size().Y : 100});
+            label.SetText(line.Content.Str());
+            const engine::Rect box = engine::RectTransform::Of(label.GetGameObject())->WorldRect();
+            const engine::Rect frame = cell.WorldRect();
+            const engine::TextLayout& layout = label.Layout();
+            EXPECT_GE(std::min(box.X - frame.X, frame.X + frame.Width - box.X - box.Width), kMargin)
+                << cells[line.Type_Node] << ": the label reaches the cell's side";
+            EXPECT_TRUE(layout.Width <= box.Width + 0.5f && layout.Height <= box.Height + 0.5f && layout.Lines.size() == 1)
+                << "credit " << line.Num << " in " << name << " (\"" << line.Content.Str() << "\") overflows its cell: "
+                << layout.Width << " x " << layout.Height << " in " << layout.Lines.size() << " lines at size "
+                << label.DrawnFontSize() << " in " << box.Width << " x " << box.Height;
+        }
+    });
+}
+
+// A chapter's title on its prologue screen, with the chapter's opening line under it, and
+// the title of every route over its chat log: each fits its label in every language.
+TEST_F(InterfaceTextFitTest, EveryChapterTitleFitsThePrologueAndTheChatLogHeader) {
+    ASSERT_TRUE(LoadTable<Prologue>("Prologue")) << "no Prologue table in " << engine::DataFolder::CompiledDefault();
+    ASSERT_TRUE(LoadTable<Route>("Route"));
+    constexpr const char* kPrologue = "Prefabs/UIViewController/UICanvas_Prologue";
+    InEveryLanguage([&](const std::string& name, auto& lookup, const std::shared_ptr<const engine::Font>& font) {
+        auto expectFits = [&](const Control& control, const std::string& text) {
+            engine::Text* label = LabelIn(control, font);
+            ASSERT_NE(label, nullptr);
+            label->SetText(text);
+            const engine::Vector2 box = engine::RectTransform::Of(label->GetGameObject())->Size();
+            const engine::TextLayout& layout = label->Layout();
+            EXPECT_TRUE(layout.Width <= box.X + 0.5f && layout.Height <= box.Y + 0.5f)
+                << name << " (\"" << text << "\") overflows " << control.Template << " " << control.Label << ": "
+                << layout.Width << " x " << layout.Height << " at size " << label->DrawnFontSize() << " in " << box.X
+                << " x " << box.Y;
+        };
+        for (const Prologue& day : Table::Prologue) {
+            expectFits({kPrologue, "Title"}, lookup.GetContent(day.Num * 10 + 500));
+            expectFits({kPrologue, "Subtitle"}, lookup.GetContent(day.Num * 10 + 501));
+        }
+        for (const Route& route : Table::Route) {
+            expectFits({"Prefabs/UIViewController/UICanvas_ChatLog", "Header/Title"},
+                       ChapterTitle(RouteChapter(route.Num), lookup.GetContent(route.Num)));
         }
     });
 }

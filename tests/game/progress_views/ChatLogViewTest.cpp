@@ -68,7 +68,7 @@ TEST_F(ChatLogViewTest, SavedLinesTakeTheLogsCellsAndTheSaveIsNotWritten) {
     ASSERT_TRUE(GameData::SaveData_ChatData(1010, lines));
     log->ShowContent(1010);
     ASSERT_TRUE(Shown());
-    EXPECT_EQ(log->Text_Title->GetText(), "The Causeway");
+    EXPECT_EQ(log->Text_Title->GetText(), "Chapter 1: The Causeway");
     ASSERT_NE(dynamic_cast<ChatLogViewUIController::ScrollerDelegate_ChatData*>(log->Delegate()), nullptr);
     const std::vector<std::string> expected = {
         "ChatCell07_NameLeft",  // a name line before a monologue still gets the name cell

@@ -85,7 +85,7 @@ protected:
             Text(2501 + i, ("Earned " + std::to_string(i + 1)).c_str());
         }
         const std::pair<std::int32_t, const char*> texts[] = {
-            {6, "Followers"}, {7, "Reliability"}, {8, "That's you."}, {11, "History"}, {12, "Achievements"},
+            {6, "Followers"}, {7, "Reliability"}, {8, "Everyone you meet appears below."}, {11, "History"}, {12, "Achievements"},
             {5, "Timeline"}, {13, "Settings"}, {31, "Quit the game?"}, {32, "Quit"}, {33, "Stay"},
             {37, "Nothing is known yet."}};
         for (const auto& [id, text] : texts) Text(id, text);

@@ -41,8 +41,21 @@ TEST_F(FollowerViewTest, EveryCharacterHasACellAndThePlayersIsTaller) {
     EXPECT_FLOAT_EQ(tab->GetCellViewSize(list, 0), 460);
     for (int i = 1; i < kCharacters; ++i) EXPECT_FLOAT_EQ(tab->GetCellViewSize(list, i), 350) << i;
     EXPECT_TRUE(Cell(0).Image_Guideline->GetGameObject().ActiveSelf());
-    EXPECT_EQ(Cell(0).Text_Follower->GetText(), "That's you.");
+    EXPECT_EQ(Cell(0).Text_Follower->GetText(), "Everyone you meet appears below.");
     EXPECT_FALSE(Cell(1).Text_Follower->GetGameObject().ActiveSelf());
+    ui.Step();
+    // The caption speaks of the cells below it: it sits under the player's card, above the
+    // line that ends the player's cell.
+    auto rect = [](engine::Component* part) { return engine::RectTransform::Of(part->GetGameObject())->WorldRect(); };
+    FollowerCellView& player = Cell(0);
+    auto& second = *dynamic_cast<FollowerCellView*>(tab->Scroller->VisibleCell(1));
+    const engine::Rect card = rect(player.Button_ShowContent.Get());
+    const engine::Rect caption = rect(player.Text_Follower.Get());
+    const engine::Rect line = rect(player.Image_Guideline.Get());
+    EXPECT_LE(caption.Y + caption.Height, card.Y) << "the caption runs into the player's card";
+    EXPECT_GE(caption.Y, line.Y + line.Height) << "the caption runs over the line under the player's cell";
+    const engine::Rect next = rect(second.Button_ShowContent.Get());
+    EXPECT_GE(line.Y, next.Y + next.Height) << "the line runs into the next card";
 }
 
 TEST_F(FollowerViewTest, MetCharactersShowNameAndPortraitAndTheBarOnlyWithReliability) {

@@ -12,7 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/progress_views/ContentViewerUIController.h"
-#include "game/widgets/UIButtonView.h"
+#include "game/progress_views/UIButtonView.h"
 #include "game/widgets/UIElement_Button.h"
 #include "game/widgets/UIPopupMessage.h"
 #include "tests/game/progress_views/CollectionFixture.h"

@@ -83,7 +83,7 @@ protected:
             Table::ChatData.TryAdd(node, std::move(record));
             Text(node, "Line " + std::to_string(node));
         }
-        const std::pair<std::int32_t, const char*> texts[] = {{3, "Chapter {0}"}, {5, "Timeline"}, {17, "Start again here?"},
+        const std::pair<std::int32_t, const char*> texts[] = {{3, "Chapter {0}"}, {4, "Prologue"}, {20, "{0}: {1}"}, {5, "Timeline"}, {17, "Start again here?"},
                                                               {18, "Yes"}, {19, "No"}, {63, "Conversation"}, {65, "Checkpoints"},
                                                               {8003, "Mirel"}};
         for (const auto& [id, text] : texts) Text(id, text);

@@ -99,6 +99,7 @@ TEST_F(TimelineContentViewTest, ARouteShowsItsChapterTitleLogButtonAndOneButtonP
     EXPECT_FALSE(Content().OnClick_Close());
     ASSERT_TRUE(GameData::SaveData_ChatData(1000, {{10000100, false}}));
     Content().ShowContent(1000);
+    EXPECT_EQ(Content().Text_Date->GetText(), "Prologue") << "the opening chapter is never chapter 0";
     EXPECT_TRUE(Content().Button_ShowLog->IsInteractable());
     EXPECT_TRUE(ButtonShown(0));
     EXPECT_FALSE(ButtonShown(1));
@@ -233,6 +234,26 @@ TEST_F(TimelineContentViewTest, TheLobbyPanelRestartsOnItsFixedRouteEvenWhenThat
     EXPECT_EQ(GameData::GetReliability(2), 15);
     EXPECT_FALSE(GameData::GetRoute(1011)) << "a restart unlocks nothing";
     ExpectLastingProgressKept();
+}
+
+// Start, then a quick start within the second the fade takes: the lobby takes nothing
+// after its start button, so the game scene loads once and nothing is rewound.
+TEST_F(TimelineContentViewTest, AfterTheStartButtonTheLobbyTakesNoQuickStart) {
+    GiveLastingProgress();
+    ASSERT_TRUE(GameData::Data_ID_Save(20000105));
+    EnterLobby();
+    ASSERT_TRUE(ui.Click("LobbyScene/SafeArea/Start"));
+    ui.StepSeconds(0.2);
+    ui.Click("LobbyScene/SafeArea/CheckpointPanel/Checkpoint1");
+    ui.Step();
+    EXPECT_FALSE(ClickPopupButton(1)) << "no confirmation opens";
+    ui.PressBack();
+    ASSERT_TRUE(StepUntilNewGameScene(nullptr));
+    GameSceneUIController* first = GameSceneUIController::Instance.Get();
+    ui.StepSeconds(3);
+    EXPECT_EQ(GameSceneUIController::Instance.Get(), first) << "the game scene loaded once";
+    EXPECT_TRUE(GoToCheckpointEvents().empty());
+    EXPECT_EQ(GameData::Data_ID(), 20000105);
 }
 
 }  // namespace

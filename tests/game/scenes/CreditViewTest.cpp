@@ -36,9 +36,10 @@ TEST_F(CreditViewTest, SetupLeavesAHiddenWindowWithTheCellTemplatesByName) {
     EXPECT_FALSE(window->GetGameObject().ActiveSelf());
     ASSERT_TRUE(window->Scroller);
     EXPECT_FALSE(window->Scroller->IsEnabled());
-    ASSERT_EQ(window->Prefabs.size(), 2u);
+    ASSERT_EQ(window->Prefabs.size(), 3u);
     EXPECT_EQ(window->Prefabs[0]->GetGameObject().GetName(), "CreditCell_0_Heading");
     EXPECT_EQ(window->Prefabs[1]->GetGameObject().GetName(), "CreditCell_1_Name");
+    EXPECT_EQ(window->Prefabs[2]->GetGameObject().GetName(), "CreditCell_2_Detail");
     EXPECT_FALSE(window->CloseUI());
 }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "game/scenes/CreditViewUIController.h"
 #include "game/scenes/LobbySceneUIController.h"
 #include "tests/game/scenes/StoryScreenFixture.h"
@@ -87,12 +89,14 @@ TEST_F(StoryScreenTest, EndingTapsThroughTheCreditsRollToTheLobby) {
         CreditCell* cell = roll.GetChild(i).GetComponent<CreditCell>();
         ASSERT_NE(cell, nullptr);
         EXPECT_EQ(cell->Text_Content->GetText(), line.Content);
-        EXPECT_EQ(roll.GetChild(i).GetName(), line.Type_Node == 0 ? "CreditCell_0_Heading" : "CreditCell_1_Name");
+        const char* names[] = {"CreditCell_0_Heading", "CreditCell_1_Name", "CreditCell_2_Detail"};
+        ASSERT_LT(static_cast<std::size_t>(line.Type_Node), std::size(names));
+        EXPECT_EQ(roll.GetChild(i).GetName(), names[line.Type_Node]);
     }
 
-    // Taps do nothing until the roll has ended, 15 s after the tap (1 s of fading, 14 s
+    // Taps do nothing until the roll has ended, 27 s after the tap (1 s of fading, 26 s
     // of roll); 2.5 s have passed.
-    ui.StepSeconds(12.05);
+    ui.StepSeconds(24.05);
     EXPECT_FALSE(end->OnClick);
     EXPECT_FALSE(end->Text_Continue->GetGameObject().ActiveSelf());
     ui.StepSeconds(0.6);

@@ -66,7 +66,7 @@ protected:
     // The English texts the scenes show, by id.
     static const std::map<std::int32_t, std::string>& Texts() {
         static const std::map<std::int32_t, std::string> texts{
-            {1, "Tap to continue"}, {2, "DAY {0}"}, {5, "Timeline"}, {6, "Followers"}, {9, "Back to the game"},
+            {1, "Tap to continue"}, {3, "Chapter {0}"}, {4, "Prologue"}, {5, "Timeline"}, {6, "Followers"}, {9, "Back to the game"},
             {10, "Quit to the lobby"}, {13, "Settings"}, {31, "Quit the game?"}, {32, "Quit"}, {33, "Stay"},
             {500, "The Last Ferry"}, {501, "Fog comes in over Harrow Reach, and a message arrives from someone you have never met."},
             {530, "The Bell Under the Sea"}, {531, "Something rings below the water."},

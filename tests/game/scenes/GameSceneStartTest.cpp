@@ -31,7 +31,7 @@ TEST_F(GameSceneTest, AGameInProgressResumesWithItsSavedMusicAfterTheFadeIn) {
     EXPECT_EQ(harness.Find(kPrologue), nullptr);
     EXPECT_TRUE(Scene().bIsFocusedOn);
     EXPECT_EQ(Scene().CurrentSelectedViewport, eSelectedViewportType::CHATVIEW);
-    EXPECT_EQ(Title(), "DAY 1");
+    EXPECT_EQ(Title(), "Chapter 1");
     harness.StepSeconds(0.95);
     EXPECT_FALSE(Scene().bSaveGameData);
     EXPECT_TRUE(SceneEvents.empty());

@@ -49,7 +49,7 @@ TEST_P(GameSceneSwitchTest, BothViewportsSlideTogetherForFourTenthsUnderOneOutEx
     }
     const float d = c.From < c.To ? -1.f : 1.f;
     ASSERT_TRUE(harness.Click(std::string("GameScene/SafeArea/TabBar/") + ButtonOf(c.To)));
-    EXPECT_EQ(Title(), c.TitleId ? T(c.TitleId) : "DAY 0");  // at once, before the slide
+    EXPECT_EQ(Title(), c.TitleId ? T(c.TitleId) : "Prologue");  // at once, before the slide
     EXPECT_EQ(static_cast<int>(Scene().CurrentSelectedViewport), c.To);
     EXPECT_EQ(SceneEvents, Events{"enable " + std::to_string(c.To)});
 

@@ -87,5 +87,47 @@ TEST_F(LobbyTest, TheBackKeyAsksBeforeQuittingAndASecondPressCloses) {
     EXPECT_EQ(popups(), 1u);
 }
 
+// Each window the lobby opens covers the lobby's button panel under it, so that none of
+// the panel shows beside or below the window.
+TEST_F(LobbyTest, EveryWindowOfTheLobbyCoversItsButtonPanel) {
+    EnterLobby(20000100);
+    harness.StepSeconds(3);  // the title, then the panels, have moved in
+    auto rect = [&](const std::string& path) {
+        engine::GameObject* object = harness.Find(path);
+        EXPECT_NE(object, nullptr) << path;
+        return object ? engine::RectTransform::Of(*object)->WorldRect() : engine::Rect{};
+    };
+    // The four buttons, from the first's left to the last's right.
+    const engine::Rect first = rect("LobbyScene/SafeArea/ButtonPanel/Button_History");
+    const engine::Rect last = rect("LobbyScene/SafeArea/ButtonPanel/Button_Setting");
+    const engine::Rect buttons{first.X, first.Y, last.X + last.Width - first.X, first.Height};
+    auto expectCovered = [&](const std::string& window) {
+        const engine::Rect panel = rect("LobbyScene/UICanvas/" + window);
+        EXPECT_LE(panel.X, buttons.X) << window;
+        EXPECT_GE(panel.X + panel.Width, buttons.X + buttons.Width) << window;
+        EXPECT_LE(panel.Y, buttons.Y) << window << " ends above the bottom of the button panel: " << panel.Y << " > " << buttons.Y;
+    };
+    struct Case {
+        const char* Button;
+        const char* Window;  // its panel, under the lobby's canvas
+    };
+    for (const Case& c : {Case{"Button_History", "UICanvas_History/Panel"}, Case{"Button_Achievement", "UICanvas_History/Panel"},
+                          Case{"Button_Timeline", "UICanvas_Timeline/Panel"}, Case{"Button_Setting", "UICanvas_Setting/Window"}}) {
+        SCOPED_TRACE(c.Button);
+        ASSERT_TRUE(harness.Click(std::string("LobbyScene/SafeArea/ButtonPanel/") + c.Button));
+        harness.StepSeconds(0.6);
+        expectCovered(c.Window);
+        if (std::string(c.Button) == "Button_Setting") {
+            ASSERT_TRUE(harness.Click("LobbyScene/UICanvas/UICanvas_Setting/Window/Panel/Viewport/Content/Credit"));
+            harness.StepSeconds(0.6);
+            expectCovered("UICanvas_Credit/Panel");
+            harness.PressBack();
+            harness.StepSeconds(0.6);
+        }
+        harness.PressBack();
+        harness.StepSeconds(0.6);
+    }
+}
+
 }  // namespace
 }  // namespace quorvel

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
+#include <functional>
 #include <limits>
 
 #include "engine/core/Debug.h"
@@ -227,6 +229,65 @@ TEST_F(GameDataTest, ProgressAndTheChapterSnapshotSurviveARestart) {
     EXPECT_EQ(GameData::GetReliability(3), 45);
     EXPECT_EQ(GameData::Data_EventLog, std::vector<std::int32_t>{7});
     EXPECT_EQ(GameData::Data_ID(), 20000200);
+}
+
+// Progress that cannot be recovered takes its running conversation with it: the story
+// starts at the opening with nothing of a later chapter in the chat, and what finished
+// chapters unlocked stays. Progress that reads keeps its conversation.
+TEST_F(GameDataTest, ProgressThatCannotBeRecoveredDropsItsRunningConversation) {
+    const std::string progress = (folder / std::string(SaveLayout::GameData)).string();
+    auto damage = [](const std::string& file) {
+        std::vector<std::uint8_t> bytes = ReadBytes(file);
+        bytes[bytes.size() / 2] ^= 0x5a;
+        storage_testing::WriteBytes(file, bytes);
+    };
+    struct Case {
+        const char* Name;
+        std::function<void()> Harm;
+        bool Recovered;
+        // The node read after the start-up.
+        std::int32_t Node;
+    };
+    const Case cases[] = {
+        {"sound", [] {}, true, 20000105},
+        {"damaged with a good copy", [&] { damage(progress); }, true, 20000104},
+        {"damaged, and its copy too", [&] { damage(progress); damage(progress + ".bak"); }, false, GameData::StartID},
+        {"the node stored as a text",
+         [] { ASSERT_TRUE(GameData::Store().Save(SaveLayout::Tagged(SaveLayout::GameData, "ID"), std::string("20000105"))); },
+         false, GameData::StartID},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::filesystem::remove_all(folder.Path());
+        Restart();
+        GameData::InitializeData();
+        GameData::Data_ID(20000104);
+        GameData::SetReliability(3, 40);
+        ASSERT_TRUE(GameData::SaveData_GameData());
+        GameData::Data_ID(20000105);
+        ASSERT_TRUE(GameData::SaveData_GameData());
+        ASSERT_TRUE(GameData::SaveData_ChatData(0, {{20000100, true}, {20000104, false}, {20000105, false}}));
+        ASSERT_TRUE(GameData::SaveData_ChatData(1010, {{10000100, false}}));
+        ASSERT_TRUE(GameData::SetAchievement(2001, true));
+        c.Harm();
+
+        Restart();
+        Debug::Capture log;
+        GameData::InitializeData();
+        EXPECT_EQ(GameData::ReconcileProgress(), c.Recovered);
+        Restart();
+        GameData::InitializeData();
+        EXPECT_EQ(GameData::Data_ID(), c.Node);
+        if (c.Recovered) {
+            EXPECT_EQ(GameData::LoadData_ChatData(0).size(), 3u);
+        } else {
+            EXPECT_EQ(GameData::GetReliability(3), 0);
+            EXPECT_TRUE(GameData::LoadData_ChatData(0).empty()) << "no later chapter's line outlives its progress";
+            EXPECT_TRUE(GameData::ReconcileProgress()) << "once reset, the progress is sound again";
+        }
+        EXPECT_EQ(GameData::LoadData_ChatData(1010).size(), 1u);
+        EXPECT_TRUE(GameData::GetAchievement(2001));
+    }
 }
 
 TEST_F(GameDataTest, AFileWithoutSomeTagsLoadsWhatItHasAndKeepsTheRest) {

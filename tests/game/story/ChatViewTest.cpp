@@ -235,8 +235,7 @@ TEST_F(ChatScrollTest, AReaderWhoScrolledBackStaysWhereTheyAre) {
     engine::ListView& list = *chat->Scroller;
     list.SetScrollPosition(list.ScrollSize() * 0.3f);
     const float position = list.ScrollPosition();
-    // The first line measures the whole conversation once; later ones only themselves,
-    // and the cells the reader sees stay bound.
+    // Each new line measures only itself, and the cells the reader sees stay bound.
     std::vector<engine::ListCell*> shown;
     for (std::int32_t id : {2000, 2001, 2002}) {
         Node(id, NodeType::SystemMessage, 0, 0);
@@ -252,6 +251,28 @@ TEST_F(ChatScrollTest, AReaderWhoScrolledBackStaysWhereTheyAre) {
         }
         shown = list.VisibleCells();
     }
+}
+
+TEST_F(ChatScrollTest, AConversationRestoredWithoutHeightsIsMeasuredWithoutACellPerLine) {
+    // Old saves and the legacy conversion keep no heights: the tab measures every line
+    // once, as binding would, but the list makes cells only for the lines in view.
+    LongChat(60);
+    const std::vector<GameChatData::Data> measured = chat->chatData;
+    engine.Destroy(chat->GetGameObject());
+    ui.Step();
+    std::vector<GameChatData::Data> saved = measured;
+    for (GameChatData::Data& line : saved) line.HEIGHT = 0;
+    ASSERT_TRUE(GameData::SaveData_ChatData(0, saved));
+    ASSERT_NE(MakeChat(), nullptr);
+    ui.Step();
+    ASSERT_EQ(chat->chatData.size(), measured.size());
+    for (std::size_t i = 0; i < measured.size(); ++i) EXPECT_FLOAT_EQ(chat->chatData[i].HEIGHT, measured[i].HEIGHT) << "line " << i;
+    engine::ListView& list = *chat->Scroller;
+    EXPECT_FLOAT_EQ(list.NormalizedScrollPosition(), 1);
+    const auto shown = static_cast<int>(list.VisibleCells().size());
+    EXPECT_LE(list.MadeCellCount(), shown + 2) << "cells for lines out of view";
+    // The measuring cells are gone with the frame: the container holds the list's cells only.
+    EXPECT_EQ(static_cast<int>(list.Container().GetGameObject().ChildCount()), list.MadeCellCount());
 }
 
 TEST_F(ChatScrollTest, AnAnsweredChoiceLeavesTheListAtOnce) {

@@ -7,7 +7,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/ui/Button.h"
-#include "game/widgets/GlobalFont.h"
+#include "game/core/GlobalFont.h"
 #include "tests/game/widgets/PopupFixture.h"
 
 namespace quorvel::testing {

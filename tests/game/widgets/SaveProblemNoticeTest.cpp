@@ -34,6 +34,9 @@ TEST(SaveProblemNoticeTest, EachTroubleIsToldOnce) {
          {{Kind::RestoredFromBackup, "A", ""}, {Kind::RestoredFromBackup, "A", ""}, {Kind::DamagedWithoutCopy, "B", ""}},
          {SaveProblemNotice::RestoredText, SaveProblemNotice::LostText}},
         {"newer files", {{Kind::NewerFormat, "A", ""}, {Kind::NewerFormat, "B", ""}}, {SaveProblemNotice::NewerText}},
+        {"unreadable values",
+         {{Kind::UnreadableValue, "A", ""}, {Kind::UnreadableValue, "A", ""}, {Kind::UnreadableValue, "B", ""}},
+         {SaveProblemNotice::UnreadableText, SaveProblemNotice::UnreadableText}},
         {"only successes", {{Kind::WriteSucceeded, "A", ""}}, {}},
     };
     for (const Case& c : cases) {
@@ -42,6 +45,20 @@ TEST(SaveProblemNoticeTest, EachTroubleIsToldOnce) {
         for (const auto& notice : c.Heard) SaveProblemNotice::Hear(notice);
         EXPECT_EQ(SaveProblemNotice::Pending(), c.Told);
     }
+}
+
+// What the game made of a damaged file takes the place of the message about the
+// damage, so the player reads one message about it.
+TEST(SaveProblemNoticeTest, AConsequenceToldOfAFileReplacesItsWaitingMessage) {
+    SaveProblemNotice::Listen();
+    SaveProblemNotice::Hear({Kind::DamagedWithoutCopy, "A", ""});
+    SaveProblemNotice::Hear({Kind::UnreadableValue, "B", ""});
+    SaveProblemNotice::Tell(SaveProblemNotice::ProgressResetText, "B");
+    SaveProblemNotice::Tell(SaveProblemNotice::ProgressResetText, "C");
+    SaveProblemNotice::Hear({Kind::UnreadableValue, "C", ""});
+    EXPECT_EQ(SaveProblemNotice::Pending(), (std::vector<std::int32_t>{SaveProblemNotice::LostText,
+                                                                       SaveProblemNotice::ProgressResetText,
+                                                                       SaveProblemNotice::ProgressResetText}));
 }
 
 class SaveProblemPopupTest : public PopupTest {

@@ -12,11 +12,14 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/scene/Assets.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScreenTransition.h"
+#include "engine/ui/ScrollIndicator.h"
 #include "engine/ui/Toggle.h"
 #include "game/core/SoundController.h"
 #include "game/localisation/LanguageFont.h"
-#include "game/localisation/UILanguageDropdownView.h"
+#include "game/widgets/UILanguageDropdownView.h"
 #include "game/scenes/CreditViewUIController.h"
 #include "game/story/ChatViewUIController.h"
 #include "game/widgets/UISliderView.h"
@@ -195,6 +198,40 @@ TEST_F(SettingViewTest, TheLanguageListNamesEachLanguageInItselfAndGivesOnlyThai
     }
     EXPECT_EQ(LanguageRow().Font_Thai->Name(), "Fonts/NotoSansThai-Bold");
     Shot("settings-languages");
+}
+
+// The language row reads as a drop-down: an arrow at its right that the caption leaves
+// clear; and the open list, which shows seven of the twelve languages, says that it scrolls.
+TEST_F(SettingViewTest, TheLanguageRowShowsItsArrowAndTheOpenListItsScrollHandle) {
+    EnterGameAtSettings();
+    engine::GameObject* arrow = Languages().GetGameObject().Find("Arrow");
+    ASSERT_NE(arrow, nullptr) << "the drop-down has no arrow";
+    EXPECT_TRUE(arrow->ActiveInHierarchy());
+    auto* arrowImage = arrow->GetComponent<engine::Image>();
+    ASSERT_TRUE(arrowImage && arrowImage->GetSprite());
+    EXPECT_EQ(arrowImage->GetSprite()->Texture, engine::LoadSprite("UI/ico_dropdown")->Texture);
+    auto rect = [](engine::GameObject& object) { return engine::RectTransform::Of(object)->WorldRect(); };
+    const engine::Rect control = rect(Languages().GetGameObject()), mark = rect(*arrow);
+    const engine::Rect caption = rect(Languages().CaptionText->GetGameObject());
+    EXPECT_GT(mark.X, control.X + control.Width / 2) << "the arrow is not at the right";
+    EXPECT_LE(mark.X + mark.Width, control.X + control.Width);
+    EXPECT_LE(caption.X + caption.Width, mark.X) << "the caption runs under the arrow";
+
+    ASSERT_TRUE(harness.Click(std::string(kTab) + kRows + "Language/Dropdown"));
+    harness.Step();
+    ASSERT_TRUE(Languages().IsExpanded());
+    auto* indicator = Languages().ListObject()->GetComponentInChildren<engine::ScrollIndicator>();
+    ASSERT_NE(indicator, nullptr) << "the open list shows no sign that it scrolls";
+    ASSERT_TRUE(indicator->Handle);
+    EXPECT_TRUE(indicator->Handle->GetGameObject().ActiveInHierarchy());
+    const engine::Rect track = rect(indicator->GetGameObject());
+    engine::Rect handle = rect(indicator->Handle->GetGameObject());
+    EXPECT_LT(handle.Height, track.Height * 0.75f) << "twelve languages in a list that shows seven";
+    EXPECT_NEAR(handle.Y + handle.Height, track.Y + track.Height, 1) << "the list opens at its top";
+    indicator->Scroll->SetVerticalNormalizedPosition(0);
+    harness.Step();
+    handle = rect(indicator->Handle->GetGameObject());
+    EXPECT_NEAR(handle.Y, track.Y, 1) << "at the list's end the handle reaches the track's end";
 }
 
 TEST_F(SettingViewTest, ChoosingTheShownLanguageAgainNeitherSavesNorRestarts) {

@@ -17,64 +17,25 @@
 #include <thread>
 #include <vector>
 
-#include "game/cloud/Encryption.h"
 #include "tests/support/CloudServiceProcess.h"
 #include "tests/support/TempFolder.h"
+#include "tests/tools/cloud/LoadClients.h"
 
 namespace quorvel::cloud {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using namespace testing;
 constexpr int kPlayers = 200;
-constexpr const char* kGame = "bd74dd19-6008-47c9-967f-ddb8d90e42ab";
 
 std::string Body(int player, const std::optional<std::string>& gameData) {
-    static const std::string key = Encryption().Encrypt(kGame, "BellTower-2026");
-    nlohmann::ordered_json json;
-    json["GameServiceId"] = kGame;
-    json["AppUUID"] = "load-" + std::to_string(::getpid()) + "-" + std::to_string(player);
-    json["Email"] = "";
-    json["Password"] = "";
-    if (gameData) json["GameData"] = *gameData;
-    json["Key"] = key;
-    json["KeyID"] = 4;
-    json["DeviceInfo"] = {{"DeviceModel", "load"}, {"DeviceType", "load"}, {"OSType", "load"}};
-    return json.dump();
+    return PlayerBody("load-" + std::to_string(player), gameData);
 }
-
-// A player's text for a save number: long enough that a torn write would show.
-std::string Text(int player, int save) {
-    std::string text = "player " + std::to_string(player) + " save " + std::to_string(save) + " ";
-    while (text.size() < 2048) text += static_cast<char>('a' + (save + player + static_cast<int>(text.size())) % 26);
-    return text;
-}
-
-struct Answer {
-    bool Arrived = false;
-    int Code = -999;
-    std::string GameData;
-};
-
+std::string Text(int player, int save) { return PlayerText(player, save); }
+using Answer = PlayerAnswer;
 Answer Post(httplib::Client& client, const char* endpoint, const std::string& body) {
-    auto response = client.Post(endpoint, body, "application/json");
-    Answer answer;
-    if (!response || response->status != 200) return answer;
-    auto json = nlohmann::json::parse(response->body, nullptr, false);
-    if (!json.is_object()) return answer;
-    answer.Arrived = true;
-    answer.Code = json.value("ResultCode", -999);
-    answer.GameData = json.value("GameData", "");
-    return answer;
+    return PostRequest(client, endpoint, body);
 }
-
-std::unique_ptr<httplib::Client> ClientFor(int port) {
-    auto client = std::make_unique<httplib::Client>("127.0.0.1", port);
-    client->set_connection_timeout(5, 0);
-    client->set_read_timeout(20, 0);
-    client->set_keep_alive(true);
-    client->set_tcp_nodelay(true);
-    return client;
-}
+std::unique_ptr<httplib::Client> ClientFor(int port) { return KeptAliveClient(port); }
 
 class CloudLoad : public ::testing::TestWithParam<std::string> {
 protected:
@@ -101,8 +62,7 @@ protected:
 };
 
 TEST_P(CloudLoad, EveryLoadGivesTheLastAcknowledgedSaveAndAKillTearsNothing) {
-    const char* seconds = std::getenv("QUORVEL_LOAD_SECONDS");
-    const double length = seconds ? std::atof(seconds) : 60;
+    const double length = LoadSeconds(60);
     ASSERT_TRUE(StartService());
     const int port = service.Port();
 
@@ -182,7 +142,8 @@ TEST_P(CloudLoad, EveryLoadGivesTheLastAcknowledgedSaveAndAKillTearsNothing) {
     EXPECT_EQ(service.Stop(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, CloudLoad, ::testing::Values("sqlite", "postgresql"));
+INSTANTIATE_TEST_SUITE_P(Backends, CloudLoad, ::testing::Values("sqlite", "postgresql"),
+                         [](const ::testing::TestParamInfo<std::string>& backend) { return backend.param; });
 
 }  // namespace
 }  // namespace quorvel::cloud

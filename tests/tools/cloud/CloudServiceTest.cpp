@@ -13,7 +13,10 @@
 
 #include "tests/support/CloudServiceProcess.h"
 #include "tests/support/TempFolder.h"
+#include "tests/tools/cloud/RawConnection.h"
 #include "tools/cloud/SqliteStore.h"
+
+#include <sqlite3.h>
 
 namespace quorvel::cloud {
 namespace {
@@ -44,7 +47,8 @@ class ServiceTest : public ::testing::Test {
 protected:
     testing_support::TempFolder folder;
     SqliteStore store{(folder / "cloud.db").string()};
-    CloudService service{{kGame, kKeyPassword, 4}, store};
+    DeviceSecretHash secretHash;
+    CloudService service{{kGame, kKeyPassword, 4}, store, secretHash};
 };
 
 TEST_F(ServiceTest, StoresOneTextPerPlayerAndGivesItBack) {
@@ -141,17 +145,106 @@ TEST_F(ServiceTest, AnAccountIsItsOwnPlayerAndKeepsItsPassword) {
     EXPECT_EQ(Answer(service.Load(load.dump()))["GameData"], "account copy");
 }
 
-TEST(ServiceStore, ASavedTextSurvivesReopeningTheFile) {
+// One step of a device player's requests: what it sends and what it must get.
+struct DeviceStep {
+    const char* Name;
+    bool Save;
+    const char* Secret;
+    std::optional<std::int64_t> Counter;
+    const char* GameData;
+    ResultCode Expected;
+};
+
+TEST_F(ServiceTest, ASaveIsBoundToItsDeviceSecretAndNeverRolledBack) {
+    auto send = [&](const DeviceStep& step) {
+        Json request = Request("bound-device");
+        request["Password"] = step.Secret;
+        if (step.Counter) request["SaveCounter"] = *step.Counter;
+        if (step.Save) {
+            request["GameData"] = step.GameData;
+            return service.Save(request.dump());
+        }
+        request.erase("GameData");
+        return service.Load(request.dump());
+    };
+    const DeviceStep steps[] = {
+        // An old game without secret or counter saves as it always did.
+        {"an old game's save", true, "", std::nullopt, "old", ResultCode::SUCCESS},
+        {"an old game's load", false, "", std::nullopt, nullptr, ResultCode::SUCCESS},
+        // The first save with a secret binds the old save to it.
+        {"the first save with a secret", true, "s3cret", 3, "three", ResultCode::SUCCESS},
+        {"a load without the secret", false, "", std::nullopt, nullptr, ResultCode::InvalidAccount},
+        {"a load with another secret", false, "guess", std::nullopt, nullptr, ResultCode::InvalidAccount},
+        {"a save without the secret", true, "", std::nullopt, "stolen", ResultCode::InvalidAccount},
+        {"a save with another secret", true, "guess", 9, "stolen", ResultCode::InvalidAccount},
+        {"the owner's newer save", true, "s3cret", 5, "five", ResultCode::SUCCESS},
+        {"a replayed older save", true, "s3cret", 3, "three", ResultCode::OutdatedGameData},
+        {"the same save again", true, "s3cret", 5, "five", ResultCode::SUCCESS},
+        {"another save with the same counter", true, "s3cret", 5, "other five", ResultCode::OutdatedGameData},
+        {"a save without a counter keeps the stored one", true, "s3cret", std::nullopt, "no counter", ResultCode::SUCCESS},
+        {"an older one still refused", true, "s3cret", 4, "four", ResultCode::OutdatedGameData},
+    };
+    for (const DeviceStep& step : steps) {
+        SCOPED_TRACE(step.Name);
+        ServiceAnswer answer = send(step);
+        EXPECT_EQ(answer.Code, step.Expected);
+        EXPECT_EQ(answer.Body.find("s3cret"), std::string::npos);
+        if (step.Expected != ResultCode::SUCCESS) {
+            EXPECT_EQ(Answer(answer)["GameData"], "");
+        }
+    }
+    ServiceAnswer loaded = send({"the owner's load", false, "s3cret", std::nullopt, nullptr, ResultCode::SUCCESS});
+    EXPECT_EQ(Answer(loaded)["GameData"], "no counter");
+    EXPECT_EQ(Answer(loaded)["SaveCounter"], 5);
+
+    // Only a slow hash of the secret is stored.
+    std::optional<PlayerRecord> stored;
+    ASSERT_TRUE(store.Load("device:bound-device", stored).Ok);
+    ASSERT_TRUE(stored);
+    EXPECT_TRUE(stored->SecretHash.starts_with("$argon2id$")) << stored->SecretHash;
+    EXPECT_EQ(stored->SecretHash.find("s3cret"), std::string::npos);
+}
+
+TEST_F(ServiceTest, RefusesAMistypedCounter) {
+    for (const Json& counter : {Json(-1), Json("5"), Json(1.5)}) {
+        Json request = Request("counter");
+        request["SaveCounter"] = counter;
+        EXPECT_EQ(service.Save(request.dump()).Code, ResultCode::RequestInvalid) << counter;
+    }
+}
+
+TEST(ServiceStore, ASavedTextSurvivesReopeningTheFileAndOneWithoutTheNewColumnsOpens) {
     testing_support::TempFolder folder;
     const std::string path = (folder / "cloud.db").string();
     {
+        // A file as the service made it before saves were bound.
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db,
+                               "CREATE TABLE game_data (player TEXT PRIMARY KEY, game_data TEXT NOT NULL, updated_at INTEGER NOT NULL);"
+                               "INSERT INTO game_data VALUES ('device:old', 'from before', 0);",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    SaveOutcome outcome = SaveOutcome::Conflict;
+    {
         SqliteStore store(path);
-        ASSERT_TRUE(store.Save("device:x", "kept").Ok);
+        ASSERT_EQ(store.OpenError(), "");
+        ASSERT_TRUE(store.Save("device:x", {"kept", "", 1}, "", outcome).Ok);
+        EXPECT_EQ(outcome, SaveOutcome::Stored);
     }
     SqliteStore store(path);
-    std::optional<std::string> found;
+    ASSERT_EQ(store.OpenError(), "");
+    std::optional<PlayerRecord> found;
     ASSERT_TRUE(store.Load("device:x", found).Ok);
-    EXPECT_EQ(found, std::optional<std::string>("kept"));
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->GameData, "kept");
+    ASSERT_TRUE(store.Load("device:old", found).Ok);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->GameData, "from before");
+    EXPECT_EQ(found->SecretHash, "");
+    EXPECT_FALSE(found->SaveCounter);
 }
 
 // The executable: its command line, its HTTP limits and its shutdown.
@@ -230,6 +323,132 @@ TEST_F(ServiceProcessTest, RefusesAClientWithTooManyRequestsInFlight) {
     EXPECT_GT(succeeded.load(), 0);
 }
 
+// A save request's bytes as a client sends them, with the body's length declared.
+std::string SaveRequestBytes(const std::string& body, std::size_t declared = 0) {
+    return "POST /v1/userGameData/save/ HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
+           "Content-Length: " +
+           std::to_string(declared ? declared : body.size()) + "\r\n\r\n" + body;
+}
+
+struct SlowClient {
+    const char* Name;
+    // What it sends at once, then a byte of what follows every 100 ms.
+    std::string First;
+    std::string Dribble;
+};
+
+TEST_F(ServiceProcessTest, DeadlinesCloseSlowAndIdleConnectionsAndOneAddressHoldsFew) {
+    ASSERT_TRUE(process.Start(QUORVEL_TEST_CLOUD_SERVICE,
+                              {"--database", (folder / "c.db").string(), "--header-timeout", "0.5", "--body-timeout", "0.5",
+                               "--idle-timeout", "0.5", "--max-connections-per-client", "3"},
+                              log));
+    const std::string health = "GET /health HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    const SlowClient cases[] = {
+        {"silent", "", ""},
+        {"headers a byte at a time", "", SaveRequestBytes(Request().dump())},
+        {"a body that stalls", SaveRequestBytes("{\"Game", 100), ""},
+        {"a body a byte at a time", SaveRequestBytes("", 100), std::string(100, ' ')},
+        {"kept alive, then idle", health, ""},
+    };
+    for (const SlowClient& c : cases) {
+        SCOPED_TRACE(c.Name);
+        testing::RawConnection connection(process.Port(), "127.0.0.2");
+        ASSERT_TRUE(connection.Open());
+        ASSERT_TRUE(connection.Send(c.First));
+        const auto started = std::chrono::steady_clock::now();
+        bool closed = false;
+        std::string answer;
+        for (std::size_t i = 0; !closed && std::chrono::steady_clock::now() - started < std::chrono::seconds(3); ++i) {
+            if (i < c.Dribble.size()) connection.Send(c.Dribble.substr(i, 1));
+            closed = !connection.Receive(std::chrono::milliseconds(100), &answer);
+        }
+        EXPECT_TRUE(closed);
+        if (c.First == health) {
+            EXPECT_NE(answer.find("\"status\":\"ok\""), std::string::npos) << answer;
+        }
+    }
+
+    // Three connections of one address stay; a fourth is closed as it arrives, while
+    // another address is served.
+    std::vector<testing::RawConnection> crowd;
+    for (int i = 0; i < 3; ++i) crowd.emplace_back(process.Port(), "127.0.0.3");
+    testing::RawConnection fourth(process.Port(), "127.0.0.3");
+    EXPECT_TRUE(fourth.ClosedWithin(std::chrono::milliseconds(1000)));
+    for (auto& member : crowd) EXPECT_FALSE(member.ClosedWithin(std::chrono::milliseconds(50)));
+    ASSERT_TRUE(crowd[0].Send(health));
+    std::string answer;
+    crowd[0].Receive(std::chrono::milliseconds(300), &answer);
+    EXPECT_NE(answer.find("200 OK"), std::string::npos) << answer;
+    httplib::Client other("127.0.0.1", process.Port());
+    auto served = other.Get("/health");
+    ASSERT_TRUE(served);
+    EXPECT_EQ(served->status, 200);
+}
+
+TEST_F(ServiceProcessTest, SigtermFinishesTheRequestsInFlightWithinTheGracePeriodAndExitsZero) {
+    testing::RaiseOpenFileLimit();
+    ASSERT_TRUE(process.Start(QUORVEL_TEST_CLOUD_SERVICE, {"--database", (folder / "c.db").string(), "--grace", "2",
+                                                           "--max-connections-per-client", "0"},
+                              log));
+    // Slow clients in the middle of their headers, an idle kept-alive connection, a
+    // request whose body never ends, and one whose body ends during the grace period.
+    std::vector<testing::RawConnection> slow;
+    for (int i = 0; i < 100; ++i) {
+        slow.emplace_back(process.Port());
+        slow.back().Send("POST /v1/userGameData/sa");
+    }
+    testing::RawConnection idle(process.Port());
+    idle.Send("GET /health HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    idle.Receive(std::chrono::milliseconds(300));
+    const std::string body = Request("in-flight").dump();
+    testing::RawConnection endless(process.Port());
+    endless.Send(SaveRequestBytes(body.substr(0, 10), body.size()));
+    testing::RawConnection finishing(process.Port());
+    finishing.Send(SaveRequestBytes(body.substr(0, 10), body.size()));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+
+    const auto signalled = std::chrono::steady_clock::now();
+    std::thread late([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        finishing.Send(body.substr(10));
+    });
+    EXPECT_EQ(process.Stop(), 0);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - signalled).count();
+    late.join();
+    EXPECT_LT(seconds, 2 + 1);
+    EXPECT_GT(seconds, 1.5);  // the endless request held it to the end of the grace period
+    std::string answer;
+    finishing.Receive(std::chrono::milliseconds(200), &answer);
+    EXPECT_NE(answer.find("\"ResultCode\":0"), std::string::npos) << answer;
+    EXPECT_NE(ReadLog().find("\"event\":\"stopped\""), std::string::npos);
+}
+
+TEST_F(ServiceProcessTest, ServesHttpsWithItsCertificate) {
+    const std::string cert = (folder / "cert.pem").string();
+    const std::string key = (folder / "key.pem").string();
+    ASSERT_EQ(std::system(("openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 "
+                           "-addext subjectAltName=IP:127.0.0.1 -keyout " + key + " -out " + cert + " 2>/dev/null")
+                              .c_str()),
+              0);
+    ASSERT_TRUE(process.Start(QUORVEL_TEST_CLOUD_SERVICE,
+                              {"--database", (folder / "c.db").string(), "--cert", cert, "--key", key}, log));
+    httplib::SSLClient client("127.0.0.1", process.Port());
+    client.set_ca_cert_path(cert.c_str());
+    client.enable_server_certificate_verification(true);
+    Json request = Request("tls");
+    auto saved = client.Post("/v1/userGameData/save/", request.dump(), "application/json");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(Json::parse(saved->body)["ResultCode"], 0);
+    auto health = client.Get("/health");
+    ASSERT_TRUE(health);
+    EXPECT_EQ(health->status, 200);
+    // Plain HTTP on the TLS port gets no answer.
+    httplib::Client plain("127.0.0.1", process.Port());
+    plain.set_read_timeout(2, 0);
+    EXPECT_FALSE(plain.Get("/health"));
+    EXPECT_EQ(process.Stop(), 0);
+}
+
 struct CommandLine {
     std::vector<std::string> Arguments;
     int Exit;
@@ -242,6 +461,10 @@ TEST(ServiceCommandLine, AnswersHelpVersionAndBadOptions) {
         {{"--version"}, 0, "quorvel-cloud "},
         {{"--port", "70000"}, 2, "--port takes"},
         {{"--cert", "c.pem"}, 2, "go together"},
+        {{"--port", "0", "--database", ":memory:", "--cert", "/nonexistent.pem", "--key", "/nonexistent.pem"}, 2,
+         "\"event\":\"tls\""},
+        {{"--grace", "-1"}, 2, "--grace takes seconds"},
+        {{"--backlog", "5"}, 2, "--backlog takes 1024"},
         {{"--bogus", "1"}, 2, "unknown option"},
         {{"--database", "postgresql://127.0.0.1:1/none?connect_timeout=2"}, 3, "\"event\":\"database\""},
     };
@@ -289,14 +512,18 @@ protected:
 };
 
 TEST_P(StoreContract, SavesReplacesLoadsAndKeepsTheFirstAccount) {
-    std::optional<std::string> found;
+    std::optional<PlayerRecord> found;
     ASSERT_TRUE(store->Load(prefix + "p", found).Ok);
     EXPECT_FALSE(found);
     const std::string large(1 << 20, 'z');
-    ASSERT_TRUE(store->Save(prefix + "p", "one").Ok);
-    ASSERT_TRUE(store->Save(prefix + "p", large).Ok);
+    SaveOutcome outcome = SaveOutcome::Conflict;
+    ASSERT_TRUE(store->Save(prefix + "p", {"one", "", std::nullopt}, "", outcome).Ok);
+    EXPECT_EQ(outcome, SaveOutcome::Stored);
+    ASSERT_TRUE(store->Save(prefix + "p", {large, "", std::nullopt}, "", outcome).Ok);
+    EXPECT_EQ(outcome, SaveOutcome::Stored);
     ASSERT_TRUE(store->Load(prefix + "p", found).Ok);
-    EXPECT_EQ(found, large);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->GameData, large);
 
     AccountRecord first{{1, 2, 0, 3}, {9, 0, 8}};
     AccountRecord second{{4}, {5}};
@@ -307,6 +534,39 @@ TEST_P(StoreContract, SavesReplacesLoadsAndKeepsTheFirstAccount) {
     ASSERT_TRUE(store->CreateAccount(prefix + "a@b", second, stored).Ok);
     EXPECT_EQ(stored->Hash, first.Hash);
     EXPECT_TRUE(store->Ping().Ok);
+}
+
+struct ConditionalSave {
+    const char* Name;
+    PlayerRecord Record;
+    const char* Expected;
+    SaveOutcome Outcome;
+};
+
+TEST_P(StoreContract, ASaveReplacesOnlyTheExpectedBindingAndNoHigherCounter) {
+    SaveOutcome outcome = SaveOutcome::Conflict;
+    ASSERT_TRUE(store->Save(prefix + "c", {"bound", "$hash-a", 10}, "", outcome).Ok);
+    ASSERT_EQ(outcome, SaveOutcome::Stored);
+    const ConditionalSave cases[] = {
+        {"expecting no binding", {"x", "$hash-b", 11}, "", SaveOutcome::Conflict},
+        {"expecting another binding", {"x", "$hash-b", 11}, "$hash-b", SaveOutcome::Conflict},
+        {"a lower counter", {"x", "$hash-a", 9}, "$hash-a", SaveOutcome::Conflict},
+        {"the same counter with another text", {"x", "$hash-a", 10}, "$hash-a", SaveOutcome::Conflict},
+        {"the same counter and text", {"bound", "$hash-a", 10}, "$hash-a", SaveOutcome::Stored},
+        {"no counter", {"none", "$hash-a", std::nullopt}, "$hash-a", SaveOutcome::Stored},
+        {"a higher counter", {"higher", "$hash-a", 12}, "$hash-a", SaveOutcome::Stored},
+    };
+    for (const ConditionalSave& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_TRUE(store->Save(prefix + "c", c.Record, c.Expected, outcome).Ok);
+        EXPECT_EQ(outcome, c.Outcome);
+    }
+    std::optional<PlayerRecord> found;
+    ASSERT_TRUE(store->Load(prefix + "c", found).Ok);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->GameData, "higher");
+    EXPECT_EQ(found->SecretHash, "$hash-a");
+    EXPECT_EQ(found->SaveCounter, 12);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, StoreContract, ::testing::Values("sqlite", "postgresql"));

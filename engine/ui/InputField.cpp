@@ -1,0 +1,100 @@
+#include "engine/ui/InputField.h"
+
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+namespace {
+
+// The code point at text[at] and its length in bytes; a malformed byte reads as itself.
+std::pair<char32_t, std::size_t> CodePointAt(const std::string& text, std::size_t at) {
+    const auto byte = static_cast<unsigned char>(text[at]);
+    std::size_t length = byte < 0x80 ? 1 : (byte >> 5) == 6 ? 2 : (byte >> 4) == 14 ? 3 : (byte >> 3) == 30 ? 4 : 1;
+    if (at + length > text.size()) length = 1;
+    char32_t point = length == 1 ? byte : byte & (0x7f >> length);
+    for (std::size_t i = 1; i < length; ++i) point = (point << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3f);
+    return {point, length};
+}
+
+std::size_t CodePoints(const std::string& text) {
+    std::size_t count = 0;
+    for (std::size_t at = 0; at < text.size(); at += CodePointAt(text, at).second) ++count;
+    return count;
+}
+
+}  // namespace
+
+void InputField::SetText(const std::string& text) {
+    text_.clear();
+    Append(text);
+    Refresh();
+    OnValueChanged.Invoke();
+}
+
+void InputField::Focus() {
+    if (!IsInteractableNow() || focused_) return;
+    focused_ = true;
+    Refresh();
+}
+
+void InputField::Blur() {
+    if (!focused_) return;
+    focused_ = false;
+    Refresh();
+}
+
+void InputField::OnPointerClick(PointerEventData&) { Focus(); }
+
+void InputField::Start() { Refresh(); }
+
+void InputField::OnDisable() {
+    focused_ = false;
+    Selectable::OnDisable();
+}
+
+bool InputField::Append(const std::string& text) {
+    bool changed = false;
+    std::size_t count = CodePoints(text_);
+    for (std::size_t at = 0; at < text.size();) {
+        const auto [point, length] = CodePointAt(text, at);
+        const bool allowed = Accept ? Accept(point) : point >= 0x20 && point != 0x7f;
+        if (allowed && (CharacterLimit == 0 || count < CharacterLimit)) {
+            text_.append(text, at, length);
+            ++count;
+            changed = true;
+        }
+        at += length;
+    }
+    return changed;
+}
+
+void InputField::Update() {
+    if (!focused_) return;
+    Input& input = Input::Of(GetEngine());
+    bool changed = Append(input.TypedText());
+    if (input.GetKeyDown(Key::Paste)) changed = Append(Clipboard::Of(GetEngine()).Get()) || changed;
+    if (input.GetKeyDown(Key::Backspace) && !text_.empty()) {
+        std::size_t end = text_.size() - 1;
+        while (end > 0 && (static_cast<unsigned char>(text_[end]) & 0xc0) == 0x80) --end;
+        text_.erase(end);
+        changed = true;
+    }
+    if (input.GetKeyDown(Key::Return)) Blur();
+    if (changed) {
+        Refresh();
+        OnValueChanged.Invoke();
+    }
+}
+
+void InputField::Refresh() {
+    Text* label = TextComponent.Get();
+    if (!label) return;
+    if (text_.empty() && !focused_) {
+        label->SetText(Placeholder);
+    } else {
+        label->SetText(focused_ ? text_ + "|" : text_);
+    }
+}
+
+}  // namespace engine
