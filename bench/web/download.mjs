@@ -34,7 +34,8 @@ try {
       client.on('Network.responseReceived', (event) => { if (event.response.url.includes('/faces/')) faces += 1; });
       const start = Date.now();
       await page.goto(`${session.base}?lang=${lang}`, { waitUntil: 'domcontentloaded', timeout: 300000 });
-      await page.waitForFunction(() => window.Module?._quorvel_page_touchable?.() === 1, { timeout: 600000, polling: 50 });
+      await page.waitForFunction(() => window.quorvel?.state === 'running' && window.Module._quorvel_page_touchable() === 1,
+                                 { timeout: 600000, polling: 50 });
       const seconds = (Date.now() - start) / 1000;
       rows.push({ connection: connection.name, lang, megabytes: +(bytes / 1e6).toFixed(2), files, faces, seconds: +seconds.toFixed(2) });
       await client.detach();

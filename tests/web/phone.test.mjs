@@ -34,8 +34,10 @@ async function closePhone(page) {
   else await page.close();
 }
 
+// The module's functions are called only once it runs (before, they are not bound yet).
 function touchable(page, timeout = 120000) {
-  return page.waitForFunction(() => window.Module?._quorvel_page_touchable?.() === 1, { timeout, polling: 100 });
+  return page.waitForFunction(() => window.quorvel?.state === 'running' && window.Module._quorvel_page_touchable() === 1,
+                              { timeout, polling: 100 });
 }
 
 // A finger pressed at from, moved to to in steps a frame apart, and lifted.
@@ -99,7 +101,7 @@ test('a tap on an answer picks it and a flick scrolls the chat with inertia', { 
 
 test('a slider dragged by a finger stores the setting', { timeout: 300000 }, async () => {
   const page = await openPhone(`${session.base}?lang=en&dev-show=settings`);
-  await page.waitForFunction(() => window.quorvel?.locate?.('Handle'), { timeout: 120000, polling: 200 });
+  await page.waitForFunction(() => window.quorvel?.state === 'running' && window.quorvel.locate('Handle'), { timeout: 120000, polling: 200 });
   await seconds(1);
   const handle = await page.evaluate(() => window.quorvel.locate('Handle'));
   await flick(page, handle, { x: handle.x - 120, y: handle.y }, 8);
@@ -140,8 +142,7 @@ test('the canvas fills each phone and tablet at its pixel ratio and follows a ro
   });
   for (const device of devices) {
     const page = await openPhone(`${session.base}?lang=en&dev-show=chat`, device);
-    await touchable(page).catch(() => {});
-    await page.waitForFunction(() => window.quorvel?.locate?.('Answer01') || window.quorvel?.state === 'error',
+    await page.waitForFunction(() => window.quorvel?.state === 'error' || (window.quorvel?.state === 'running' && window.quorvel.locate('Answer01')),
                                { timeout: 120000, polling: 200 });
     for (const landscape of [false, true]) {
       const viewport = landscape ? { ...device, width: device.height, height: device.width } : device;
@@ -171,7 +172,8 @@ test('after one visit the game starts offline and continues the saved conversati
   const context = await session.browser.createBrowserContext();
   const url = `${session.base}?lang=en&dev-show=chat`;
   let page = await openPhone(url, smallPhone, context);
-  await page.waitForFunction(() => window.quorvel?.locate?.('Answer01'), { timeout: 120000, polling: 200 });
+  await page.waitForFunction(() => window.quorvel?.state === 'running' && window.quorvel.locate('Answer01'),
+                           { timeout: 120000, polling: 200 });
   const node = await page.evaluate(() => window.quorvel.node());
   await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
   await seconds(6);
