@@ -191,3 +191,19 @@ test('after one visit the game starts offline and continues the saved conversati
                              { timeout: 120000, polling: 200 }, node);
   await context.close();
 });
+
+test("the browser's back closes the popup as the back key does and stays on the page", { timeout: 300000 }, async () => {
+  const page = await openPhone(`${session.base}?lang=en&dev-show=popup&frames=400`);
+  assert.equal((await waitForState(page, ['frame', 'error'])).state, 'frame', page.consoleLines.join('\n'));
+  assert.ok(await page.evaluate(() => window.quorvel.locate('UIPopupMessage_TwoButton')), 'the popup is open');
+  await page.evaluate(() => window.quorvel.play());
+  const url = page.url();
+  await page.evaluate(() => history.back());
+  await page.waitForFunction(() => !window.quorvel.locate('UIPopupMessage_TwoButton'), { timeout: 30000 });
+  // A second back, with nothing open, still leaves the player on the page.
+  await page.evaluate(() => history.back());
+  await seconds(1);
+  assert.equal(page.url(), url);
+  assert.equal(await page.evaluate(() => window.quorvel.state), 'running');
+  await closePhone(page);
+});
