@@ -193,10 +193,11 @@ test('after one visit the game starts offline and continues the saved conversati
 });
 
 test("the browser's back closes the popup as the back key does and stays on the page", { timeout: 300000 }, async () => {
-  const page = await openPhone(`${session.base}?lang=en&dev-show=popup&frames=400`);
-  assert.equal((await waitForState(page, ['frame', 'error'])).state, 'frame', page.consoleLines.join('\n'));
-  assert.ok(await page.evaluate(() => window.quorvel.locate('UIPopupMessage_TwoButton')), 'the popup is open');
-  await page.evaluate(() => window.quorvel.play());
+  const page = await openPhone(`${session.base}?lang=en&dev-show=popup`);
+  await page.waitForFunction(() => window.quorvel?.state === 'running' && window.quorvel.locate('UIPopupMessage_TwoButton'),
+                             { timeout: 120000, polling: 200 });
+  // The popup takes the back key once it has opened.
+  await seconds(2);
   const url = page.url();
   await page.evaluate(() => history.back());
   await page.waitForFunction(() => !window.quorvel.locate('UIPopupMessage_TwoButton'), { timeout: 30000 });
