@@ -16,4 +16,10 @@ ctest --preset asan -j "$jobs"
 web_jobs=$(( jobs < 8 ? jobs : 8 ))
 QUORVEL_SKIP_DEPS=1 QUORVEL_WEB_TABLES=build/asan/data ./scripts/web.sh --jobs "$web_jobs"
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
-QUORVEL_GAME="$PWD/build/asan/app/quorvel" QUORVEL_DATA_DIR="$PWD/build/asan/data" node --test --test-concurrency=1 tests/web/
+# One file at a time (each starts its own browser), whatever the Node.js version.
+export QUORVEL_GAME="$PWD/build/asan/app/quorvel" QUORVEL_DATA_DIR="$PWD/build/asan/data"
+web_failed=0
+for file in tests/web/*.test.mjs; do
+  node --test "$file" || web_failed=1
+done
+exit "$web_failed"

@@ -10,20 +10,6 @@
   var manifest = window['quorvelFiles'] || { files: {}, faces: {}, dataBytes: 0 };
   var fontFolder = '/usr/share/fonts/page/';
 
-  // The platform library's audio, started by a page that plays (not by the silent test
-  // runs), calls a helper that this toolchain's runtime lacks: it resumes the audio
-  // context at the first touch, click or key, as browsers require.
-  if (!window['autoResumeAudioContext']) {
-    window['autoResumeAudioContext'] = function(context) {
-      ['keydown', 'mousedown', 'touchstart', 'touchend'].forEach(function(name) {
-        document.addEventListener(name, function resume() {
-          if (context.state === 'suspended') context.resume();
-          if (context.state === 'running') document.removeEventListener(name, resume);
-        });
-      });
-    };
-  }
-
   Module['locateFile'] = function(path, prefix) {
     return manifest.files[path] || (prefix || '') + path;
   };

@@ -6,6 +6,7 @@
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ColumnLayout.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ListView.h"
@@ -42,8 +43,11 @@ void RegisterLayout(ComponentRegistry& r) {
         .Property<ScaleMode>("ScaleMode", &CanvasScaler::GetScaleMode, &CanvasScaler::SetScaleMode)
         .Property<Vector2>("ReferenceResolution", &CanvasScaler::ReferenceResolution, &CanvasScaler::SetReferenceResolution)
         .Property<float>("MatchWidthOrHeight", &CanvasScaler::MatchWidthOrHeight, &CanvasScaler::SetMatchWidthOrHeight)
-        .Property<float>("ScaleFactor", &CanvasScaler::ConstantScaleFactor, &CanvasScaler::SetConstantScaleFactor);
+        .Property<float>("ScaleFactor", &CanvasScaler::ConstantScaleFactor, &CanvasScaler::SetConstantScaleFactor)
+        .Property<float>("MinimumWidth", &CanvasScaler::MinimumWidth, &CanvasScaler::SetMinimumWidth);
     r.Register<Mask>("Mask").Field("ShowMaskGraphic", &Mask::ShowMaskGraphic);
+    r.Register<WidthLimit>("WidthLimit").Field("MaxWidth", &WidthLimit::MaxWidth);
+    r.Register<FillParentWidth>("FillParentWidth");
 }
 
 void RegisterGraphics(ComponentRegistry& r) {

@@ -4,10 +4,15 @@
 #include <unicode/uchar.h>
 #include <unicode/utext.h>
 
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <string>
 
 #include "engine/core/Debug.h"
 #include "engine/text/BreakIteratorCache.h"
+#include "engine/text/TextLayoutCache.h"
 
 namespace engine {
 namespace {
@@ -92,7 +97,7 @@ bool PlainSentenceBreaks(std::string_view utf8, std::vector<std::size_t>& breaks
     return true;
 }
 
-std::vector<std::size_t> Boundaries(std::string_view utf8, Kind kind, std::string_view localeTag) {
+std::vector<std::size_t> RuleBoundaries(std::string_view utf8, Kind kind, std::string_view localeTag) {
     std::vector<std::size_t> result;
     if (utf8.empty()) return result;
     if (kind == Kind::Line) {
@@ -130,7 +135,157 @@ std::vector<std::size_t> Boundaries(std::string_view utf8, Kind kind, std::strin
     return result;
 }
 
+
+// The kept words by language subtag, read by every thread that lays text out.
+struct KeptWordsTable {
+    std::mutex Lock;
+    std::map<std::string, std::shared_ptr<const KeptWords>, std::less<>> ByLanguage;
+};
+
+KeptWordsTable& TheKeptWords() {
+    static KeptWordsTable table;
+    return table;
+}
+
+std::string LanguageOf(std::string_view locale) {
+    const std::size_t end = locale.find_first_of("-_");
+    std::string language(locale.substr(0, end));
+    std::transform(language.begin(), language.end(), language.begin(), [](unsigned char c) { return std::tolower(c); });
+    return language;
+}
+
+std::shared_ptr<const KeptWords> KeptWordsOf(std::string_view locale) {
+    KeptWordsTable& table = TheKeptWords();
+    std::lock_guard<std::mutex> hold(table.Lock);
+    if (table.ByLanguage.empty()) return nullptr;
+    auto found = table.ByLanguage.find(LanguageOf(locale));
+    return found == table.ByLanguage.end() ? nullptr : found->second;
+}
+
+std::size_t CodePointLength(unsigned char lead) { return lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4; }
+
+// The length in bytes of word at byte at of text, compared by folded case; 0 when it
+// does not stand there.
+std::size_t MatchAt(std::string_view text, std::size_t at, std::string_view word) {
+    std::size_t i = at, j = 0;
+    while (j < word.size()) {
+        if (i >= text.size()) return 0;
+        const UChar32 a = CodePointAt(text, i), b = CodePointAt(word, j);
+        if (a != b && u_foldCase(a, U_FOLD_CASE_DEFAULT) != u_foldCase(b, U_FOLD_CASE_DEFAULT)) return 0;
+        i += CodePointLength(static_cast<unsigned char>(text[i]));
+        j += CodePointLength(static_cast<unsigned char>(word[j]));
+    }
+    return i - at;
+}
+
+struct Stretch {
+    std::size_t Begin = 0, End = 0;
+    bool Name = false;
+};
+
+// Where kept words stand in a text: every place each of them stands (overlapping ones
+// too), and the names, left to right, the longest at each place, none overlapping.
+struct Found {
+    std::vector<Stretch> All;
+    std::vector<Stretch> Names;
+};
+
+Found KeptStretches(std::string_view text, const KeptWords& kept) {
+    Found found;
+    std::size_t namesFrom = 0;
+    for (std::size_t at = 0; at < text.size(); at += CodePointLength(static_cast<unsigned char>(text[at]))) {
+        std::size_t longestName = 0;
+        for (int kind = 0; kind < 2; ++kind) {
+            for (const std::string& word : kind == 0 ? kept.Names : kept.Words) {
+                if (word.empty()) continue;
+                const std::size_t length = MatchAt(text, at, word);
+                if (length == 0) continue;
+                found.All.push_back({at, at + length, kind == 0});
+                if (kind == 0) longestName = std::max(longestName, length);
+            }
+        }
+        if (longestName > 0 && at >= namesFrom) {
+            found.Names.push_back({at, at + longestName, true});
+            namesFrom = at + longestName;
+        }
+    }
+    return found;
+}
+
+// Letters of a script written without spaces between words, which the rules break by
+// a dictionary (Thai, Lao, Khmer, Myanmar).
+bool IsComplexContext(UChar32 c) {
+    return u_getIntPropertyValue(c, UCHAR_LINE_BREAK) == U_LB_COMPLEX_CONTEXT;
+}
+
+// The line breaks of a text with kept words: the rules' breaks, with none inside a kept
+// word. Around a name the rules run on the text on either side on its own, and a line
+// may break at the name's edges where letters of a script without spaces meet there.
+std::vector<std::size_t> KeptWordBoundaries(std::string_view utf8, std::string_view locale, const KeptWords& kept,
+                                            std::vector<std::size_t> whole) {
+    const Found found = KeptStretches(utf8, kept);
+    if (found.All.empty()) return whole;
+    std::vector<std::size_t> breaks;
+    if (!found.Names.empty()) {
+        // The pieces between names, each broken on its own (its own end is no break).
+        std::size_t from = 0;
+        auto piece = [&](std::size_t begin, std::size_t end) {
+            if (end <= begin) return;
+            for (std::size_t at : RuleBoundaries(utf8.substr(begin, end - begin), Kind::Line, locale)) {
+                if (begin + at < end) breaks.push_back(begin + at);
+            }
+        };
+        for (const Stretch& name : found.Names) {
+            piece(from, name.Begin);
+            from = name.End;
+        }
+        piece(from, utf8.size());
+        // A name's edges: where the whole text breaks, or between letters of a script
+        // without spaces.
+        for (const Stretch& name : found.Names) {
+            for (std::size_t edge : {name.Begin, name.End}) {
+                if (edge == 0 || edge >= utf8.size()) continue;
+                const bool ruled = std::binary_search(whole.begin(), whole.end(), edge);
+                const bool letters = IsComplexContext(CodePointBefore(utf8, edge)) && IsComplexContext(CodePointAt(utf8, edge));
+                if (ruled || letters) breaks.push_back(edge);
+            }
+        }
+        breaks.push_back(utf8.size());
+        std::sort(breaks.begin(), breaks.end());
+        breaks.erase(std::unique(breaks.begin(), breaks.end()), breaks.end());
+    } else {
+        breaks = std::move(whole);
+    }
+    std::erase_if(breaks, [&](std::size_t at) {
+        return std::any_of(found.All.begin(), found.All.end(), [at](const Stretch& s) { return at > s.Begin && at < s.End; });
+    });
+    if (breaks.empty() || breaks.back() != utf8.size()) breaks.push_back(utf8.size());
+    return breaks;
+}
+
+std::vector<std::size_t> Boundaries(std::string_view utf8, Kind kind, std::string_view localeTag) {
+    std::vector<std::size_t> result = RuleBoundaries(utf8, kind, localeTag);
+    if (kind != Kind::Line || utf8.empty()) return result;
+    const std::shared_ptr<const KeptWords> kept = KeptWordsOf(localeTag);
+    if (!kept) return result;
+    return KeptWordBoundaries(utf8, localeTag, *kept, std::move(result));
+}
+
 }  // namespace
+
+void SetKeptWords(std::string_view language, KeptWords words) {
+    KeptWordsTable& table = TheKeptWords();
+    {
+        std::lock_guard<std::mutex> hold(table.Lock);
+        const std::string key = LanguageOf(language);
+        if (words.Names.empty() && words.Words.empty()) {
+            table.ByLanguage.erase(key);
+        } else {
+            table.ByLanguage[key] = std::make_shared<const KeptWords>(std::move(words));
+        }
+    }
+    ClearTextLayoutCache();
+}
 
 bool KeepsWordsWhole(std::string_view locale) {
     return locale == "ko" || locale.rfind("ko-", 0) == 0 || locale.rfind("ko_", 0) == 0;
@@ -138,6 +293,10 @@ bool KeepsWordsWhole(std::string_view locale) {
 
 std::vector<std::size_t> LineBreakOpportunities(std::string_view utf8, std::string_view locale) {
     return Boundaries(utf8, Kind::Line, locale);
+}
+
+std::vector<std::size_t> RuleLineBreakOpportunities(std::string_view utf8, std::string_view locale) {
+    return RuleBoundaries(utf8, Kind::Line, locale);
 }
 
 std::vector<std::size_t> CharacterBoundaries(std::string_view utf8) { return Boundaries(utf8, Kind::Character, {}); }

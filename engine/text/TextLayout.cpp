@@ -386,11 +386,24 @@ TextLayout LayOutText(std::string_view text, const TextSettings& settings, float
                     emit(builder.Line(current, fitted, true));
                     current = fitted;
                 }
-                // A piece wider than the line on its own is cut between characters.
+                // A piece wider than the line on its own (a kept word, a long word) is
+                // cut where the rules alone would break it, else between characters.
                 while (builder.Width(current, next) > limit) {
                     std::size_t cut = current + 1;
                     std::string_view piece = std::string_view(rich.Plain).substr(
                         glyphs[current].Begin, glyphs[next - 1].End - glyphs[current].Begin);
+                    std::size_t ruled = current;
+                    for (std::size_t boundary : RuleLineBreakOpportunities(piece, font.Locale())) {
+                        std::size_t candidate = GlyphAt(glyphs, glyphs[current].Begin + boundary);
+                        if (candidate <= current || candidate >= next) continue;
+                        if (builder.Width(current, candidate) > limit) break;
+                        ruled = candidate;
+                    }
+                    if (ruled > current) {
+                        emit(builder.Line(current, ruled, true));
+                        current = ruled;
+                        continue;
+                    }
                     for (std::size_t boundary : CharacterBoundaries(piece)) {
                         std::size_t candidate = GlyphAt(glyphs, glyphs[current].Begin + boundary);
                         if (candidate <= current) continue;

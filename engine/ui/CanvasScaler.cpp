@@ -30,9 +30,17 @@ void CanvasScaler::SetConstantScaleFactor(float factor) {
     Refresh();
 }
 
+void CanvasScaler::SetMinimumWidth(float width) {
+    if (minimumWidth_ == width) return;
+    minimumWidth_ = width;
+    Refresh();
+}
+
 float CanvasScaler::ScaleFor(Vector2 screen) const {
     if (mode_ == ScaleMode::ConstantPixelSize) return constant_ > 0 ? constant_ : 1;
-    return ScaleWithScreenSize(screen, reference_, match_);
+    const float scale = ScaleWithScreenSize(screen, reference_, match_);
+    if (minimumWidth_ > 0 && screen.X > 0 && screen.X / scale < minimumWidth_) return screen.X / minimumWidth_;
+    return scale;
 }
 
 void CanvasScaler::Refresh() {

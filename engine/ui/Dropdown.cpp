@@ -106,9 +106,22 @@ void Dropdown::Show() {
         });
         items_.push_back(toggle);
     }
-    if (RectTransform* contentRect = content ? RectTransform::Of(*content) : nullptr) {
-        contentRect->SetSizeDelta({contentRect->SizeDelta().X, itemHeight * static_cast<float>(Options.size())});
-    }
+    RectTransform* contentRect = content ? RectTransform::Of(*content) : nullptr;
+    if (!contentRect) return;
+    const float contentHeight = itemHeight * static_cast<float>(Options.size());
+    contentRect->SetSizeDelta({contentRect->SizeDelta().X, contentHeight});
+    // The list opens scrolled so that the chosen option shows, in the middle of the
+    // window where the list allows, at its start when the option is near the top.
+    ScrollRect* scroll = list->GetComponent<ScrollRect>();
+    if (!scroll) scroll = list->GetComponentInChildren<ScrollRect>();
+    RectTransform* window = scroll && scroll->Viewport ? scroll->Viewport.Get() : RectTransform::Of(*list);
+    const float windowHeight = window ? window->Size().Y : 0;
+    const float range = contentHeight - windowHeight;
+    if (range <= 0 || value_ < 0 || Options.empty()) return;
+    const float centred = itemHeight * static_cast<float>(value_) - (windowHeight - itemHeight) / 2;
+    const float offset = std::clamp(centred, 0.f, range);
+    contentRect->SetAnchoredPosition({contentRect->AnchoredPosition().X, offset});
+    if (scroll) scroll->StopMovement();
 }
 
 void Dropdown::Hide() {

@@ -2,7 +2,8 @@
 // A control that shows the chosen option and, when clicked, opens a list of all
 // options. The list is made from OptionList, an inactive part holding a scroll rect
 // whose content has one item: a Toggle with a Text label; the list gets one item per
-// option, the chosen one on. Picking an item sets the value and closes the list.
+// option, the chosen one on and scrolled into view. Picking an item sets the value and
+// closes the list.
 // Subclasses may override OnPointerClick to add to the opening click.
 
 #include <string>

@@ -186,21 +186,34 @@ void ScrollRect::OnScroll(PointerEventData& data) {
     SetContentPosition(position);
 }
 
+namespace {
+// How near its bound content springing back comes to rest on it, in layout units.
+constexpr float kRestDistance = 0.01f;
+}  // namespace
+
 void ScrollRect::LateUpdate() {
     RectTransform* content = Content.Get();
     if (!content) return;
     float dt = static_cast<float>(GetEngine().GetTime().UnscaledDeltaTime);
     if (dt <= 0) return;
     Vector2 offset = CalculateOffset({});
+    // The bounds come from transformed rectangles, a little off in the last digits: content
+    // this near a bound is on it. Else the spring would chase that error by steps of a
+    // ten-thousandth of a unit, frame after frame, and a still view would never be still.
+    for (int axis = 0; axis < 2; ++axis) {
+        if (std::abs(Axis(offset, axis)) < kRestDistance) Axis(offset, axis) = 0;
+    }
     if (!dragging_ && (offset != Vector2{} || velocity_ != Vector2{})) {
         Vector2 position = content->AnchoredPosition();
         for (int axis = 0; axis < 2; ++axis) {
             if (Movement == MovementType::Elastic && Axis(offset, axis) != 0) {
                 float speed = Axis(velocity_, axis);
                 float smooth = Elasticity;
-                Axis(position, axis) = SmoothDamp(Axis(position, axis), Axis(position, axis) + Axis(offset, axis), speed,
-                                                  smooth, dt);
+                const float target = Axis(position, axis) + Axis(offset, axis);
+                Axis(position, axis) = SmoothDamp(Axis(position, axis), target, speed, smooth, dt);
                 if (std::abs(speed) < 1) speed = 0;
+                // Slow and near the bound, it rests on it.
+                if (speed == 0 && std::abs(target - Axis(position, axis)) < kRestDistance) Axis(position, axis) = target;
                 Axis(velocity_, axis) = speed;
             } else if (Inertia) {
                 Axis(velocity_, axis) *= std::pow(DecelerationRate, dt);

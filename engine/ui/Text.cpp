@@ -145,23 +145,38 @@ void Text::Populate(DrawContext& context) const {
     const float scale = std::abs(context.World.Scale.Y);
     const int pixelSize = std::max(1, static_cast<int>(std::lround(DrawnFontSize() * scale)));
     const float blockTop = area.YMax() - (area.Height - layout.Height) * vertical;
+    const float across = std::abs(context.World.Scale.X);
+    std::vector<std::shared_ptr<const AlphaMask>> drawn;
     for (const TextLine& line : layout.Lines) {
-        float lineLeft = area.X + (area.Width - line.Width) * horizontal;
-        float lineTop = blockTop - line.Top;
-        Vector2 topLeft = context.World.Apply(Vector2{lineLeft, lineTop});
+        // The runs are rasterised at the pixel size, whose advances are not the layout's
+        // times the scale: each run starts where the one before it ends as drawn, so the
+        // spaces beside a coloured stretch are as wide as those inside one at every scale.
+        drawn.clear();
+        float lineWidth = 0;
+        for (const TextRun& run : line.Runs) {
+            drawn.push_back(font_->Faces()[run.Face]->Rasterize(run.Text, pixelSize, run.Script));
+            lineWidth += drawn.back() ? static_cast<float>(drawn.back()->Width) : run.Width * across;
+        }
+        const Vector2 topLeft = context.World.Apply(Vector2{area.X, blockTop - line.Top});
+        float x = topLeft.X + (area.Width * across - lineWidth) * horizontal;
         float frameTop = context.ScreenHeight - topLeft.Y;
         float baseline = frameTop + layout.Ascent * scale;
-        for (const TextRun& run : line.Runs) {
+        for (std::size_t i = 0; i < line.Runs.size(); ++i) {
+            const TextRun& run = line.Runs[i];
+            std::shared_ptr<const AlphaMask>& glyphs = drawn[i];
+            if (!glyphs) {
+                x += run.Width * across;
+                continue;
+            }
             FontFace& face = *font_->Faces()[run.Face];
-            auto glyphs = face.Rasterize(run.Text, pixelSize, run.Script);
-            if (!glyphs) continue;
             DrawCommand command;
             command.Kind = DrawKind::Glyphs;
             command.Glyphs = std::move(glyphs);
             command.Clip = context.Clip;
             command.Tint = run.RunColor == kLabelColor ? color : Multiply(run.RunColor, {1, 1, 1, color.A});
-            command.Destination = {topLeft.X + run.X * scale, baseline - face.Metrics(pixelSize).Ascent,
+            command.Destination = {x, baseline - face.Metrics(pixelSize).Ascent,
                                    static_cast<float>(command.Glyphs->Width), static_cast<float>(command.Glyphs->Height)};
+            x += static_cast<float>(command.Glyphs->Width);
             context.List->Add(std::move(command));
         }
     }

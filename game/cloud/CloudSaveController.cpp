@@ -41,17 +41,27 @@ CloudSaveController::~CloudSaveController() {
     if (container_) container_->Abandon();
 }
 
+std::int32_t CloudSaveController::AdviceText(ResultCode code) {
+    switch (code) {
+        case ResultCode::INSECURE_CONNECTION: return InsecureText;
+        case ResultCode::OutdatedGameData: return OutdatedText;
+        case ResultCode::InvalidAccount: return OtherDeviceText;
+        case ResultCode::EmptyGameData: return NothingInCloudText;
+        case ResultCode::InvalidGameServiceID:
+        case ResultCode::InvalidGameServiceAuthID:
+        case ResultCode::InvalidGameServiceAuth:
+        case ResultCode::RequestInvalid: return CheckSettingsText;
+        case ResultCode::INTERNAL_ERROR: return DeviceProblemText;
+        // No answer, or not the service's answer: the connection or the address is wrong.
+        default: return CheckConnectionText;
+    }
+}
+
 std::string CloudSaveController::ResultMessage(bool upload, ResultCode code) {
     if (code == ResultCode::SUCCESS) return Text(upload ? SavedText : LoadedText);
     std::string line = Text(CodeText);
     if (auto at = line.find("{0}"); at != std::string::npos) line.replace(at, 3, ResultCodeText(code));
-    // The failures a player can act on say what to do.
-    std::int32_t reason = 0;
-    if (code == ResultCode::INSECURE_CONNECTION) reason = InsecureText;
-    if (code == ResultCode::OutdatedGameData) reason = OutdatedText;
-    if (code == ResultCode::InvalidAccount) reason = OtherDeviceText;
-    if (reason != 0) return Str(Text(upload ? SaveFailedText : LoadFailedText), "\n", Text(reason), "\n", line);
-    return Str(Text(upload ? SaveFailedText : LoadFailedText), "\n", line);
+    return Str(Text(upload ? SaveFailedText : LoadFailedText), "\n", Text(AdviceText(code)), "\n", line);
 }
 
 void CloudSaveController::RememberSaveCounter(std::int64_t counter) {

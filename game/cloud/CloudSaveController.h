@@ -38,6 +38,13 @@ public:
     static constexpr std::int32_t LoadedText = 90;
     static constexpr std::int32_t LoadFailedText = 91;
     static constexpr std::int32_t CodeText = 92;
+    // What the player can do about a failure, by its kind.
+    static constexpr std::int32_t CheckConnectionText = 80;
+    static constexpr std::int32_t NothingInCloudText = 81;
+    static constexpr std::int32_t CheckSettingsText = 82;
+    static constexpr std::int32_t DeviceProblemText = 83;
+    // The line that says what to do about a failed exchange.
+    static std::int32_t AdviceText(ResultCode code);
     static constexpr std::int32_t OkText = 32;
     // The reason lines of the failures a player can act on.
     static constexpr std::int32_t InsecureText = 93;

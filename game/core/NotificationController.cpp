@@ -1,6 +1,9 @@
 #include "game/core/NotificationController.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -21,7 +24,60 @@ namespace {
 constexpr double kSlide = 0.5;
 constexpr double kCloseSlide = 0.3;
 
+std::vector<engine::Ref<engine::RectTransform>>& KeptClear() {
+    static std::vector<engine::Ref<engine::RectTransform>> parts;
+    return parts;
+}
+
 }  // namespace
+
+void NotificationController::KeepClear(engine::RectTransform& part) {
+    StopKeepingClear(part);
+    KeptClear().emplace_back(&part);
+}
+
+void NotificationController::StopKeepingClear(engine::RectTransform& part) {
+    std::erase_if(KeptClear(), [&](const engine::Ref<engine::RectTransform>& kept) { return !kept || kept.Get() == &part; });
+}
+
+float NotificationController::ShownY() const {
+    const engine::RectTransform* banner = RectTransform_Notification.Get();
+    if (!banner) return 0;
+    const float scale = banner->WorldTransform().Scale.Y;
+    if (scale <= 0) return 0;
+    // Where the banner lies at the top, in screen units; the lowest edge it must clear.
+    const engine::Rect top = banner->WorldRect();
+    const float topEdge = top.YMax() - banner->AnchoredPosition().Y * scale;
+    const float bottomEdge = topEdge - top.Height;
+    float clear = topEdge;
+    for (const engine::Ref<engine::RectTransform>& kept : KeptClear()) {
+        const engine::RectTransform* part = kept.Get();
+        if (!part || !part->GetGameObject().ActiveInHierarchy()) continue;
+        const engine::Rect area = part->WorldRect();
+        const bool across = area.X < top.XMax() && area.XMax() > top.X;
+        if (across && area.YMax() > bottomEdge && area.Y < topEdge) clear = std::min(clear, area.Y);
+    }
+    return -(topEdge - clear) / scale;
+}
+
+void NotificationController::LateUpdate() {
+    engine::RectTransform* banner = RectTransform_Notification.Get();
+    // Only while shown and still: the slides in and out run their own course.
+    if (!banner || !banner->GetGameObject().ActiveSelf() || slide_.IsActive() || closing_.IsActive() ||
+        currentProcess.IsEmpty()) {
+        return;
+    }
+    const float y = ShownY();
+    if (std::abs(banner->AnchoredPosition().Y - y) > 0.01f) banner->SetAnchoredPosition({banner->AnchoredPosition().X, y});
+}
+
+void KeepsClearOfBanner::OnEnable() {
+    if (engine::RectTransform* rect = engine::RectTransform::Of(GetGameObject())) NotificationController::KeepClear(*rect);
+}
+
+void KeepsClearOfBanner::OnDisable() {
+    if (engine::RectTransform* rect = engine::RectTransform::Of(GetGameObject())) NotificationController::StopKeepingClear(*rect);
+}
 
 void NotificationController::Setup() {
     if (Instance) return;
@@ -97,7 +153,7 @@ engine::Routine NotificationController::Notify(std::vector<std::int32_t> param) 
     const float height = BannerHeight();
     SetBannerActive(true);
     engine::Ref<NotificationController> self = this;
-    slide_ = engine::TweenAnchoredY(*banner, 0, kSlide).From(height).OnStart([self] {
+    slide_ = engine::TweenAnchoredY(*banner, ShownY(), kSlide).From(height).OnStart([self] {
         if (NotificationController* live = self.Get()) live->SetCloseInteractable(true);
     });
     co_await engine::WaitForSeconds{displayTime};
@@ -162,6 +218,7 @@ void RegisterNotificationComponents() {
         .Field("Text_Content", &NotificationController::Text_Content)
         .Field("Button_Close", &NotificationController::Button_Close)
         .Method("Close", &NotificationController::Close);
+    engine::ComponentRegistry::Global().Register<KeepsClearOfBanner>("KeepsClearOfBanner");
 }
 
 }  // namespace quorvel

@@ -5,6 +5,10 @@
 // 10 s for a death or an ending, counted from the start of the slide) is over and
 // slides away over 0.5 s; the close button dismisses it early in 0.3 s. It lives on its
 // own root canvas, made by the application root, and survives scene loads.
+//
+// A window's title and close button are never hidden: parts marked KeepsClearOfBanner
+// (while they are shown) push the banner down below them, at once when a window opens
+// under a banner already shown.
 
 #include <cstdint>
 #include <deque>
@@ -67,6 +71,16 @@ public:
     // The progress store's announcements, routed to the live controller (if any).
     static void RouteGameDataHooks();
 
+    // The parts the banner keeps clear of while they are shown (see KeepsClearOfBanner).
+    static void KeepClear(engine::RectTransform& part);
+    static void StopKeepingClear(engine::RectTransform& part);
+    // The banner's anchored y while shown: 0 at the top of the screen, lower by as much
+    // as it takes to clear every shown part it would cover there.
+    float ShownY() const;
+
+    // Follows a window opened or closed under the banner while it is shown.
+    void LateUpdate() override;
+
 private:
     // Shows one notification (param as queued) and slides it away afterwards.
     engine::Routine Notify(std::vector<std::int32_t> param);
@@ -82,7 +96,15 @@ private:
     std::mt19937 random_{std::random_device{}()};
 };
 
-// Makes NotificationController known to templates (safe to repeat).
+// Marks a window's part (its title, its close button) that a notification banner must
+// not cover: while the part is shown the banner shows below it.
+class KeepsClearOfBanner final : public engine::Component {
+public:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+// Makes NotificationController and KeepsClearOfBanner known to templates (safe to repeat).
 void RegisterNotificationComponents();
 
 }  // namespace quorvel

@@ -9,6 +9,8 @@
 #include "game/core/PluginController.h"
 #include "game/core/SceneRoots.h"
 #include "game/localisation/DeviceLanguage.h"
+#include "engine/io/DataSource.h"
+#include "game/localisation/Glossary.h"
 #include "game/localisation/LanguageFont.h"
 #include "game/localisation/LanguageManager.h"
 #include "game/state/GameData.h"
@@ -80,6 +82,7 @@ engine::Routine SuperManager::InitializeData() {
     loader->DoTableLoad();
     auto idle = [loader] { return !loader || loader->isWorkingDone(); };
     co_await engine::WaitUntil{idle};
+    co_await ReadGlossary();
 
     GameData::InitializeData();
     if (!GameData::ReconcileProgress() && TellProgressReset) TellProgressReset();
@@ -98,6 +101,19 @@ engine::Routine SuperManager::InitializeData() {
     StartRoutine(OnCompleteStreamingDataLoad());
 }
 
+engine::Routine SuperManager::ReadGlossary() {
+    std::shared_ptr<engine::DataRequest> request = GetEngine().Data().Get(TableLoad::DATA_PATH() + std::string(GlossaryFile));
+    auto read = [request] { return request->IsDone(); };
+    co_await engine::WaitUntil{read};
+    if (!request->Error().empty()) {
+        Debug::Log(engine::Str("No glossary: lines break by the dictionary alone (", request->Error(), ")"));
+        glossary_.clear();
+        co_return;
+    }
+    const std::vector<std::uint8_t> bytes = request->TakeBytes();
+    glossary_.assign(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
 engine::Routine SuperManager::OnCompleteStreamingDataLoad() {
     const Language language = KnownLanguageOrEnglish(UserData::LanguageSetting());
     LanguageManager::Instance = LanguageManager::Create(language);
@@ -111,6 +127,9 @@ engine::Routine SuperManager::OnCompleteStreamingDataLoad() {
     const std::string locale{GetLanguageInfo(language).Locale};
     auto faces = [&locale] { return AppPlatform::Current().LanguageFilesReady(locale); };
     co_await engine::WaitUntil{faces};
+    // The glossary's names and terms in this language, which its lines never break inside.
+    engine::SetKeptWords(GetLanguageInfo(language).Locale, GlossaryKeptWords(glossary_, language));
+
     GlobalFont = LanguageFont(language);
     PrepareNotificationBanner();
     if (AddSaveProblemNotice) AddSaveProblemNotice(GetGameObject());

@@ -51,12 +51,13 @@ public:
     void Awake() override;
 
     // The start-up sequence, started by the loading screen after the splash: default
-    // language and speed, content tables (waited for once a frame), progress store,
-    // legacy conversion, engine settings, analytics; then OnCompleteStreamingDataLoad.
+    // language and speed, content tables (waited for once a frame) and the glossary,
+    // progress store, legacy conversion, engine settings, analytics; then
+    // OnCompleteStreamingDataLoad.
     engine::Routine InitializeData();
-    // Loads the chosen language's lookup, text table (waited for) and font, prepares the
-    // notification banner (made once, re-set-up later) and lets the loading screen
-    // accept its touch.
+    // Loads the chosen language's lookup, text table (waited for), the glossary's words
+    // its lines keep whole, and font, prepares the notification banner (made once,
+    // re-set-up later) and lets the loading screen accept its touch.
     engine::Routine OnCompleteStreamingDataLoad();
     // After the language drop-down stored a new language: back through the loading
     // screen (grey fade out, scene 0, its Setup, grey fade in), then the new language's
@@ -67,12 +68,17 @@ public:
     engine::Routine OnCloudSaveLoaded();
 
 private:
+    // Reads the glossary from the data folder into glossary_ (empty, logged, when it
+    // cannot be read: lines then break by the rules alone).
+    engine::Routine ReadGlossary();
     // Fade out, load scene 0, run its root's Setup, fade in.
     engine::Routine ReturnToLoadingScene();
     // Makes the notification banner under the root, or re-applies font and texts to it.
     void PrepareNotificationBanner();
     // Lets the active loading screen accept its touch.
     void EnableLoadingScreen();
+
+    std::string glossary_;
 };
 
 }  // namespace quorvel

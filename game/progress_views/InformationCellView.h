@@ -2,7 +2,8 @@
 // One entry of a character profile's information list. An ordinary entry (Type 0) has
 // a large marker and may carry a picture; any other type is highlighted with a small
 // marker. The cell measures itself from its text: text box height plus a margin, never
-// below a minimum, when the text box is at least 80 high.
+// below a minimum, when the text box is at least 80 high. The text wraps before the
+// entry's picture and the cell's edge, whatever the cell's width.
 
 #include <cstdint>
 #include <memory>
@@ -43,6 +44,8 @@ public:
 
 private:
     void Marker(std::size_t sprite, float size);
+    // The text box's width: 650, less what would reach the picture or the cell's edge.
+    float TextWidth() const;
     void TextBox(float height);
 };
 

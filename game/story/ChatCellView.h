@@ -26,6 +26,14 @@ public:
     virtual void SetData(std::int32_t id, float& height);
     // Run once on each template: fonts and fixed texts. Nothing in the base.
     virtual void Setup() {}
+
+protected:
+    // How wide a part of the cell may grow within the cell's width, keeping EdgeMargin
+    // from the side it grows towards (both sides for a centred part): from where it is
+    // placed for a part at the left or right edge. A narrow window's cells leave their
+    // parts less room than the reference screen does.
+    float RoomFor(const engine::RectTransform& part) const;
+    static constexpr float EdgeMargin = 40;
 };
 
 }  // namespace quorvel

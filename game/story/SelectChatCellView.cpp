@@ -13,6 +13,9 @@ namespace quorvel {
 
 namespace {
 
+// The room left between the guide and an answer.
+constexpr float kGuideGap = 10;
+
 // Sizes the label to its text, at most maxWidth wide, and the button's own rectangle
 // (its image) 120 wider and 100 taller; the button's height.
 float LayOutAnswer(engine::Text* label, engine::Button* button, float maxWidth) {
@@ -65,8 +68,17 @@ void SelectChatCellView::SetData(std::int32_t id, float& height) {
     }
     if (Text_Content01) Text_Content01->SetText(std::move(first));
     if (Text_Content02) Text_Content02->SetText(std::move(second));
-    const float height1 = LayOutAnswer(Text_Content01.Get(), Button_Adopt01.Get(), MaxWidthSize);
-    const float height2 = LayOutAnswer(Text_Content02.Get(), Button_Adopt02.Get(), MaxWidthSize);
+    // An answer is 120 wider than its label and keeps clear of the guide beside it.
+    float widest = MaxWidthSize;
+    if (engine::RectTransform* answer = Button_Adopt01 ? engine::RectTransform::Of(Button_Adopt01->GetGameObject()) : nullptr) {
+        float guide = 0;
+        if (engine::RectTransform* rect = Text_Guide ? engine::RectTransform::Of(Text_Guide->GetGameObject()) : nullptr) {
+            guide = rect->AnchoredPosition().X + rect->Size().X + kGuideGap - EdgeMargin;
+        }
+        widest = std::max(1.f, std::min(MaxWidthSize, RoomFor(*answer) - guide - 120));
+    }
+    const float height1 = LayOutAnswer(Text_Content01.Get(), Button_Adopt01.Get(), widest);
+    const float height2 = LayOutAnswer(Text_Content02.Get(), Button_Adopt02.Get(), widest);
     if (Button_Adopt02) {
         if (engine::RectTransform* rect = engine::RectTransform::Of(Button_Adopt02->GetGameObject())) {
             rect->SetAnchoredPosition({-30, -(height1 + 120)});

@@ -24,9 +24,12 @@ void NormalChatCellView::SetData(std::int32_t id, float& height) {
     engine::Text* label = Text_Content.Get();
     engine::RectTransform* labelRect = RectOf(label);
     if (!labelRect) return;
-    labelRect->SetSize({MaxWidthSize, 0});
+    // The bubble is 80 wider than its label and stays inside the cell.
+    engine::RectTransform* bubbleRect = RectOf(Image_Background.Get());
+    const float widest = bubbleRect ? std::max(1.f, std::min(MaxWidthSize, RoomFor(*bubbleRect) - 80)) : MaxWidthSize;
+    labelRect->SetSize({widest, 0});
     label->SetText(StoryText(ID));
-    const float width = std::min(MaxWidthSize, std::ceil(label->PreferredWidth()));
+    const float width = std::min(widest, std::ceil(label->PreferredWidth()));
     labelRect->SetSize({width, 0});
     labelRect->SetSize({width, label->PreferredHeight()});
     const engine::Vector2 size = labelRect->Size();
@@ -53,12 +56,16 @@ void SystemChatCellView::SetData(std::int32_t id, float& height) {
     engine::RectTransform* labelRect = RectOf(label);
     if (!labelRect) return;
     label->SetText(StoryText(ID));
-    labelRect->SetSize({MaxWidthSize, 0});
-    labelRect->SetSize({MaxWidthSize, label->PreferredHeight()});
+    // The background keeps its width where the cell has room for it; the label stays 80
+    // narrower than the background.
+    engine::RectTransform* background = RectOf(Image_Background.Get());
+    if (background && !templateWidth_) templateWidth_ = background->Size().X;
+    const float backgroundWidth = background ? std::max(1.f, std::min(*templateWidth_, RoomFor(*background))) : 0;
+    const float width = background ? std::max(1.f, std::min(MaxWidthSize, backgroundWidth - 80)) : MaxWidthSize;
+    labelRect->SetSize({width, 0});
+    labelRect->SetSize({width, label->PreferredHeight()});
     height = labelRect->Size().Y + 40;
-    if (engine::RectTransform* background = RectOf(Image_Background.Get())) {
-        background->SetSize({background->Size().X, height});
-    }
+    if (background) background->SetSize({backgroundWidth, height});
     height += 80;
     if (engine::RectTransform* own = RectTransform()) own->SetSize({own->Size().X, height});
 }

@@ -2,6 +2,7 @@
 // The chat cells that show text: message bubbles (and the chat log's monologue text),
 // speaker headers, system lines, and the plain test cell.
 
+#include <optional>
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -9,8 +10,9 @@
 
 namespace quorvel {
 
-// A message bubble sized to its text: the label at most MaxWidthSize wide, the bubble
-// 80 wider and 60 taller than the label, the line 100 taller than the label.
+// A message bubble sized to its text: the label at most MaxWidthSize wide (less in a
+// cell too narrow for that bubble), the bubble 80 wider and 60 taller than the label,
+// the line 100 taller than the label.
 class NormalChatCellView : public ChatCellView {
 public:
     engine::Ref<engine::Text> Text_Content;
@@ -33,7 +35,8 @@ public:
 };
 
 // A system line: the label MaxWidthSize wide, the background 40 taller, the line 120
-// taller than the label.
+// taller than the label. In a cell too narrow for the template's background, the
+// background takes the room there is and the label stays 80 narrower.
 class SystemChatCellView : public ChatCellView {
 public:
     float MaxWidthSize = 900;
@@ -42,6 +45,10 @@ public:
 
     void SetData(std::int32_t id, float& height) override;
     void Setup() override;
+
+private:
+    // The background's width in the template, read at the first filling.
+    std::optional<float> templateWidth_;
 };
 
 // A plain text cell that neither list chooses: the label MaxWidth wide, the line 80

@@ -28,6 +28,10 @@ void UISliderView::Setup(const std::string& title, float value) {
     trigger->Entry(engine::TriggerEvent::EndDrag).AddListener([self](engine::PointerEventData&) {
         if (self) self->OnEndDrag();
     });
+    // A tap on the track moves the handle without a drag: it sets the value just as well.
+    trigger->Entry(engine::TriggerEvent::PointerUp).AddListener([self](engine::PointerEventData& data) {
+        if (self && !data.Dragging) self->OnEndDrag();
+    });
 }
 
 float UISliderView::Value() const { return Slider_ValueSlider ? Slider_ValueSlider->Value() : 0.f; }

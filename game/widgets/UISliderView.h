@@ -1,7 +1,8 @@
 #pragma once
 // One slider row of the settings view: a caption and a slider. The row's setting is
-// written only when the player lets go of the handle (the end of a drag); a tap on
-// the track moves the handle but neither stores nor applies the value.
+// stored and applied when the player lets go of the slider: at the end of a drag, or
+// when a tap on the track (which moves the handle there) is released, so the handle
+// always shows the value in use.
 
 #include <string>
 
@@ -18,9 +19,10 @@ public:
     engine::Ref<engine::Slider> Slider_ValueSlider;
 
     // The caption in the global font, the slider at value (no listener hears it), and
-    // an end-of-drag entry on the slider's event trigger that calls OnEndDrag.
+    // entries on the slider's event trigger that call OnEndDrag at the end of a drag and
+    // at the release of a press that did not drag.
     virtual void Setup(const std::string& title, float value);
-    // What the row does with the slider's value when a drag ends; nothing here.
+    // What the row does with the slider's value when the player lets go; nothing here.
     virtual void OnEndDrag() {}
 
 protected:

@@ -4,11 +4,12 @@
 import { spawnSync } from 'node:child_process';
 import { existsSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { delimiter, join, resolve } from 'node:path';
+import { delimiter, dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
 import { serve } from '../../scripts/web/serve.mjs';
 
-export const root = resolve(import.meta.dirname, '../..');
+export const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 export const pageFolder = process.env.QUORVEL_WEB_PAGE || join(root, 'build/web');
 export const game = process.env.QUORVEL_GAME || join(root, 'build/asan/app/quorvel');
 export const dataDir = process.env.QUORVEL_DATA_DIR || join(root, 'build/release/data');

@@ -50,3 +50,14 @@ test('Escape closes the popup as the back key does', { timeout: 300000 }, async 
   await page.keyboard.press('Escape');
   await page.waitForFunction(() => !window.quorvel.locate('UIPopupMessage_TwoButton'), { timeout: 30000 });
 });
+
+test('a page opened to play starts with its sound and draws its first frame', { timeout: 120000 }, async () => {
+  const page = await openPage(session.browser, `${session.base}?lang=en`);
+  assert.equal((await waitForState(page, ['running', 'error'])).state, 'running', page.consoleLines.join('\n'));
+  await page.waitForFunction(() => window.quorvel.firstFrameMs !== undefined, { timeout: 30000 });
+  await new Promise((done) => setTimeout(done, 2000));
+  const errors = page.consoleLines.filter((line) => line.startsWith('pageerror'));
+  assert.deepEqual(errors, []);
+  assert.equal(await page.evaluate(() => window.quorvel.state), 'running');
+  await page.close();
+});

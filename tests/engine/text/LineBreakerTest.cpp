@@ -75,5 +75,49 @@ TEST(LineBreakerTest, PlainSentencesBreakAsTheRulesSay) {
     EXPECT_TRUE(LineBreakOpportunities("").empty());
 }
 
+// The text with a bar at each break opportunity inside it (the end is left out).
+std::string Marked(const std::string& text, const std::string& locale) {
+    std::string marked;
+    std::size_t from = 0;
+    for (std::size_t at : LineBreakOpportunities(text, locale)) {
+        marked += text.substr(from, at - from);
+        if (at < text.size()) marked += "|";
+        from = at;
+    }
+    return marked;
+}
+
+// A story's names and terms, which no dictionary knows: a line never breaks inside one,
+// and in Thai a name is a word of its own, so the words beside it break where they should.
+TEST(LineBreakerTest, KeptWordsAreNeverBrokenAndNamesStandAsWords) {
+    SetKeptWords("th", {{"มิเรล", "ซัฟฟา", "ควิลล์"}, {"ปกติ", "คลาวด์"}});
+    SetKeptWords("en", {{"Harrow Night Watch", "Tobin"}, {"the signal tower"}});
+    const struct {
+        const char* Locale;
+        const char* Text;
+        const char* Expected;
+    } cases[] = {
+        // The dictionary alone gives ขอ|งมิเรล and มิ|เรล.
+        {"th", "เสียงของมิเรล", "เสียง|ของ|มิเรล"},
+        {"th-TH", "มิเรลไว้ใจคุณ", "มิเรล|ไว้ใจ|คุณ"},
+        {"th", "ซัฟฟาลองใหม่", "ซัฟฟา|ลอง|ใหม่"},
+        {"th", "ควิลล์: นั่นไม่ใช่มิเรล", "ควิลล์: |นั่น|ไม่ใช่|มิเรล"},
+        // Kept words lose the breaks inside them, and no more.
+        {"th", "ปกติสุดๆ", "ปกติ|สุดๆ"},
+        {"th", "บันทึกลงคลาวด์แล้ว", "บันทึก|ลง|คลาวด์|แล้ว"},
+        // A name of several words, whatever its case; a term; the rest as the rules say.
+        {"en", "Quill added you to the chat Harrow Night Watch.", "Quill |added |you |to |the |chat |Harrow Night Watch."},
+        {"en", "ask tobin about the signal tower now", "ask |tobin |about |the signal tower |now"},
+        // Other languages keep their own rules.
+        {"fr", "Harrow Night Watch", "Harrow |Night |Watch"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Marked(c.Text, c.Locale), c.Expected) << c.Locale;
+    }
+    SetKeptWords("th", {});
+    SetKeptWords("en", {});
+    EXPECT_EQ(Marked("Harrow Night Watch", "en"), "Harrow |Night |Watch");
+}
+
 }  // namespace
 }  // namespace engine

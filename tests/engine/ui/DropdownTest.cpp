@@ -92,5 +92,35 @@ TEST_F(DropdownTest, PickingAnOptionSetsTheValueAndClosesTheList) {
     EXPECT_EQ(changes.size(), 1u);
 }
 
+// A list longer than its window opens scrolled so that the chosen option shows whole,
+// wherever it lies in the list; one near the top leaves the list at its start.
+TEST_F(DropdownTest, TheListOpensScrolledToTheChosenOption) {
+    dropdown->ClearOptions();
+    std::vector<std::string> options;
+    for (int i = 0; i < 12; ++i) options.push_back("Option " + std::to_string(i));
+    dropdown->AddOptions(options);
+    for (int chosen : {0, 1, 5, 8, 11}) {
+        SCOPED_TRACE(chosen);
+        dropdown->SetValueWithoutNotify(chosen);
+        ui.Step();
+        ASSERT_TRUE(ui.Click("Canvas/Languages"));
+        ui.Step();
+        ASSERT_TRUE(dropdown->IsExpanded());
+        std::vector<Toggle*> items = dropdown->Items();
+        ASSERT_EQ(items.size(), 12u);
+        EXPECT_TRUE(items[static_cast<std::size_t>(chosen)]->IsOn());
+        const Rect window = RectTransform::Of(*dropdown->ListObject()->Find("Viewport"))->WorldRect();
+        const Rect item = RectTransform::Of(items[static_cast<std::size_t>(chosen)]->GetGameObject())->WorldRect();
+        EXPECT_GE(item.Y, window.Y - 0.5f);
+        EXPECT_LE(item.Y + item.Height, window.Y + window.Height + 0.5f);
+        if (chosen <= 1) {
+            const Rect first = RectTransform::Of(items[0]->GetGameObject())->WorldRect();
+            EXPECT_NEAR(first.Y + first.Height, window.Y + window.Height, 0.5f) << "the list starts at its top";
+        }
+        dropdown->Hide();
+        ui.Step();
+    }
+}
+
 }  // namespace
 }  // namespace engine

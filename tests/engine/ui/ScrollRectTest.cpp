@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "engine/input/Input.h"
 #include "engine/testing/UiHarness.h"
 #include "engine/ui/Mask.h"
@@ -192,6 +195,41 @@ TEST_F(ScrollRectTest, ASecondFingerLeavesTheDragToTheFirst) {
     Queue(PointerAction::Up, 1, centre + Vector2{0, 110});
     ui.Step();
     EXPECT_FALSE(scroll->IsDragging());
+}
+
+// Content let go past its bounds springs back and then rests at the bound: it does not
+// chase the bound by steps too small to see, so nothing is drawn anew frame after frame
+// in a view that looks still. The bound is found through the window's scale, which is
+// exact only at some window sizes.
+TEST(ScrollRectRestTest, ContentSpringsBackAndThenRestsAtEveryWindowSize) {
+    const std::pair<int, int> windows[] = {{540, 980}, {1800, 900}, {370, 672}, {1960, 1080}, {468, 1014}, {700, 1070}};
+    for (const auto& [width, height] : windows) {
+        for (float start : {-600.0f, -3.0f, 2600.0f}) {
+            SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) + " from " + std::to_string(start));
+            UiHarness ui(width, height);
+            Engine& engine = ui.GetEngine();
+            GameObject& canvas = MakeCanvas(engine);
+            Image& view = MakeImage(engine, "View", canvas, {0, 37.3f}, {800, 1000}, {1, 1, 1, 1});
+            GameObject& contentObject = engine.CreateObject("Content", &view.GetGameObject());
+            RectTransform& content = RectTransform::Ensure(contentObject);
+            content.SetAnchors({0, 1}, {1, 1});
+            content.SetPivot({0.5f, 1});
+            content.SetSizeDelta({0, start > 0 ? 3000.0f : 700.0f});
+            ScrollRect& scroll = view.GetGameObject().AddComponent<ScrollRect>();
+            scroll.Content = &content;
+            scroll.Horizontal = false;
+            content.SetAnchoredPosition({0, start});
+            ui.StepSeconds(3);
+            const float bound = start > 0 ? 2000.0f : 0.0f;
+            const float rest = content.AnchoredPosition().Y;
+            EXPECT_NEAR(rest, bound, 0.01f);
+            for (int frame = 0; frame < 60; ++frame) {
+                ui.Step();
+                ASSERT_EQ(content.AnchoredPosition().Y, rest) << frame + 1 << " frames later";
+            }
+            EXPECT_EQ(scroll.Velocity(), Vector2{});
+        }
+    }
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "engine/testing/UiHarness.h"
 #include "tests/engine/support/UiFixtures.h"
@@ -134,6 +136,72 @@ TEST(TextLabelTest, EveryScriptDrawsInk) {
     }
     if (const char* folder = std::getenv("QUORVEL_SCREENSHOT_DIR")) {
         EXPECT_TRUE(ui.Screenshot((std::filesystem::path(folder) / "scripts.png").string()));
+    }
+}
+
+// The widths of the blank gaps between inked stretches of the columns of a screen
+// rectangle (Y up), left to right: the spaces between words, as drawn.
+std::vector<int> BlankGaps(const FrameBuffer& frame, const Rect& area, std::uint32_t background) {
+    std::vector<bool> inked;
+    const int y0 = std::max(0, static_cast<int>(frame.Height() - area.YMax()));
+    const int y1 = std::min(frame.Height(), static_cast<int>(frame.Height() - area.Y));
+    for (int x = std::max(0, static_cast<int>(area.X)); x < std::min(frame.Width(), static_cast<int>(area.XMax())); ++x) {
+        bool ink = false;
+        for (int y = y0; y < y1 && !ink; ++y) ink = frame.PixelAt(x, y) != background;
+        inked.push_back(ink);
+    }
+    std::vector<int> gaps;
+    int run = 0;
+    bool started = false;
+    for (bool ink : inked) {
+        if (ink) {
+            if (started && run > 0) gaps.push_back(run);
+            started = true;
+            run = 0;
+        } else if (started) {
+            ++run;
+        }
+    }
+    return gaps;
+}
+
+// A coloured stretch of a line is drawn where the same words stand uncoloured: the
+// spaces on either side of it keep their width at every window size, neither lost
+// ("chatHarrow") nor doubled.
+TEST(TextLabelTest, AColouredStretchKeepsTheSpacesBesideItAtEveryScale) {
+    const std::pair<int, int> windows[] = {{370, 672}, {435, 790},  {468, 1014}, {540, 980},  {600, 1000},
+                                           {700, 1070}, {1080, 1960}, {1800, 900}, {1960, 1080}, {320, 1040},
+                                           {411, 891},  {1280, 720}};
+    const std::string plain = "added you to the chat Harrow Night Watch.";
+    const std::string coloured = "added you to the chat <color=#ffcc33>Harrow Night Watch</color>.";
+    for (const auto& [width, height] : windows) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        std::vector<int> gaps[2];
+        for (int pass = 0; pass < 2; ++pass) {
+            UiHarness ui(width, height);
+            GameObject& canvas = MakeCanvas(ui.GetEngine());
+            Text& label = MakeLabel(ui.GetEngine(), "Line", canvas, {0, 0}, {1000, 80}, pass == 0 ? plain : coloured);
+            label.HorizontalWrap = TextWrap::Overflow;
+            ui.Step();
+            const FrameBuffer& frame = ui.Backend().Render();
+            const Rect area = RectTransform::Of(label.GetGameObject())->WorldRect();
+            gaps[pass] = BlankGaps(frame, area, frame.PixelAt(0, 0));
+        }
+        // Word gaps are far wider than the gaps between letters of a word; compare those.
+        auto wide = [](const std::vector<int>& all) {
+            const int widest = all.empty() ? 0 : *std::max_element(all.begin(), all.end());
+            std::vector<int> words;
+            for (int gap : all) {
+                if (gap * 2 > widest) words.push_back(gap);
+            }
+            return words;
+        };
+        const std::vector<int> expected = wide(gaps[0]), drawn = wide(gaps[1]);
+        EXPECT_EQ(drawn.size(), expected.size()) << "a space was lost or added beside the coloured words";
+        if (drawn.size() != expected.size()) continue;
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            EXPECT_NEAR(drawn[i], expected[i], 1) << "space " << i;
+        }
     }
 }
 

@@ -96,7 +96,7 @@ TEST_P(CloudRoundTrip, ANewPlayerHasNothingToLoadAndAnEmptySaveStillUploads) {
     const auto before = SaveFiles();
     ASSERT_NO_FATAL_FAILURE(Download());
     EXPECT_EQ(outcomes.back().Code, ResultCode::EmptyGameData);
-    EXPECT_EQ(Message(Popups<UISingleButtonMessage>().at(0)), "Could not load.\nError code: EmptyGameData");
+    EXPECT_EQ(Message(Popups<UISingleButtonMessage>().at(0)), "Could not load.\nSave first.\nError code: EmptyGameData");
     EXPECT_EQ(SaveFiles(), before);
     ASSERT_NO_FATAL_FAILURE(Acknowledge());
     EXPECT_EQ(engine::SceneManager::Of(engine).ActiveSceneIndex(), 1);
@@ -112,7 +112,7 @@ TEST_P(CloudRoundTrip, TheServiceRefusesAKeyMadeUnderAnotherPassword) {
     ApiConfig::Current().ENCRYPTION_KEY = encryption.Encrypt("another key", ApiConfig::Current().PASSWORD);
     ASSERT_NO_FATAL_FAILURE(Upload());
     EXPECT_EQ(outcomes.back().Code, ResultCode::InvalidGameServiceAuth);
-    EXPECT_EQ(Message(Popups<UISingleButtonMessage>().at(0)), "Could not save.\nError code: InvalidGameServiceAuth");
+    EXPECT_EQ(Message(Popups<UISingleButtonMessage>().at(0)), "Could not save.\nCheck the settings.\nError code: InvalidGameServiceAuth");
     ASSERT_NO_FATAL_FAILURE(Acknowledge());
     ApiConfig::Current().GAME_SERVICE_ID = "00000000-0000-0000-0000-000000000000";
     ASSERT_NO_FATAL_FAILURE(Upload());
@@ -245,7 +245,7 @@ TEST_F(CloudDownload, AnInvalidDocumentChangesNothingAndTellsThePlayer) {
         document = text;
         ASSERT_NO_FATAL_FAILURE(Download());
         EXPECT_NE(outcomes.back().Code, ResultCode::SUCCESS);
-        EXPECT_EQ(Message(Popups<UISingleButtonMessage>().at(0)).rfind("Could not load.\nError code: ", 0), 0u);
+        EXPECT_EQ(Message(Popups<UISingleButtonMessage>().at(0)).rfind("Could not load.\nCheck the connection.\nError code: ", 0), 0u);
         EXPECT_EQ(SaveFiles(), before);
         ASSERT_NO_FATAL_FAILURE(Acknowledge());
         EXPECT_EQ(engine::SceneManager::Of(engine).ActiveSceneIndex(), 1);
@@ -292,8 +292,32 @@ TEST_F(CloudUpload, ADamagedLocalFileIsNeverUploaded) {
     GameData::Store().DropCache();
     ASSERT_NO_FATAL_FAILURE(Upload());
     EXPECT_EQ(outcomes.back().Code, ResultCode::INTERNAL_ERROR);
-    EXPECT_EQ(Message(Popups<UISingleButtonMessage>().at(0)), "Could not save.\nError code: INTERNAL_ERROR");
+    EXPECT_EQ(Message(Popups<UISingleButtonMessage>().at(0)), "Could not save.\nRestart.\nError code: INTERNAL_ERROR");
     EXPECT_TRUE(server.Bodies().empty());
+}
+
+// A failed exchange tells the player what to do, and keeps the code for a report.
+TEST_F(CloudSaveTest, AFailedExchangeSaysWhatToDoAndKeepsTheCode) {
+    std::string gone;
+    {
+        RawServer closed(RawServer::Mode::Close);
+        gone = closed.Url();
+    }
+    ScriptedServer wrongService([](const httplib::Request&, httplib::Response& response) {
+        response.set_content("<html>not the service</html>", "text/html");
+    });
+    const std::pair<std::string, std::string> cases[] = {
+        {gone, "Could not save.\nCheck the connection.\nError code: NETWORK_ERROR"},
+        {wrongService.Url(), "Could not save.\nCheck the connection.\nError code: RESPONSE_ERROR"},
+    };
+    ASSERT_NO_FATAL_FAILURE(EnterLobbyWithButtons(gone));
+    for (const auto& [url, message] : cases) {
+        SCOPED_TRACE(url);
+        ApiConfig::Current().URL = url;
+        ASSERT_NO_FATAL_FAILURE(Upload());
+        EXPECT_EQ(Message(Popups<UISingleButtonMessage>().at(0)), message);
+        ASSERT_NO_FATAL_FAILURE(Acknowledge());
+    }
 }
 
 TEST_F(CloudUpload, TheBusyPopupShowsAtOnceAndGoesWithTheAnswer) {

@@ -58,7 +58,9 @@ TEST_F(SuperManagerTest, StartUpRunsInOrderOnTheVirtualClock) {
     ASSERT_TRUE(Touchable());
     // Each wait for the loader outlasts its one-second linger after the queue empties.
     EXPECT_GE(engine.GetTime().Now - splashEnd, 2.0);
-    ASSERT_EQ(source.Requested.size(), 17u);
+    // The tables, the glossary whose words lines keep whole, then the language's texts.
+    ASSERT_EQ(source.Requested.size(), 18u);
+    EXPECT_EQ(source.Requested[16], "/data/Glossary.md");
     EXPECT_EQ(source.Requested.back(), "/data/Multilingual_Kor.bytes");
     ASSERT_NE(LanguageManager::Instance, nullptr);
     EXPECT_EQ(LanguageManager::Instance->GetLanguage(), Language::Kor);

@@ -4,6 +4,7 @@
 // must have a glyph in the fonts the language uses.
 
 #include <gtest/gtest.h>
+#include <unicode/unistr.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -16,15 +17,24 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/io/Resources.h"
 #include "engine/io/StandardFolders.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/testing/UiHarness.h"
+#include "engine/text/LineBreaker.h"
 #include "engine/text/RichText.h"
+#include "engine/text/TextLayout.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/localisation/ChapterName.h"
+#include "game/localisation/Glossary.h"
 #include "game/localisation/LanguageFont.h"
 #include "game/localisation/LanguageManager.h"
+#include "game/progress_views/FollowerViewUIController.h"
+#include "game/progress_views/InformationCellView.h"
 #include "game/progress_views/UICheckpointView.h"
 #include "game/scenes/ShellComponents.h"
 #include "game/tables/ReadTableFile.h"
@@ -104,6 +114,10 @@ const std::multimap<std::int32_t, Control>& Controls() {
         {90, {kOne, "Background/Message", Fit::Grows}},
         {91, {kOne, "Background/Message", Fit::Grows}},
         {92, {kOne, "Background/Message", Fit::Grows}},
+        {80, {kOne, "Background/Message", Fit::Grows}},
+        {81, {kOne, "Background/Message", Fit::Grows}},
+        {82, {kOne, "Background/Message", Fit::Grows}},
+        {83, {kOne, "Background/Message", Fit::Grows}},
         {93, {kOne, "Background/Message", Fit::Grows}},
         {94, {kOne, "Background/Message", Fit::Grows}},
         {95, {kOne, "Background/Message", Fit::Grows}},
@@ -406,6 +420,290 @@ TEST_F(InterfaceTextFitTest, EveryChapterTitleFitsThePrologueAndTheChatLogHeader
     });
 }
 
+// A character profile lists its information entries in the profile's list, each entry's
+// text beside its marker and, when the entry has one, left of its picture: in every
+// language the text must wrap before the picture and stay inside the cell.
+TEST_F(InterfaceTextFitTest, EveryProfileEntryWrapsBeforeItsPictureInEveryLanguage) {
+    ASSERT_TRUE(LoadTable<Informations>("Informations")) << "no Informations table in " << engine::DataFolder::CompiledDefault();
+    ASSERT_TRUE(LoadTable<SourceList>("SourceList"));
+    ASSERT_GT(Table::Informations.Count(), 0u);
+    LabelOf(Control{"Prefabs/UIViewController/UICanvas_Profile", ""});
+    engine::GameObject* list = built["Prefabs/UIViewController/UICanvas_Profile"]->Find("List");
+    ASSERT_NE(list, nullptr);
+    engine::GameObject* object = engine::Instantiate(engine, "Prefabs/InformationCell", list);
+    ASSERT_NE(object, nullptr);
+    ui.Step();
+    auto* cell = object->GetComponent<InformationCellView>();
+    ASSERT_NE(cell, nullptr);
+    engine::Text& label = *cell->Text_InformationText;
+    engine::RectTransform& icon = *engine::RectTransform::Of(cell->Image_QuestIcon->GetGameObject());
+    InEveryLanguage([&](const std::string& name, auto&, const std::shared_ptr<const engine::Font>& font) {
+        label.SetFont(font);
+        for (const Informations& record : Table::Informations) {
+            float height = 0;
+            cell->SetData(record.Num, height);
+            const engine::Rect box = engine::RectTransform::Of(label.GetGameObject())->WorldRect();
+            const engine::Rect bounds = cell->RectTransform_Cell->WorldRect();
+            const engine::TextLayout& layout = label.Layout();
+            const std::string where = "entry " + std::to_string(record.Num) + " in " + name + " (\"" + label.GetText() + "\")";
+            EXPECT_LE(layout.Width, box.Width + 0.5f) << where << " is wider than its box";
+            EXPECT_LE(box.XMax(), bounds.XMax() + 0.5f) << where << " runs past the cell";
+            EXPECT_GE(box.Y, bounds.Y - 0.5f) << where << " runs below the cell";
+            if (icon.GetGameObject().ActiveSelf()) {
+                EXPECT_LE(box.XMax(), icon.WorldRect().X + 0.5f)
+                    << where << " runs under its picture: the text ends at " << box.XMax() << ", the picture begins at "
+                    << icon.WorldRect().X;
+            }
+        }
+    });
+}
+
+// The story's own screens and banners show their texts in fixed boxes: the prologue's
+// title and subtitle, the dream's and the ending's title and text, the death screen's
+// title and subtitle, and every notification banner's text. Each must fit its box
+// whole in every language.
+TEST_F(InterfaceTextFitTest, EveryStoryScreenAndBannerTextFitsItsBoxInEveryLanguage) {
+    ASSERT_TRUE(LoadTable<Prologue>("Prologue")) << "no Prologue table in " << engine::DataFolder::CompiledDefault();
+    ASSERT_TRUE(LoadTable<Death>("Death"));
+    ASSERT_TRUE(LoadTable<Dream>("Dream"));
+    ASSERT_TRUE(LoadTable<End>("End"));
+    ASSERT_TRUE(LoadTable<Notification>("Notification"));
+    constexpr const char* kPrologue = "Prefabs/UIViewController/UICanvas_Prologue";
+    constexpr const char* kDream = "Prefabs/UIViewController/UICanvas_Dream";
+    constexpr const char* kDeath = "Prefabs/UIViewController/UICanvas_Death";
+    std::vector<std::pair<Control, std::int32_t>> shown;
+    for (const Prologue& record : Table::Prologue) {
+        shown.push_back({{kPrologue, "Title"}, record.Num * 10 + 500});
+        shown.push_back({{kPrologue, "Subtitle"}, record.Num * 10 + 501});
+    }
+    for (const Death& record : Table::Death) {
+        shown.push_back({{kDeath, "Title"}, record.Num});
+        shown.push_back({{kDeath, "Subtitle"}, record.Subtitle});
+    }
+    for (const Dream& record : Table::Dream) {
+        shown.push_back({{kDream, "Title"}, record.Num});
+        shown.push_back({{kDream, "Content"}, record.Subtitle});
+    }
+    for (const End& record : Table::End) {
+        shown.push_back({{kDream, "Title"}, record.Num});
+        shown.push_back({{kDream, "Content"}, record.Subtitle});
+    }
+    for (const Notification& record : Table::Notification) {
+        for (std::int32_t id : record.Content) shown.push_back({{"Prefabs/UIViewController/UICanvas_Notification", "Notification/Card/Content"}, id});
+    }
+    ASSERT_GT(shown.size(), 20u);
+    InEveryLanguage([&](const std::string& name, auto& lookup, const std::shared_ptr<const engine::Font>& font) {
+        for (const auto& [control, id] : shown) {
+            engine::Text* label = LabelIn(control, font);
+            ASSERT_NE(label, nullptr);
+            const std::string text = lookup.GetContent(id);
+            label->SetText(text);
+            const engine::Vector2 box = engine::RectTransform::Of(label->GetGameObject())->Size();
+            const engine::TextLayout& layout = label->Layout();
+            EXPECT_TRUE(layout.Width <= box.X + 0.5f && layout.Height <= box.Y + 0.5f)
+                << "text " << id << " in " << name << " (\"" << text << "\") overflows " << control.Template << " "
+                << control.Label << ": " << layout.Width << " x " << layout.Height << " at size "
+                << label->DrawnFontSize() << " in " << box.X << " x " << box.Y;
+        }
+    });
+}
+
+// The glossary as the build copied it, and its kept words in a language made the
+// line breaker's.
+std::string ReadGlossary() {
+    std::ifstream in(std::filesystem::path(engine::DataFolder::CompiledDefault()) / std::string(GlossaryFile), std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Where the lines of a text laid out at a width begin, as byte offsets into its plain
+// text (the first line's 0 left out).
+std::vector<std::size_t> LineStarts(const std::string& plain, const engine::TextLayout& layout) {
+    std::vector<std::size_t> starts;
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < layout.Lines.size(); ++i) {
+        std::string line;
+        for (const engine::TextRun& run : layout.Lines[i].Runs) line += run.Text;
+        const std::size_t found = line.empty() ? at : plain.find(line, at);
+        if (found == std::string::npos) break;
+        if (i > 0) starts.push_back(found);
+        at = found + line.size();
+    }
+    return starts;
+}
+
+// A text with its letters' case folded (lengths kept: the texts have no letter whose
+// folded form is longer).
+std::string Folded(const std::string& text) {
+    std::string folded;
+    icu::UnicodeString::fromUTF8(text).foldCase().toUTF8String(folded);
+    return folded.size() == text.size() ? folded : text;
+}
+
+// Every place a kept word stands in a text, whatever its case, as [begin, end) byte ranges.
+std::vector<std::pair<std::size_t, std::size_t>> Occurrences(const std::string& plain, const engine::KeptWords& kept) {
+    std::vector<std::pair<std::size_t, std::size_t>> found;
+    const std::string text = Folded(plain);
+    for (const auto* list : {&kept.Names, &kept.Words}) {
+        for (const std::string& word : *list) {
+            const std::string folded = Folded(word);
+            for (std::size_t at = text.find(folded); at != std::string::npos; at = text.find(folded, at + 1)) {
+                found.emplace_back(at, at + folded.size());
+            }
+        }
+    }
+    return found;
+}
+
+char32_t CodePointAt(const std::string& text, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t point = length == 1 ? lead : length == 2 ? (lead & 0x1F) : length == 3 ? (lead & 0x0F) : (lead & 0x07);
+    for (int i = 1; i < length && at + static_cast<std::size_t>(i) < text.size(); ++i) {
+        point = (point << 6) | (static_cast<unsigned char>(text[at + static_cast<std::size_t>(i)]) & 0x3F);
+    }
+    return point;
+}
+
+char32_t CodePointBefore(const std::string& text, std::size_t at) {
+    std::size_t start = at - 1;
+    while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
+    return CodePointAt(text, start);
+}
+
+// Whether a line of Thai may begin at a byte offset as far as the letters tell: never
+// before a vowel sign, a tone mark or the repetition mark, which belong to the letter
+// before them, nor after a leading vowel, which belongs to the letter after it.
+bool ThaiLetterBoundary(const std::string& plain, std::size_t at) {
+    const char32_t next = CodePointAt(plain, at), before = CodePointBefore(plain, at);
+    const bool follows = next == 0x0E30 || (next >= 0x0E31 && next <= 0x0E3A) || (next >= 0x0E45 && next <= 0x0E4E);
+    const bool leads = before >= 0x0E40 && before <= 0x0E44;
+    return !follows && !leads;
+}
+
+// Whether the kept word at [begin, end) must stand whole on a line of a width: the
+// stretch that holds it between two break opportunities fits one. A stretch too wide for
+// any line (a long term, a name with its punctuation) may only be broken.
+bool MustStayWhole(const std::string& plain, std::size_t begin, std::size_t end, const engine::TextSettings& settings,
+                   float width) {
+    std::size_t from = 0, to = plain.size();
+    for (std::size_t at : engine::LineBreakOpportunities(plain, settings.TextFont->Locale())) {
+        if (at <= begin) from = at;
+        if (at >= end) {
+            to = at;
+            break;
+        }
+    }
+    return engine::LayOutText(plain.substr(from, to - from), settings, 0).Width <= width;
+}
+
+constexpr float kNarrowestLabel = 300;
+constexpr float kWidestLabel = 940;
+
+// Thai is written without spaces between words; its lines must break between words in
+// every story text at every width a label has, the story's names and terms included,
+// which the dictionary does not know (มิ|เรล, ซัฟ|ฟา, ขอ|งมิเรล); a term wider than the
+// line breaks between its own words. The texts of the
+// table are checked against the letters and the glossary; a few, segmented by hand
+// below, against their words.
+TEST_F(InterfaceTextFitTest, ThaiLinesBreakOnlyBetweenWordsAtEveryWidth) {
+    const std::string glossary = ReadGlossary();
+    ASSERT_FALSE(glossary.empty()) << "no glossary in " << engine::DataFolder::CompiledDefault();
+    const engine::KeptWords kept = GlossaryKeptWords(glossary, Language::Tha);
+    ASSERT_FALSE(kept.Names.empty());
+    engine::SetKeptWords(GetLanguageInfo(Language::Tha).Locale, kept);
+    ASSERT_TRUE(LoadTextTable(Language::Tha));
+    engine::TextSettings settings;
+    settings.TextFont = LanguageFont(Language::Tha);
+    settings.FontSize = 40;
+    ASSERT_TRUE(settings.TextFont);
+    auto check = [&](const std::string& text, auto&& allowed) {
+        const std::string plain = engine::ParseRichText(text).Plain;
+        const auto occurrences = Occurrences(plain, kept);
+        for (float width = kNarrowestLabel; width <= kWidestLabel; width += 20) {
+            const engine::TextLayout layout = engine::LayOutText(text, settings, width);
+            for (std::size_t at : LineStarts(plain, layout)) {
+                for (const auto& [begin, end] : occurrences) {
+                    EXPECT_FALSE(at > begin && at < end && MustStayWhole(plain, begin, end, settings, width))
+                        << "\"" << plain.substr(begin, end - begin) << "\" is broken at width " << width << " in \"" << plain << "\"";
+                }
+                EXPECT_TRUE(ThaiLetterBoundary(plain, at)) << "broken inside a syllable at width " << width << ": \""
+                                                           << plain.substr(0, at) << "|" << plain.substr(at) << "\"";
+                EXPECT_TRUE(allowed(at)) << "broken inside a word at width " << width << ": \"" << plain.substr(0, at) << "|"
+                                         << plain.substr(at) << "\"";
+            }
+        }
+    };
+    std::size_t texts = 0;
+    for (const Multilingual_Tha& record : Table::Multilingual_Tha) {
+        if (record.Num < kFirstContentText) continue;
+        const std::string text(record.Content.View());
+        check(text, [](std::size_t) { return true; });
+        ++texts;
+    }
+    EXPECT_GT(texts, 100u);
+    // Story lines segmented by hand: a bar stands between two words wherever a line may
+    // break (inside compounds too); nowhere else.
+    const char* segmented[] = {
+        "มิเรล|ไว้|ใจ|คุณ|มาก|พอ|จะ|บอก|เคล็ด|ลับ|นั้น|ด้วย|ตัวเอง",
+        "เสียง|ใน|โถง|ทาง|เดิน|เรียก|คุณ|ด้วย|เสียง|ของ|มิเรล |คุณ|ไม่|ตอบ |แต่|ส่ง|ข้อความ|หา|มิเรล|ตัว|จริง|แทน",
+        "ว้าว |พี่|มิเรล |ข้อความ|แรก|เยี่ยม|มาก |ปกติ|สุดๆ |หวัดดี|คน|ใหม่ |หมอก|มา|ตอน|หก|โมง|น่ะ |ที่|นี่|เป็น|งี้|แหละ |ประมาณ|นั้น",
+        "ควิลล์: |นั่น|ไม่|ใช่|มิเรล |กลับ|มา|เถอะ |ซัฟฟา |ลอง|ใหม่|อีก|ครั้ง|นะ",
+        "โทบิน|ถ่าย|รูป|หมอก|จาก|หน้าต่าง|ของ|เขา|ทุก|เย็น|มา|สอง|ปี|แล้ว |นี่|เป็น|รูป|แรก|ที่|เขา|ส่ง|ให้|คน|แปลก|หน้า",
+        "มิเรล |ฉัน|ดูแล|คลินิก|บน|ถนน|ท่าเรือ |ส่วน|ตัว|ตลก|นั่น|คือ|น้อง|ชาย|ฉัน |โทบิน",
+    };
+    for (const char* marked : segmented) {
+        std::string text;
+        std::vector<std::size_t> between;
+        for (const char* c = marked; *c; ++c) {
+            if (*c == '|') between.push_back(text.size());
+            else text.push_back(*c);
+        }
+        // After a space, too: Thai separates phrases with one.
+        for (std::size_t i = 1; i < text.size(); ++i) {
+            if (text[i - 1] == ' ') between.push_back(i);
+        }
+        check(text, [&](std::size_t at) { return std::find(between.begin(), between.end(), at) != between.end(); });
+    }
+    engine::SetKeptWords(GetLanguageInfo(Language::Tha).Locale, {});
+}
+
+// The names and terms of the glossary are never broken across lines, in any language,
+// unless one is wider than the line (then only between its words).
+TEST_F(InterfaceTextFitTest, NoGlossaryNameOrTermIsBrokenInAnyLanguageAtAnyWidth) {
+    const std::string glossary = ReadGlossary();
+    ASSERT_FALSE(glossary.empty()) << "no glossary in " << engine::DataFolder::CompiledDefault();
+    InEveryLanguage([&](const std::string& name, auto& lookup, const std::shared_ptr<const engine::Font>& font) {
+        const Language language = lookup.GetLanguage();
+        const engine::KeptWords kept = GlossaryKeptWords(glossary, language);
+        ASSERT_FALSE(kept.Names.empty()) << name;
+        engine::SetKeptWords(GetLanguageInfo(language).Locale, kept);
+        engine::TextSettings settings;
+        settings.TextFont = font;
+        settings.FontSize = 40;
+        std::size_t checked = 0;
+        for (const Multilingual_Eng& english : Table::Multilingual_Eng) {
+            if (english.Num < kFirstContentText) continue;
+            const std::string text = lookup.GetContent(english.Num);
+            const std::string plain = engine::ParseRichText(text).Plain;
+            const auto occurrences = Occurrences(plain, kept);
+            if (occurrences.empty()) continue;
+            ++checked;
+            for (float width = kNarrowestLabel; width <= kWidestLabel; width += 80) {
+                const engine::TextLayout layout = engine::LayOutText(text, settings, width);
+                for (std::size_t at : LineStarts(plain, layout)) {
+                    for (const auto& [begin, end] : occurrences) {
+                        EXPECT_FALSE(at > begin && at < end && MustStayWhole(plain, begin, end, settings, width))
+                            << "\"" << plain.substr(begin, end - begin) << "\" is broken at width " << width << " in " << name
+                            << ": \"" << plain << "\"";
+                    }
+                }
+            }
+        }
+        EXPECT_GT(checked, 20u) << name;
+        engine::SetKeptWords(GetLanguageInfo(language).Locale, {});
+    });
+}
+
 // The picture viewer sets a history entry's description over its picture in one box:
 // the whole text must fit it in every language.
 TEST_F(InterfaceTextFitTest, EveryHistoryDescriptionFitsThePictureViewer) {
@@ -426,6 +724,72 @@ TEST_F(InterfaceTextFitTest, EveryHistoryDescriptionFitsThePictureViewer) {
                 << label.DrawnFontSize() << " in " << box.X << " x " << box.Y;
         }
     });
+}
+
+// A label's box never lies over a picture or a button beside it (a sibling in its
+// template): a text that fills its box would run under it (a backdrop drawn before the
+// label, under nearly all of its box, is what the text sits on). Every template of the
+// game is checked, as laid out on the reference screen.
+TEST_F(InterfaceTextFitTest, NoLabelLiesOverAPictureOrButtonBesideItInAnyTemplate) {
+    const std::filesystem::path assets(engine::Resources::Folder());
+    std::vector<std::string> templates;
+    for (const char* folder : {"Prefabs", "Scenes"}) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(assets / folder)) {
+            if (entry.path().extension() != ".json") continue;
+            std::string name = std::filesystem::relative(entry.path(), assets).replace_extension().generic_string();
+            if (name != "Scenes/Demo" && name.rfind("Prefabs/Demo/", 0) != 0) templates.push_back(name);
+        }
+    }
+    ASSERT_FALSE(templates.empty());
+    std::sort(templates.begin(), templates.end());
+    for (const std::string& name : templates) {
+        // A view covers the screen; a cell or a part keeps the rectangle its template gives it.
+        const bool view = name.find("UICanvas_") != std::string::npos || name.find("UIViewport_") != std::string::npos ||
+                          name.find("UIPopupMessage_") != std::string::npos || name.rfind("Scenes/", 0) == 0;
+        engine::GameObject* root = nullptr;
+        if (view) {
+            LabelOf(Control{name.c_str(), ""});
+            root = built[name];
+        } else {
+            root = engine::Instantiate(engine, name, &canvas);
+            // A cell is laid at the height its list gives the fullest one.
+            if (name == "Prefabs/FollowerCellView") {
+                engine::RectTransform* rect = engine::RectTransform::Of(*root);
+                rect->SetSizeDelta({rect->SizeDelta().X, FollowerViewUIController::FirstCellSize});
+            }
+            ui.Step();
+        }
+        ASSERT_NE(root, nullptr) << name;
+        std::vector<engine::Text*> labels;
+        root->GetComponentsInChildren<engine::Text>(labels, engine::IncludeInactive::Yes);
+        for (engine::Text* label : labels) {
+            engine::GameObject& object = label->GetGameObject();
+            engine::GameObject* parent = object.GetParent();
+            if (!parent || !object.ActiveSelf()) continue;
+            const engine::Rect box = engine::RectTransform::Of(object)->WorldRect();
+            for (std::size_t i = 0; i < parent->ChildCount(); ++i) {
+                engine::GameObject& sibling = parent->GetChild(i);
+                if (&sibling == &object) continue;
+                // What shows: a picture that is not clear, or a button drawn by one. A
+                // clear tap area over a screen hides nothing.
+                const engine::Graphic* drawn = sibling.GetComponent<engine::Image>();
+                if (!drawn) drawn = sibling.GetComponent<engine::RawImage>();
+                const bool picture = drawn && drawn->GetColor().A > 0;
+                engine::RectTransform* rect = engine::RectTransform::Of(sibling);
+                if (!picture || !sibling.ActiveSelf() || !rect) continue;
+                const engine::Rect other = rect->WorldRect();
+                const float across = std::min(box.XMax(), other.XMax()) - std::max(box.X, other.X);
+                const float up = std::min(box.YMax(), other.YMax()) - std::max(box.Y, other.Y);
+                // A backdrop: drawn before the label and under (nearly) all of it.
+                const bool backdrop = i < object.GetSiblingIndex() && across > 0 && up > 0 &&
+                                      across * up >= 0.9f * box.Width * box.Height;
+                EXPECT_FALSE(across > 0.5f && up > 0.5f && !backdrop)
+                    << name << ": the label " << object.GetName() << " (" << box.X << ", " << box.Y << ", " << box.Width
+                    << " x " << box.Height << ") lies over " << sibling.GetName() << " (" << other.X << ", " << other.Y
+                    << ", " << other.Width << " x " << other.Height << ")";
+            }
+        }
+    }
 }
 
 }  // namespace

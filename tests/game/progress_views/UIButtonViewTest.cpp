@@ -5,9 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+
 #include "engine/ui/RectTransform.h"
+#include "game/core/NotificationController.h"
 #include "game/core/SoundController.h"
 #include "game/progress_views/HistoryViewUIController.h"
+#include "game/progress_views/TimelineContentViewUIController.h"
 #include "game/progress_views/TimelineViewUIController.h"
 #include "game/progress_views/UICheckpointView.h"
 #include "game/progress_views/CheckpointButton.h"
@@ -92,6 +100,70 @@ TEST_F(LobbyOpeningTest, TheButtonsOpenHistoryAchievementsAndTheTimelineAfterThe
     // The settings window is another view's; with none in the scene the press is only a click.
     panel->Buttons()[3]->Press();
     ui.Step();
+}
+
+// A notification banner never hides a lobby window's title or close button: one that
+// arrives while the window is open shows below them, and one already shown moves below
+// them when the window opens.
+TEST_F(LobbyOpeningTest, ABannerNeverCoversALobbyWindowsTitleOrCloseButton) {
+    Enter();
+    ui.StepSeconds(1.5);
+    ASSERT_TRUE(NotificationController::Instance) << "the start-up makes the banner";
+    ASSERT_TRUE(GameData::UnlockRoute(1010));
+    NotificationController& banner = *NotificationController::Instance;
+    struct Window {
+        const char* Name;
+        std::function<engine::GameObject&()> Open;
+        std::function<void()> Close;
+        std::vector<const char*> Parts;
+    };
+    const Window windows[] = {
+        {"history", [&]() -> engine::GameObject& { panel->Buttons()[0]->Press(); return HistoryViewUIController::Instance->GetGameObject(); },
+         [] { HistoryViewUIController::Instance->CloseWindow(); }, {"Panel/TopPanel/Title", "Panel/TopPanel/Close"}},
+        {"timeline", [&]() -> engine::GameObject& { panel->Buttons()[2]->Press(); return TimelineViewUIController::Instance->GetGameObject(); },
+         [] { TimelineViewUIController::Instance->CloseWindow(); }, {"Panel/Title", "Panel/Close"}},
+        {"route", [&]() -> engine::GameObject& {
+             TimelineContentViewUIController::Instance->ShowContent(1010);
+             return TimelineContentViewUIController::Instance->GetGameObject(); },
+         [] { TimelineContentViewUIController::Instance->OnClick_Close(); }, {"Panel/Date", "Panel/Close"}},
+    };
+    auto expectClear = [&](engine::GameObject& window, const Window& w, const char* when) {
+        const engine::Rect shown = banner.RectTransform_Notification->WorldRect();
+        for (const char* part : w.Parts) {
+            engine::GameObject* object = window.Find(part);
+            ASSERT_NE(object, nullptr) << w.Name << " has no " << part;
+            const engine::Rect area = engine::RectTransform::Of(*object)->WorldRect();
+            const bool covered = area.X < shown.XMax() && area.XMax() > shown.X && area.Y < shown.YMax() && area.YMax() > shown.Y;
+            EXPECT_FALSE(covered) << "the banner (" << shown.Y << " to " << shown.YMax() << ") covers " << w.Name << " " << part
+                                  << " (" << area.Y << " to " << area.YMax() << ") " << when;
+        }
+    };
+    for (const Window& w : windows) {
+        SCOPED_TRACE(w.Name);
+        // Opened first, then the banner.
+        engine::GameObject& window = w.Open();
+        ui.StepSeconds(0.5);
+        ASSERT_TRUE(window.ActiveInHierarchy());
+        banner.Append(eNotificationType::ACHIEVEMENTUNLOCKED, 0, 0);
+        ui.StepSeconds(1);
+        expectClear(window, w, "when it arrives over the window");
+        if (const char* shots = std::getenv("QUORVEL_SCREENSHOT_DIR")) {
+            ui.Screenshot(std::string(shots) + "/lobby-banner-" + w.Name + ".png");
+        }
+        banner.Close();
+        w.Close();
+        ui.StepSeconds(0.6);
+        // The banner first, then the window.
+        banner.Append(eNotificationType::ACHIEVEMENTUNLOCKED, 0, 0);
+        ui.StepSeconds(1);
+        EXPECT_NEAR(banner.RectTransform_Notification->AnchoredPosition().Y, 0, 0.01f) << "with no window it shows at the top";
+        w.Open();
+        ui.StepSeconds(0.5);
+        expectClear(window, w, "when the window opens under it");
+        banner.Close();
+        w.Close();
+        ui.StepSeconds(0.6);
+    }
 }
 
 }  // namespace

@@ -142,7 +142,7 @@ struct SliderCase {
     float Expected;
 };
 
-TEST_F(SettingViewTest, ADragStoresItsSettingWhenLetGoAndATapOnTheTrackStoresNothing) {
+TEST_F(SettingViewTest, ATapOnTheTrackAndADragBothStoreAndApplyTheirSetting) {
     EnterGameAtSettings();
     const SliderCase cases[] = {
         {"Music", [] { return UserData::BGMVolume(); }, 0.2f, 0.2f},
@@ -155,12 +155,16 @@ TEST_F(SettingViewTest, ADragStoresItsSettingWhenLetGoAndATapOnTheTrackStoresNot
         const std::string slider = std::string(kTab) + kRows + c.Row + "/Slider";
         const float before = c.Stored();
         engine::Slider& control = *harness.Find(slider)->GetComponent<engine::Slider>();
-        // A tap left of the middle moves the handle there but is no end of a drag.
+        // A tap left of the middle moves the handle there, and the setting with it: the
+        // handle never shows a value the game is not using.
         engine::Rect track = engine::RectTransform::Of(control.GetGameObject())->WorldRect();
         harness.ClickAt({track.X + track.Width * 0.3f, track.Y + track.Height / 2});
         harness.Step();
         EXPECT_NE(control.Value(), before);
-        EXPECT_FLOAT_EQ(c.Stored(), before);
+        EXPECT_FLOAT_EQ(c.Stored(), control.Value());
+        if (c.Row == std::string("Music")) {
+            EXPECT_FLOAT_EQ(SoundController::Instance->AudioSource_BGM->Volume(), control.Value());
+        }
 
         ASSERT_TRUE(harness.DragSlider(slider, c.Normalized));
         EXPECT_NEAR(c.Stored(), c.Expected, 0.01f);
@@ -198,6 +202,21 @@ TEST_F(SettingViewTest, TheLanguageListNamesEachLanguageInItselfAndGivesOnlyThai
     }
     EXPECT_EQ(LanguageRow().Font_Thai->Name(), "Fonts/NotoSansThai-Bold");
     Shot("settings-languages");
+
+    // A player of the last language finds it shown and marked when the list opens.
+    Languages().Hide();
+    Languages().SetValueWithoutNotify(UILanguageDropdownView::OptionOf(Language::Tha));
+    harness.Step();
+    ASSERT_TRUE(harness.Click(std::string(kTab) + kRows + "Language/Dropdown"));
+    harness.Step();
+    items = Languages().Items();
+    ASSERT_EQ(items.size(), 12u);
+    EXPECT_TRUE(items[11]->IsOn());
+    const engine::Rect window = engine::RectTransform::Of(*Languages().ListObject()->Find("Viewport"))->WorldRect();
+    const engine::Rect thai = engine::RectTransform::Of(items[11]->GetGameObject())->WorldRect();
+    EXPECT_GE(thai.Y, window.Y - 0.5f);
+    EXPECT_LE(thai.YMax(), window.YMax() + 0.5f);
+    Shot("settings-languages-thai");
 }
 
 // The language row reads as a drop-down: an arrow at its right that the caption leaves
