@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -37,6 +38,9 @@ bool ReadAll(int fd, std::size_t length, std::vector<std::uint8_t>& bytes, std::
 FileBytes::FileBytes(FileBytes&& other) noexcept
     : mapped_(std::exchange(other.mapped_, nullptr)),
       mappedSize_(std::exchange(other.mappedSize_, 0)),
+      released_(std::exchange(other.released_, 0)),
+      populated_(std::exchange(other.populated_, 0)),
+      next_(std::exchange(other.next_, 0)),
       buffer_(std::move(other.buffer_)) {}
 
 FileBytes& FileBytes::operator=(FileBytes&& other) noexcept {
@@ -44,6 +48,9 @@ FileBytes& FileBytes::operator=(FileBytes&& other) noexcept {
         Release();
         mapped_ = std::exchange(other.mapped_, nullptr);
         mappedSize_ = std::exchange(other.mappedSize_, 0);
+        released_ = std::exchange(other.released_, 0);
+        populated_ = std::exchange(other.populated_, 0);
+        next_ = std::exchange(other.next_, 0);
         buffer_ = std::move(other.buffer_);
     }
     return *this;
@@ -55,7 +62,28 @@ void FileBytes::Release() noexcept {
     if (mapped_) ::munmap(const_cast<std::uint8_t*>(mapped_), mappedSize_);
     mapped_ = nullptr;
     mappedSize_ = 0;
+    released_ = populated_ = next_ = 0;
     buffer_.clear();
+}
+
+void FileBytes::MoveWindow(std::size_t offset) noexcept {
+    next_ = offset + kReadWindow / 2;
+    static const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    auto* start = const_cast<std::uint8_t*>(mapped_);
+    const std::size_t done = std::min(offset, mappedSize_) / page * page;
+    if (done > released_) {
+        ::madvise(start + released_, done - released_, MADV_DONTNEED);
+        released_ = done;
+    }
+    const std::size_t from = std::max(populated_, done);
+    const std::size_t to = std::min(mappedSize_, offset + kReadWindow);
+    if (to > from) {
+#ifdef MADV_POPULATE_READ
+        // Where the system cannot, the pages come with their first read.
+        ::madvise(start + from, to - from, MADV_POPULATE_READ);
+#endif
+        populated_ = to;
+    }
 }
 
 std::vector<std::uint8_t> FileBytes::TakeBuffer() {
@@ -90,9 +118,11 @@ bool FileBytes::Open(const std::string& path, FileBytes& out, std::string& error
     const auto length = static_cast<std::size_t>(info.st_size);
     bool ok = true;
     if (length > 0 && mapping == Mapping::Allowed) {
-        // Populated at once: one call maps every page of the page cache instead of a
-        // fault per page while the records are parsed.
-        void* mapped = ::mmap(nullptr, length, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+        // A small file is populated at once: one call maps every page of the page cache
+        // instead of a fault per page while it is parsed. A large one is mapped a
+        // stretch at a time as it is read (ReadingAt).
+        const int populate = length <= kReadWindow ? MAP_POPULATE : 0;
+        void* mapped = ::mmap(nullptr, length, PROT_READ, MAP_PRIVATE | populate, fd, 0);
         struct stat after {};
         if (mapped != MAP_FAILED && (::fstat(fd, &after) != 0 || after.st_size != info.st_size)) {
             // It changed size while being mapped: read what it holds now instead.
@@ -102,6 +132,8 @@ bool FileBytes::Open(const std::string& path, FileBytes& out, std::string& error
         if (mapped != MAP_FAILED) {
             out.mapped_ = static_cast<const std::uint8_t*>(mapped);
             out.mappedSize_ = length;
+            out.populated_ = populate != 0 ? length : 0;
+            out.ReadingAt(0);
         }
     }
     if (!out.mapped_ && length > 0) ok = ReadAll(fd, length, out.buffer_, error);

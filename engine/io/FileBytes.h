@@ -3,6 +3,10 @@
 // Mapping spares the copy and the page faults of a buffer as large as the file; a file
 // that cannot be mapped is read instead. The bytes stay valid while the object lives.
 //
+// A large mapped file read once from start to end can be walked with ReadingAt: the
+// pages ahead of the reader are asked for a stretch at a time and the pages behind it
+// are given back, so the process holds a few of its pages at any time, not all.
+//
 // A mapped file must not shrink while it is mapped: reading a page past its new end
 // stops the process. The game's data folder is replaced only by renaming new files
 // into place (the table tool does so), which leaves a mapped file as it was.
@@ -38,11 +42,28 @@ public:
     // The bytes as a buffer: moved out when they were read, copied when mapped.
     std::vector<std::uint8_t> TakeBuffer();
 
+    // Says that the bytes from `offset` on are read next and those before it are done
+    // with. For a mapped file the whole pages before it leave the process's memory
+    // (reading them again maps them again from the file, so the bytes stay valid) and
+    // the next stretch after it is mapped in one request. Read bytes are kept as they
+    // are. Cheap to call often: it acts once the reader has moved a stretch on.
+    void ReadingAt(std::size_t offset) noexcept {
+        if (mapped_ && offset >= next_) MoveWindow(offset);
+    }
+    // The stretch ReadingAt maps ahead and gives back at a time.
+    static constexpr std::size_t kReadWindow = std::size_t{512} << 10;
+
 private:
     void Release() noexcept;
+    void MoveWindow(std::size_t offset) noexcept;
 
     const std::uint8_t* mapped_ = nullptr;
     std::size_t mappedSize_ = 0;
+    // For a mapped file: the pages before `released_` were given back, those before
+    // `populated_` were asked for; ReadingAt acts again at `next_`.
+    std::size_t released_ = 0;
+    std::size_t populated_ = 0;
+    std::size_t next_ = 0;
     std::vector<std::uint8_t> buffer_;
 };
 

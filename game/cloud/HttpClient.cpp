@@ -1,6 +1,6 @@
 #include "game/cloud/HttpClient.h"
 
-#include <curl/curl.h>
+#include "game/cloud/CurlLibrary.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -13,7 +13,7 @@ struct HttpClient::Transfer {
     Done OnDone;
     std::string Received;
     curl_slist* Headers = nullptr;
-    ~Transfer() { curl_slist_free_all(Headers); }
+    ~Transfer() { Curl().slist_free_all(Headers); }
 };
 
 namespace {
@@ -23,31 +23,26 @@ std::size_t Receive(char* data, std::size_t size, std::size_t count, void* user)
     return size * count;
 }
 
-void GlobalInit() {
-    static const bool done = [] { return curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; }();
-    (void)done;
-}
-
 }  // namespace
 
 HttpClient::HttpClient() {
-    GlobalInit();
-    multi_ = curl_multi_init();
+    // Without the library every request fails at once, as when it cannot be set up.
+    if (Curl().Loaded()) multi_ = Curl().multi_init();
 }
 
 HttpClient::~HttpClient() {
     for (auto& [easy, transfer] : transfers_) {
-        curl_multi_remove_handle(static_cast<CURLM*>(multi_), static_cast<CURL*>(easy));
-        curl_easy_cleanup(static_cast<CURL*>(easy));
+        Curl().multi_remove_handle(static_cast<CURLM*>(multi_), static_cast<CURL*>(easy));
+        Curl().easy_cleanup(static_cast<CURL*>(easy));
     }
     transfers_.clear();
-    curl_multi_cleanup(static_cast<CURLM*>(multi_));
+    if (multi_) Curl().multi_cleanup(static_cast<CURLM*>(multi_));
 }
 
 void HttpClient::Post(engine::Engine* engine, HttpRequest request, Done done) {
-    CURL* easy = curl_easy_init();
+    CURL* easy = multi_ ? Curl().easy_init() : nullptr;
     if (!easy || !multi_) {
-        if (easy) curl_easy_cleanup(easy);
+        if (easy) Curl().easy_cleanup(easy);
         HttpAnswer failed;
         failed.Error = "the HTTP library could not be set up";
         done(std::move(failed));
@@ -57,39 +52,39 @@ void HttpClient::Post(engine::Engine* engine, HttpRequest request, Done done) {
     transfer->Request = std::move(request);
     transfer->OnDone = std::move(done);
     for (const std::string& header : transfer->Request.Headers) {
-        transfer->Headers = curl_slist_append(transfer->Headers, header.c_str());
+        transfer->Headers = Curl().slist_append(transfer->Headers, header.c_str());
     }
     const HttpRequest& r = transfer->Request;
-    curl_easy_setopt(easy, CURLOPT_URL, r.Url.c_str());
-    curl_easy_setopt(easy, CURLOPT_POST, 1L);
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, r.Body.data());
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.Body.size()));
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->Headers);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Receive);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->Received);
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, r.ConnectTimeoutMs);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, r.TimeoutMs);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!r.CaFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, r.CaFile.c_str());
+    Curl().easy_setopt(easy, CURLOPT_URL, r.Url.c_str());
+    Curl().easy_setopt(easy, CURLOPT_POST, 1L);
+    Curl().easy_setopt(easy, CURLOPT_POSTFIELDS, r.Body.data());
+    Curl().easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.Body.size()));
+    Curl().easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->Headers);
+    Curl().easy_setopt(easy, CURLOPT_WRITEFUNCTION, Receive);
+    Curl().easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->Received);
+    Curl().easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, r.ConnectTimeoutMs);
+    Curl().easy_setopt(easy, CURLOPT_TIMEOUT_MS, r.TimeoutMs);
+    Curl().easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    Curl().easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!r.CaFile.empty()) Curl().easy_setopt(easy, CURLOPT_CAINFO, r.CaFile.c_str());
     // Redirects are answers of their own, not followed; only HTTP and HTTPS are spoken.
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    Curl().easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    Curl().easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    Curl().easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     // One exchange at a time and minutes apart: no connection is kept for later.
-    curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
+    Curl().easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
+    Curl().easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
     transfers_.emplace(easy, std::move(transfer));
-    curl_multi_add_handle(static_cast<CURLM*>(multi_), easy);
+    Curl().multi_add_handle(static_cast<CURLM*>(multi_), easy);
     if (engine) StartPump(*engine);
 }
 
 void HttpClient::Poll() {
     if (transfers_.empty()) return;
     int running = 0;
-    curl_multi_perform(static_cast<CURLM*>(multi_), &running);
+    Curl().multi_perform(static_cast<CURLM*>(multi_), &running);
     int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(static_cast<CURLM*>(multi_), &left)) {
+    while (CURLMsg* message = Curl().multi_info_read(static_cast<CURLM*>(multi_), &left)) {
         if (message->msg != CURLMSG_DONE) continue;
         Deliver(message->easy_handle, message->data.result == CURLE_OK, message->data.result);
     }
@@ -104,14 +99,14 @@ void HttpClient::Deliver(void* easyHandle, bool ok, int code) {
     HttpAnswer answer;
     if (ok) {
         answer.Answered = true;
-        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &answer.Status);
+        Curl().easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &answer.Status);
         answer.Body = std::move(transfer->Received);
     } else {
         // The library's own text for the failure, which names no host.
-        answer.Error = curl_easy_strerror(static_cast<CURLcode>(code));
+        answer.Error = Curl().easy_strerror(static_cast<CURLcode>(code));
     }
-    curl_multi_remove_handle(static_cast<CURLM*>(multi_), easy);
-    curl_easy_cleanup(easy);
+    Curl().multi_remove_handle(static_cast<CURLM*>(multi_), easy);
+    Curl().easy_cleanup(easy);
     if (transfer->OnDone) transfer->OnDone(std::move(answer));
 }
 

@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "engine/core/Debug.h"
+#include "engine/io/FileBytes.h"
 #include "game/tables/BinaryReader.h"
 #include "game/tables/Record.h"
 
@@ -71,9 +72,11 @@ inline std::size_t EstimateRemainingTextBytes(std::size_t textBytesRead, std::si
     return static_cast<std::size_t>(judged) + 4096;
 }
 
-// Creates records of type T from the stream until it ends or fails.
+// Creates records of type T from the stream until it ends or fails. When the stream
+// reads `file`, the file is told how far reading got, so that a mapped file is held
+// in memory only around the record being read.
 template <class T>
-TableFileReport ReadTableFile(BinaryReader& b, MemoryStream& s) {
+TableFileReport ReadTableFile(BinaryReader& b, MemoryStream& s, engine::FileBytes* file = nullptr) {
     TableFileReport report;
     // Records of this file read before the key index is sized for the rest of it.
     constexpr int kSampleRecords = 64;
@@ -99,6 +102,7 @@ TableFileReport ReadTableFile(BinaryReader& b, MemoryStream& s) {
         }
     }();
     while (s.Position < s.Length) {
+        if (file) file->ReadingAt(s.Position);
         T* record = &scratch;
         const char* textMark = nullptr;
         bool read = false;

@@ -102,6 +102,12 @@ private:
         block[kHeader + text.size()] = '\0';
     }
     const char* Block() const { return reinterpret_cast<const char*>(block_ & ~kOwned); }
+    // The text a block holds.
+    static std::string_view TextOf(const char* block) {
+        std::uint32_t size = 0;
+        std::memcpy(&size, block, sizeof size);
+        return {block + kHeader, size};
+    }
 
     void Own(std::string_view text);
     void Take(RecordText& other) noexcept;

@@ -71,7 +71,8 @@ void TableLoad::Read() {
     std::string_view fileName = T::TypeName;
     std::string path = Str(DATA_PATH(), fileName, ".bytes");
     Debug::LogWarning(fileName);
-    jobs.emplace(std::move(path), [](BinaryReader& b, MemoryStream& s) { ReadTableFile<T>(b, s); });
+    jobs.emplace(std::move(path),
+                 [](BinaryReader& b, MemoryStream& s, engine::FileBytes& file) { ReadTableFile<T>(b, s, &file); });
     if (!working.IsRunning()) working = StartRoutine(DoRead());
 }
 
@@ -89,7 +90,7 @@ engine::Routine TableLoad::DoRead() {
             while (!request->IsDone()) co_await engine::WaitForSeconds{kPollInterval};
             Debug::LogWarning(job.tableDBPath);
             // Mapped by the file source where it could be: parsed straight from the
-            // page cache, without a copy.
+            // page cache, without a copy, and held only around the record being read.
             engine::FileBytes bytes;
             if (!request->Error().empty()) {
                 Debug::LogWarning(Str("File does not exist : ", request->Location(), ", ", request->Error()));
@@ -98,7 +99,7 @@ engine::Routine TableLoad::DoRead() {
             }
             MemoryStream stream(bytes.Data(), bytes.Size());
             BinaryReader reader(stream);
-            job.action(reader, stream);
+            job.action(reader, stream, bytes);
             request.reset();
         }
         co_await engine::WaitForSeconds{kLinger};

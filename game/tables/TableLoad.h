@@ -9,13 +9,15 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/io/FileBytes.h"
 #include "game/tables/BinaryReader.h"
 
 namespace quorvel {
 
 // One queued file read: where the file is, and what reads its records.
 struct ReadJobData {
-    using Action = std::function<void(BinaryReader&, MemoryStream&)>;
+    // Reads the records from the stream over the file's bytes.
+    using Action = std::function<void(BinaryReader&, MemoryStream&, engine::FileBytes&)>;
     std::string tableDBPath;
     Action action;
 

@@ -22,7 +22,8 @@ TextArena::TextArena(TextArena&& other) noexcept
       end_(std::exchange(other.end_, nullptr)),
       prefaulted_(std::exchange(other.prefaulted_, nullptr)),
       usedInEarlierBlocks_(std::exchange(other.usedInEarlierBlocks_, 0)),
-      reserved_(std::exchange(other.reserved_, 0)) {
+      reserved_(std::exchange(other.reserved_, 0)),
+      shared_(std::exchange(other.shared_, {})) {
     other.blocks_.clear();
 }
 
@@ -36,6 +37,7 @@ TextArena& TextArena::operator=(TextArena&& other) noexcept {
         prefaulted_ = std::exchange(other.prefaulted_, nullptr);
         usedInEarlierBlocks_ = std::exchange(other.usedInEarlierBlocks_, 0);
         reserved_ = std::exchange(other.reserved_, 0);
+        shared_ = std::exchange(other.shared_, {});
     }
     return *this;
 }
@@ -66,6 +68,8 @@ void TextArena::PrefaultAhead() {
 void TextArena::Rewind(const char* mark) {
     if (blocks_.empty() || mark < blocks_.back().Start || mark > next_) return;
     next_ = const_cast<char*>(mark);
+    // Texts after the mark are written over: none of them may be shared.
+    shared_.fill(nullptr);
 }
 
 void TextArena::Clear() {
@@ -75,6 +79,7 @@ void TextArena::Clear() {
     next_ = end_ = prefaulted_ = nullptr;
     usedInEarlierBlocks_ = 0;
     reserved_ = 0;
+    shared_.fill(nullptr);
 }
 
 std::size_t TextArena::BytesUsed() const {

@@ -4,8 +4,14 @@
 // them. The loader reserves one block for the rest of a file's texts once its first
 // records show how much they take; the pages of a block from the system are asked
 // for a stretch ahead of the texts being written, and the rest are never touched.
+//
+// Short texts repeat from record to record (a speaker's picture, a value): an equal
+// short text assigned a moment before is shared instead of copied again. The last
+// short text seen at each of a few places, picked by its bytes, is remembered for it.
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -27,11 +33,20 @@ public:
     // the first text that needs it, so a table without texts costs nothing.
     void Reserve(std::size_t bytes);
 
-    // Sets the target to a view of a copy of the text kept here (the empty text keeps
-    // no bytes). The view lives until Clear; what the target held is released.
+    // Sets the target to a view of the text's bytes kept here: a copy, or an equal
+    // short text's (the empty text keeps no bytes). The view lives until Clear; what
+    // the target held is released.
     [[gnu::always_inline]] void Assign(RecordText& target, std::string_view text) {
         target.Release();
         if (text.empty()) return;
+        const char** seen = nullptr;
+        if (text.size() <= kSharedSize) {
+            seen = &shared_[PlaceOf(text)];
+            if (*seen && RecordText::TextOf(*seen) == text) {
+                target.block_ = reinterpret_cast<std::uintptr_t>(*seen);
+                return;
+            }
+        }
         const std::size_t need = RecordText::BlockBytes(text.size());
         if (static_cast<std::size_t>(end_ - next_) < need) [[unlikely]] NewBlock(need);
         char* block = next_;
@@ -39,6 +54,7 @@ public:
         if (next_ > prefaulted_) [[unlikely]] PrefaultAhead();
         RecordText::Fill(block, text);
         target.block_ = reinterpret_cast<std::uintptr_t>(block);
+        if (seen) *seen = block;
     }
 
     // Where the next text goes; Rewind(mark) gives back every text assigned since, for
@@ -59,6 +75,15 @@ private:
         std::size_t Size;
     };
 
+    // Texts up to this many bytes are shared, remembered in this many places.
+    static constexpr std::size_t kSharedSize = 32;
+    static constexpr std::size_t kSharedPlaces = 256;
+    static std::size_t PlaceOf(std::string_view text) {
+        std::uint32_t hash = 2166136261u;
+        for (char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+        return (hash ^ (hash >> 16)) & (kSharedPlaces - 1);
+    }
+
     void NewBlock(std::size_t atLeast);
     void PrefaultAhead();
 
@@ -70,6 +95,8 @@ private:
     std::size_t usedInEarlierBlocks_ = 0;
     // The size of the next block asked for by Reserve.
     std::size_t reserved_ = 0;
+    // Blocks of short texts to share, by PlaceOf.
+    std::array<const char*, kSharedPlaces> shared_{};
 };
 
 }  // namespace quorvel

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -79,6 +80,44 @@ TEST(FileBytesTest, AMappedFileOutlivesItsNameAndTheRequestThatOpenedIt) {
     std::filesystem::rename(folder / "new", path);
     EXPECT_TRUE(file.IsMapped());
     EXPECT_EQ(Contents(file), Pattern(10000));
+}
+
+TEST(FileBytesTest, AFileWalkedWithReadingAtKeepsEveryByteBehindAndAheadOfTheReader) {
+    TempFolder folder;
+    const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    const std::size_t window = FileBytes::kReadWindow;
+    // Small files are populated whole; large ones a window at a time, with odd steps
+    // that land inside pages and across window edges.
+    for (std::size_t size : {page + 1, window, window + 1, 3 * window + page / 2}) {
+        const std::string path = (folder / ("f" + std::to_string(size))).string();
+        const std::vector<std::uint8_t> pattern = Pattern(size);
+        WriteBytes(path, pattern);
+        for (std::size_t step : {std::size_t{1}, page - 3, window / 2 + 17, window + 5}) {
+            SCOPED_TRACE(std::to_string(size) + " by " + std::to_string(step));
+            FileBytes file;
+            std::string error;
+            ASSERT_TRUE(FileBytes::Open(path, file, error)) << error;
+            ASSERT_TRUE(file.IsMapped());
+            std::size_t mismatches = 0;
+            for (std::size_t at = 0; at < size; at += step) {
+                file.ReadingAt(at);
+                const std::size_t end = std::min(size, at + step);
+                for (std::size_t i = at; i < end; ++i) mismatches += file.Data()[i] != pattern[i] ? 1 : 0;
+            }
+            file.ReadingAt(size);
+            EXPECT_EQ(mismatches, 0u);
+            // Pages given back are mapped again from the file when read once more.
+            EXPECT_EQ(Contents(file), pattern);
+            FileBytes moved = std::move(file);
+            moved.ReadingAt(size / 2);
+            EXPECT_EQ(Contents(moved), pattern);
+            EXPECT_EQ(moved.TakeBuffer(), pattern);
+        }
+    }
+    // Read bytes are not mapped and are left as they are.
+    FileBytes read(Pattern(3 * window));
+    read.ReadingAt(2 * window);
+    EXPECT_EQ(Contents(read), Pattern(3 * window));
 }
 
 }  // namespace
