@@ -39,18 +39,23 @@ if [ -z "$tables" ]; then
 fi
 tables=$(cd "$tables" && pwd)
 
-# The font files the descriptors name, from the system's fonts.
+# The font files the descriptors name, from the system's fonts: those web/lazy-files.json
+# names are fetched by the page on first use, the others go into the data package.
 fonts="$root/build/web-fonts"
-rm -rf "$fonts"
-mkdir -p "$fonts"
+faces="$root/build/web-faces"
+rm -rf "$fonts" "$faces"
+mkdir -p "$fonts" "$faces"
 for name in $(sed -n 's/.*"File": *"\([^"]*\)".*/\1/p' assets/Fonts/*.json | sort -u); do
   file=$(find /usr/share/fonts /usr/local/share/fonts -name "$name" -print -quit 2>/dev/null || true)
   if [ -z "$file" ]; then echo "web: the font $name is not installed (run scripts/install-deps.sh)" >&2; exit 1; fi
-  cp "$file" "$fonts/"
+  if grep -q "\"$name\"" scripts/web/lazy-files.json; then cp "$file" "$faces/"; else cp "$file" "$fonts/"; fi
 done
 
+# The linker's page goes to build/web-link; package.mjs gives its files their content's
+# digest in their names, compresses them and adds the manifest and the service worker.
+linked="$root/build/web-link"
 out="$root/build/web"
-mkdir -p "$out"
+mkdir -p "$linked"
 # A build configured with other libraries (their versions changed) starts afresh: the
 # configuration remembers where it found each.
 if ! grep -qs "^QUORVEL_WEB_PREFIX:UNINITIALIZED=$prefix\$" build/web-build/CMakeCache.txt; then
@@ -58,6 +63,8 @@ if ! grep -qs "^QUORVEL_WEB_PREFIX:UNINITIALIZED=$prefix\$" build/web-build/CMak
 fi
 emcmake cmake -S . -B build/web-build -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DQUORVEL_WEB_PREFIX="$prefix" -DQUORVEL_WEB_DATA="$tables" \
-  -DQUORVEL_WEB_FONTS="$fonts" -DQUORVEL_WEB_OUTPUT="$out" >/dev/null
+  -DQUORVEL_WEB_FONTS="$fonts" -DQUORVEL_WEB_OUTPUT="$linked" >/dev/null
 cmake --build build/web-build -j "$jobs"
-echo "web: the page is in build/web/ ($(du -sh "$out" | cut -f1)); serve it with: scripts/web.sh serve"
+sizes=$(node scripts/web/package.mjs "$linked" "$faces" assets/Splash/Logo.png "$out")
+echo "web: the page is in build/web/ ($(du -sh --exclude='*.br' --exclude='*.gz' "$out" | cut -f1)); sizes: $sizes"
+echo "web: serve it with: scripts/web.sh serve"

@@ -19,6 +19,7 @@
 #include "app/DeviceInformation.h"
 #include "app/GameSetup.h"
 #include "app/web/PageParameters.h"
+#include "app/web/PageServices.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/io/DataSource.h"
@@ -224,6 +225,7 @@ void Start(bool storageReady) {
     }
     PrepareStores(p.Engine, p.Options);
     SetUpPlatform(p);
+    InstallPageServices(p.Engine);
     PrepareScenes(p.Engine, p.Options);
     engine::BrowserStorage::SetListener(HearStorage);
 

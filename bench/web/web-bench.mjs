@@ -62,7 +62,8 @@ try {
   await session.close();
 }
 
-const files = readdirSync(pageFolder).filter((name) => statSync(join(pageFolder, name)).isFile());
+// The compressed copies beside the files are other encodings of them, not more to download.
+const files = readdirSync(pageFolder).filter((name) => statSync(join(pageFolder, name)).isFile() && !/\.(br|gz)$/.test(name));
 const bytes = files.reduce((sum, name) => sum + statSync(join(pageFolder, name)).size, 0);
 const gzipped = files.reduce((sum, name) => sum + gzipSync(readFileSync(join(pageFolder, name))).length, 0);
 const rate = (runs) => median(runs.map((r) => r.lines / (r.ms / 1000)));

@@ -10,6 +10,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/BrowserInsets.h"
 #include "engine/platform/MixerOutput.h"
 #include "engine/platform/SdlInput.h"
 #include "engine/render/DrawList.h"
@@ -93,9 +94,18 @@ struct BrowserWindow::Impl {
 
     void FitCanvas() {
         const int width = quorvel_canvas_pixels(0), height = quorvel_canvas_pixels(1);
-        if (width <= 0 || height <= 0 || (width == Frame.Width() && height == Frame.Height())) return;
+        if (width <= 0 || height <= 0) return;
+        // A rotation may move the notch without changing the canvas's size.
+        const Screen screen = InsetScreen(width, height, ReadPageInsets(), PagePixelRatio());
+        const Rect& was = UISystem::Of(Owner).GetScreen().SafeArea;
+        const bool sameArea = screen.SafeArea.X == was.X && screen.SafeArea.Y == was.Y &&
+                              screen.SafeArea.Width == was.Width && screen.SafeArea.Height == was.Height;
+        if (width == Frame.Width() && height == Frame.Height()) {
+            if (!sameArea) UISystem::Of(Owner).SetScreen(screen);
+            return;
+        }
         quorvel_canvas_resize(width, height);
-        UISystem::Of(Owner).SetScreen(Screen::Whole(width, height));
+        UISystem::Of(Owner).SetScreen(screen);
         Frame.Resize(width, height);
         // A resized canvas is blank: the next frame is drawn and put whole.
         Software.Invalidate();

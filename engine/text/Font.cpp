@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <limits>
 #include <map>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/core/Debug.h"
@@ -29,20 +30,28 @@ std::vector<std::string> FontFolders() {
     return folders;
 }
 
-// Every font file under the font folders by its file name, the first found winning.
-const std::unordered_map<std::string, std::string>& FontFileIndex() {
-    static const std::unordered_map<std::string, std::string> index = [] {
-        std::unordered_map<std::string, std::string> files;
-        for (const std::string& folder : FontFolders()) {
-            std::error_code error;
-            std::filesystem::recursive_directory_iterator it(folder, error), end;
-            for (; !error && it != end; it.increment(error)) {
-                if (it->is_regular_file(error)) files.emplace(it->path().filename().string(), it->path().string());
-            }
+// Every font file under the font folders by its file name, the first found winning;
+// looked through on first use and again after FontFilesAdded.
+std::unordered_map<std::string, std::string> ScanFontFolders() {
+    std::unordered_map<std::string, std::string> files;
+    for (const std::string& folder : FontFolders()) {
+        std::error_code error;
+        std::filesystem::recursive_directory_iterator it(folder, error), end;
+        for (; !error && it != end; it.increment(error)) {
+            if (it->is_regular_file(error)) files.emplace(it->path().filename().string(), it->path().string());
         }
-        return files;
-    }();
+    }
+    return files;
+}
+
+std::optional<std::unordered_map<std::string, std::string>>& FontFileIndex() {
+    static std::optional<std::unordered_map<std::string, std::string>> index;
     return index;
+}
+
+std::unordered_map<std::string, std::shared_ptr<const Font>>& LoadedFonts() {
+    static std::unordered_map<std::string, std::shared_ptr<const Font>> loaded;
+    return loaded;
 }
 
 // Faces are shared between fonts that name the same file, so each file is parsed once.
@@ -126,7 +135,9 @@ std::string FindFontFile(std::string_view name) {
     std::filesystem::path path{std::string(name)};
     std::error_code error;
     if (path.is_absolute()) return std::filesystem::is_regular_file(path, error) ? path.string() : "";
-    const auto& index = FontFileIndex();
+    auto& cached = FontFileIndex();
+    if (!cached) cached = ScanFontFolders();
+    const auto& index = *cached;
     auto found = index.find(path.filename().string());
     return found == index.end() ? "" : found->second;
 }
@@ -141,8 +152,13 @@ std::shared_ptr<const Font> Font::FromDescriptor(std::string_view resourcePath, 
 
 std::shared_ptr<const Font> Font::Load(std::string_view resourcePath) { return Load(resourcePath, ""); }
 
+void Font::FontFilesAdded() {
+    FontFileIndex().reset();
+    LoadedFonts().clear();
+}
+
 std::shared_ptr<const Font> Font::Load(std::string_view resourcePath, std::string_view locale) {
-    static std::unordered_map<std::string, std::shared_ptr<const Font>> loaded;
+    auto& loaded = LoadedFonts();
     std::string key = Resources::Folder() + "|" + std::string(resourcePath) + "|" + std::string(locale);
     auto found = loaded.find(key);
     if (found != loaded.end()) return found->second;

@@ -36,6 +36,11 @@ public:
     // The same font for the readers of a locale ("ko", "zh-Hant"): its regional face,
     // if the descriptor has one, and the locale's line breaking. "" is Load(path).
     static std::shared_ptr<const Font> Load(std::string_view resourcePath, std::string_view locale);
+    // Font files arrived in the font folders after fonts were loaded (a page fetches a
+    // language's faces on first use): the folders are looked through again, and later
+    // loads parse their descriptors anew, so a face missing before is found. Fonts
+    // already handed out keep their faces.
+    static void FontFilesAdded();
     // The font a descriptor's text gives, read as Load reads the file at the resource
     // path but neither looked up nor kept; nullptr (logged) when the text is not a
     // descriptor or none of its faces can be opened.

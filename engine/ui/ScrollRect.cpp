@@ -136,17 +136,21 @@ void ScrollRect::SetHorizontalNormalizedPosition(float value) { SetAxisNormalize
 
 void ScrollRect::SetVerticalNormalizedPosition(float value) { SetAxisNormalized(1, value); }
 
-void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { velocity_ = {}; }
+void ScrollRect::OnInitializePotentialDrag(PointerEventData&) {
+    // A second finger landing while the first drags leaves the glide to the first.
+    if (!dragging_) velocity_ = {};
+}
 
 void ScrollRect::OnBeginDrag(PointerEventData& data) {
-    if (!IsActiveAndEnabled() || !Content) return;
+    if (!IsActiveAndEnabled() || !Content || dragging_) return;
     dragging_ = true;
+    dragPointer_ = data.PointerId;
     pointerStart_ = ToView(data.Position);
     contentStart_ = Content->AnchoredPosition();
 }
 
 void ScrollRect::OnDrag(PointerEventData& data) {
-    if (!dragging_ || !Content) return;
+    if (!dragging_ || !Content || data.PointerId != dragPointer_) return;
     Vector2 delta = ToView(data.Position) - pointerStart_;
     Vector2 position = contentStart_ + delta;
     Vector2 offset = CalculateOffset(position - Content->AnchoredPosition());
@@ -159,7 +163,9 @@ void ScrollRect::OnDrag(PointerEventData& data) {
     SetContentPosition(position);
 }
 
-void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
+void ScrollRect::OnEndDrag(PointerEventData& data) {
+    if (data.PointerId == dragPointer_) dragging_ = false;
+}
 
 void ScrollRect::OnScroll(PointerEventData& data) {
     if (!IsActiveAndEnabled() || !Content) return;

@@ -1,8 +1,9 @@
 #pragma once
 // A view that scrolls its content inside a viewport (which usually has a Mask): by
-// dragging, with inertia after the release, with the mouse wheel, and through the
-// normalized position. Normalized (0, 0) is the bottom-left, vertical 1 the top; when
-// the content is not larger than the viewport an axis reads 0 or 1.
+// dragging (the mouse, or one finger at a time), with inertia after the release, with
+// the mouse wheel, and through the normalized position. Normalized (0, 0) is the
+// bottom-left, vertical 1 the top; when the content is not larger than the viewport an
+// axis reads 0 or 1.
 
 #include "engine/core/Object.h"
 #include "engine/ui/EventHandlers.h"
@@ -75,6 +76,8 @@ private:
 
     Vector2 velocity_;
     bool dragging_ = false;
+    // The pointer whose drag moves the content; other fingers are ignored until it lifts.
+    int dragPointer_ = 0;
     Vector2 pointerStart_;
     Vector2 contentStart_;
     Vector2 previousPosition_;

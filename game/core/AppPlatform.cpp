@@ -25,4 +25,8 @@ void AppPlatform::Quit() const {
     QuitHandler();
 }
 
+bool AppPlatform::LanguageFilesReady(const std::string& locale) const {
+    return !LanguageFilesHandler || LanguageFilesHandler(locale);
+}
+
 }  // namespace quorvel

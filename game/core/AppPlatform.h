@@ -39,11 +39,18 @@ public:
     std::function<void(const std::string&)> OpenURLHandler;
     // Ends the application after the pause and quit callbacks; unset: logged and ignored.
     std::function<void()> QuitHandler;
+    // Whether the font files the readers of a locale need are in place. A page fetches a
+    // language's faces on first use: the first call starts the download (its loading
+    // screen shows the progress), and it answers true once they arrived or cannot be had
+    // (the failure is shown by the page). Unset: the files are always in place.
+    std::function<bool(const std::string& locale)> LanguageFilesHandler;
 
     // Opens the URL through OpenURLHandler.
     void OpenURL(const std::string& url) const;
     // Quits through QuitHandler.
     void Quit() const;
+    // Asks LanguageFilesHandler; true when unset.
+    bool LanguageFilesReady(const std::string& locale) const;
 };
 
 }  // namespace quorvel

@@ -123,6 +123,10 @@ engine::Routine SuperManager::OnCompleteStreamingDataLoad() {
     co_await engine::WaitUntil{idle};
     Debug::Log("Complete Load Multilingual Data");
 
+    // The language's faces may still have to arrive (a page fetches them on first use).
+    const std::string locale{GetLanguageInfo(language).Locale};
+    auto faces = [&locale] { return AppPlatform::Current().LanguageFilesReady(locale); };
+    co_await engine::WaitUntil{faces};
     // The glossary's names and terms in this language, which its lines never break inside.
     engine::SetKeptWords(GetLanguageInfo(language).Locale, GlossaryKeptWords(glossary_, language));
 

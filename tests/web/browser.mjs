@@ -26,9 +26,10 @@ function findChromium() {
   throw new Error('no chromium on PATH (install it with scripts/install-deps.sh, or set QUORVEL_CHROMIUM)');
 }
 
-// A served page and a browser, shut down by close().
-export async function openBrowser() {
-  const server = await serve(pageFolder, 0);
+// A served page and a browser, shut down by close(). options.onRequest(path, bytes)
+// hears each file the server sends.
+export async function openBrowser(options = {}) {
+  const server = await serve(pageFolder, 0, options);
   const profile = mkdtempSync(join(tmpdir(), 'quorvel-chromium-'));
   const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
                 '--disable-component-update', '--disable-sync', '--force-color-profile=srgb', `--user-data-dir=${profile}`];

@@ -1,5 +1,7 @@
 #include "tools/cloud/HttpServer.h"
 
+#include <algorithm>
+
 // Asio 1.74 uses std::exchange without including its header.
 #include <utility>
 
@@ -163,6 +165,21 @@ private:
         auto& request = parser_->get();
         keepAlive_ = request.keep_alive();
         version_ = request.version();
+        // A browser's page from another origin: only the origins the service was told.
+        corsOrigin_.clear();
+        preflight_ = false;
+        if (auto origin = request.find(http::field::origin); origin != request.end()) {
+            const std::string value(origin->value());
+            const auto& allowed = state_.settings.AllowedOrigins;
+            if (std::find(allowed.begin(), allowed.end(), value) == allowed.end()) {
+                return Write({403, R"({"status":403})"}, false);
+            }
+            corsOrigin_ = value;
+            if (request.method() == http::verb::options) {
+                preflight_ = true;
+                return Write({204, "", ""}, false);
+            }
+        }
         HttpRequestData data{std::string(request.method_string()), std::string(request.target()), std::move(request.body()),
                              client_};
         Lowest().expires_never();
@@ -188,7 +205,16 @@ private:
 
     void Write(HttpReply reply, bool close) {
         auto response = std::make_shared<http::response<http::string_body>>(static_cast<http::status>(reply.Status), version_);
-        response->set(http::field::content_type, reply.ContentType);
+        if (!reply.ContentType.empty()) response->set(http::field::content_type, reply.ContentType);
+        if (!corsOrigin_.empty()) {
+            response->set(http::field::access_control_allow_origin, corsOrigin_);
+            response->set(http::field::vary, "Origin");
+            if (preflight_) {
+                response->set(http::field::access_control_allow_methods, "POST, GET");
+                response->set(http::field::access_control_allow_headers, "Content-Type");
+                response->set(http::field::access_control_max_age, "600");
+            }
+        }
         response->body() = std::move(reply.Body);
         response->keep_alive(keepAlive_ && !close && !state_.stopping);
         response->prepare_payload();
@@ -225,6 +251,10 @@ private:
     std::optional<http::request_parser<http::string_body>> parser_;
     bool keepAlive_ = true;
     unsigned version_ = 11;
+    // The allowed origin of the request being answered ("" for none) and whether it is
+    // that origin's preflight.
+    std::string corsOrigin_;
+    bool preflight_ = false;
 };
 
 }  // namespace

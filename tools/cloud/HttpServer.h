@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace quorvel::cloud {
 
@@ -38,6 +39,11 @@ struct HttpServerSettings {
     // TLS with this certificate chain and private key (PEM) when both are set.
     std::string CertFile;
     std::string KeyFile;
+    // The web origins ("https://play.example.org") whose pages may call the service from
+    // a browser: their preflights (OPTIONS) are answered and their requests carry the
+    // CORS headers. A request from any other origin (its Origin header) is refused with
+    // 403; requests without an Origin (the game's own client) are not affected.
+    std::vector<std::string> AllowedOrigins;
 };
 
 struct HttpRequestData {

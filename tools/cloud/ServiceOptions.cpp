@@ -1,9 +1,34 @@
 #include "tools/cloud/ServiceOptions.h"
 
+#include <cctype>
+#include <string_view>
+
 #include <charconv>
 
 namespace quorvel::cloud {
 namespace {
+
+// An origin as a browser sends it: http or https, a host of letters, digits, dots and
+// hyphens, perhaps a port; no path, no user, nothing else.
+bool IsOrigin(const std::string& text) {
+    std::string_view rest = text;
+    if (rest.starts_with("https://")) rest.remove_prefix(8);
+    else if (rest.starts_with("http://")) rest.remove_prefix(7);
+    else return false;
+    const std::size_t colon = rest.find(':');
+    const std::string_view host = rest.substr(0, colon);
+    if (host.empty()) return false;
+    for (char c : host) {
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-')) return false;
+    }
+    if (colon == std::string_view::npos) return true;
+    const std::string_view port = rest.substr(colon + 1);
+    if (port.empty() || port.size() > 5) return false;
+    for (char c : port) {
+        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    }
+    return true;
+}
 
 bool Number(const std::string& text, long long low, long long high, long long& into) {
     long long value = 0;
@@ -77,6 +102,12 @@ std::optional<ServiceOptions> ServiceOptions::Parse(const std::vector<std::strin
         } else if (flag == "--max-body") {
             if (!Number(value, 1024, 1ll << 30, number)) return error = "--max-body takes 1024 to 1073741824 bytes", std::nullopt;
             options.MaxBodyBytes = static_cast<std::size_t>(number);
+        } else if (flag == "--allow-origin") {
+            if (!IsOrigin(value)) {
+                return error = "--allow-origin takes an origin such as https://play.example.org, not \"" + value + "\"",
+                       std::nullopt;
+            }
+            options.AllowedOrigins.push_back(value);
         } else if (flag == "--max-per-client") {
             if (!Number(value, 0, 1000000, number)) return error = "--max-per-client takes 0 to 1000000", std::nullopt;
             options.MaxPerClient = static_cast<int>(number);
@@ -114,6 +145,8 @@ std::string ServiceOptions::Usage() {
            "  --cert FILE --key FILE serve HTTPS with this certificate and private key (PEM)\n"
            "  --max-body BYTES       largest request body (default 8388608)\n"
            "  --max-per-client N     requests one address may have in flight (default 32, 0: any)\n"
+           "  --allow-origin ORIGIN  let pages of ORIGIN (https://host[:port]) call the service\n"
+           "                         from a browser (CORS); repeatable; other origins get 403\n"
            "  --help, --version\n"
            "\n"
            "Endpoints: POST /v1/userGameData/save/, POST /v1/userGameData/load/, GET /health.\n"

@@ -35,6 +35,8 @@ struct ServiceOptions {
     std::size_t MaxBodyBytes = 8u << 20;
     // Requests one client address may have in flight; 0 for no limit.
     int MaxPerClient = 32;
+    // Web origins whose pages may call the service (--allow-origin, repeatable).
+    std::vector<std::string> AllowedOrigins;
     bool Help = false;
     bool Version = false;
 

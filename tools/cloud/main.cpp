@@ -125,6 +125,7 @@ int Run(const ServiceOptions& options) {
     http.MaxBodyBytes = options.MaxBodyBytes;
     http.CertFile = options.CertFile;
     http.KeyFile = options.KeyFile;
+    http.AllowedOrigins = options.AllowedOrigins;
 
     auto respond = [&](const HttpRequestData& request) -> HttpReply {
         std::string path = request.Target.substr(0, request.Target.find('?'));

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/core/Debug.h"
 #include "tests/engine/support/UiFixtures.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -89,6 +91,37 @@ TEST(FontTest, TheInterfaceFontsGiveEachCjkLocaleItsRegionalFace) {
             EXPECT_EQ(std::count_if(faces.begin(), faces.end(), [](const std::string& f) { return f.find("CJK") != f.npos; }), 1);
         }
     }
+}
+
+// A page fetches a language's face after the game started: the face is found once the
+// font folders are said to have changed, even for a descriptor loaded without it.
+TEST(FontTest, AFaceThatArrivesLaterIsFoundAfterFontFilesAdded) {
+    const std::string thai = FindFontFile("NotoSansThai-Bold.ttf"), latin = FindFontFile("NotoSans-Bold.ttf");
+    ASSERT_FALSE(thai.empty());
+    ASSERT_FALSE(latin.empty());
+    testing_support::TempFolder fonts;
+    std::filesystem::copy_file(latin, fonts.Path() / "NotoSans-Bold.ttf");
+    const char* previous = std::getenv("QUORVEL_FONT_DIRS");
+    const std::string restore = previous ? previous : "";
+    setenv("QUORVEL_FONT_DIRS", fonts.Path().c_str(), 1);
+    Font::FontFilesAdded();
+    testing::ResourceFolder folder;
+    folder.Write("Fonts/Later.json", R"({ "Faces": [ { "File": "NotoSans-Bold.ttf" }, { "File": "NotoSansThai-Bold.ttf" } ] })");
+
+    auto before = Font::Load("Fonts/Later", "th");
+    ASSERT_TRUE(before);
+    EXPECT_EQ(before->Faces().size(), 1u);
+    std::filesystem::copy_file(thai, fonts.Path() / "NotoSansThai-Bold.ttf");
+    EXPECT_EQ(Font::Load("Fonts/Later", "th"), before) << "loaded fonts are kept until told";
+    Font::FontFilesAdded();
+    auto after = Font::Load("Fonts/Later", "th");
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->FaceFor(U'\u0E01'), 1u);
+    EXPECT_EQ(before->Faces().size(), 1u) << "a font handed out keeps its faces";
+
+    if (previous) setenv("QUORVEL_FONT_DIRS", restore.c_str(), 1);
+    else unsetenv("QUORVEL_FONT_DIRS");
+    Font::FontFilesAdded();
 }
 
 }  // namespace

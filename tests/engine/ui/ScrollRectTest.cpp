@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/input/Input.h"
 #include "engine/testing/UiHarness.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollIndicator.h"
@@ -31,6 +32,26 @@ protected:
         scroll = &view.GetGameObject().AddComponent<ScrollRect>();
         scroll->Content = content;
         scroll->Horizontal = false;
+    }
+
+    // Queues one pointer event at a screen point (Y up) as a backend does (Y down).
+    void Queue(PointerAction action, int pointer, Vector2 screenPoint) {
+        PointerInput event;
+        event.Action = action;
+        event.PointerId = pointer;
+        event.Position = {screenPoint.X, 980 - screenPoint.Y};
+        Input::Of(engine).QueuePointer(event);
+    }
+    // A flick of one pointer: pressed, moved in steps of a frame each, released.
+    void Flick(int pointer, Vector2 from, Vector2 to, int steps) {
+        Queue(PointerAction::Down, pointer, from);
+        ui.Step();
+        for (int i = 1; i <= steps; ++i) {
+            Queue(PointerAction::Move, pointer, Lerp(from, to, static_cast<float>(i) / static_cast<float>(steps)));
+            ui.Step();
+        }
+        Queue(PointerAction::Up, pointer, to);
+        ui.Step();
     }
 
     UiHarness ui{540, 980};
@@ -121,6 +142,59 @@ TEST_F(ScrollRectTest, TheWheelScrollsWithinTheBounds) {
     EXPECT_FLOAT_EQ(content->AnchoredPosition().Y, 3 * scroll->ScrollSensitivity);
     ui.Wheel(centre, 100);
     EXPECT_FLOAT_EQ(content->AnchoredPosition().Y, 0);
+}
+
+TEST_F(ScrollRectTest, AFingerFlickScrollsAndGlidesAsAMouseDragDoes) {
+    Vector2 centre = ui.CenterOf(*ui.Find("Canvas/View"));
+    struct Run {
+        float Released, Glided;
+    };
+    auto flick = [&](int pointer) {
+        content->SetAnchoredPosition({0, 0});
+        scroll->StopMovement();
+        ui.Step();
+        Flick(pointer, centre, centre + Vector2{0, 150}, 5);
+        Run run{content->AnchoredPosition().Y, 0};
+        ui.StepSeconds(0.5);
+        run.Glided = content->AnchoredPosition().Y;
+        return run;
+    };
+    const Run mouse = flick(0);
+    EXPECT_GT(mouse.Glided, mouse.Released);
+    for (int finger : {1, 2}) {
+        const Run touch = flick(finger);
+        EXPECT_FLOAT_EQ(touch.Released, mouse.Released) << "finger " << finger;
+        EXPECT_FLOAT_EQ(touch.Glided, mouse.Glided) << "finger " << finger;
+    }
+}
+
+TEST_F(ScrollRectTest, ASecondFingerLeavesTheDragToTheFirst) {
+    Vector2 centre = ui.CenterOf(*ui.Find("Canvas/View"));
+    // The first finger starts dragging at +10 and moves 50 further.
+    Queue(PointerAction::Down, 1, centre);
+    Queue(PointerAction::Move, 1, centre + Vector2{0, 10});
+    ui.Step();
+    Queue(PointerAction::Move, 1, centre + Vector2{0, 60});
+    ui.Step();
+    const float underFirst = content->AnchoredPosition().Y;
+    ASSERT_GT(underFirst, 0);
+    // A second finger lands, pulls the other way and lifts: the content stays under the first.
+    Queue(PointerAction::Down, 2, centre - Vector2{0, 150});
+    ui.Step();
+    Queue(PointerAction::Move, 2, centre - Vector2{0, 100});
+    ui.Step();
+    Queue(PointerAction::Move, 2, centre - Vector2{0, 20});
+    ui.Step();
+    EXPECT_FLOAT_EQ(content->AnchoredPosition().Y, underFirst);
+    Queue(PointerAction::Up, 2, centre - Vector2{0, 20});
+    ui.Step();
+    EXPECT_TRUE(scroll->IsDragging());
+    Queue(PointerAction::Move, 1, centre + Vector2{0, 110});
+    ui.Step();
+    EXPECT_FLOAT_EQ(content->AnchoredPosition().Y, 2 * underFirst);
+    Queue(PointerAction::Up, 1, centre + Vector2{0, 110});
+    ui.Step();
+    EXPECT_FALSE(scroll->IsDragging());
 }
 
 // Content let go past its bounds springs back and then rests at the bound: it does not

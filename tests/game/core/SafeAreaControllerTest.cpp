@@ -16,7 +16,7 @@ struct SafeAreaCase {
     engine::Vector2 Max;
 };
 
-TEST(SafeAreaControllerTest, AnchorsThePanelToTheSafeAreaOnceWhenCreated) {
+TEST(SafeAreaControllerTest, AnchorsThePanelToTheSafeAreaAndFollowsARotation) {
     const SafeAreaCase cases[] = {
         {"top notch of 100 in 2000", {1080, 2000, {0, 0, 1080, 1900}}, {0, 0}, {1, 0.95f}},
         {"no notch", {1080, 1960, {0, 0, 1080, 1960}}, {0, 0}, {1, 1}},
@@ -33,12 +33,14 @@ TEST(SafeAreaControllerTest, AnchorsThePanelToTheSafeAreaOnceWhenCreated) {
         EXPECT_NEAR(rect.AnchorMin().Y, c.Min.Y, 1e-6);
         EXPECT_NEAR(rect.AnchorMax().X, c.Max.X, 1e-6);
         EXPECT_NEAR(rect.AnchorMax().Y, c.Max.Y, 1e-6);
-        // A later change of the safe area is not followed.
-        engine::Screen rotated = c.Screen;
-        rotated.SafeArea = {0, 0, static_cast<float>(c.Screen.Width), static_cast<float>(c.Screen.Height) / 2};
+        // Turned to landscape with the notch on the left: the next frame follows.
+        engine::Screen rotated{c.Screen.Height, c.Screen.Width, {100, 0, static_cast<float>(c.Screen.Height) - 100,
+                                                                 static_cast<float>(c.Screen.Width)}};
         harness.Backend().SetScreen(rotated);
         harness.Step();
-        EXPECT_NEAR(rect.AnchorMax().Y, c.Max.Y, 1e-6);
+        EXPECT_NEAR(rect.AnchorMin().X, 100.f / static_cast<float>(c.Screen.Height), 1e-6);
+        EXPECT_NEAR(rect.AnchorMax().X, 1, 1e-6);
+        EXPECT_NEAR(rect.AnchorMax().Y, 1, 1e-6);
     }
 }
 

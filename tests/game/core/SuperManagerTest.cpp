@@ -79,6 +79,26 @@ TEST_F(SuperManagerTest, StartUpRunsInOrderOnTheVirtualClock) {
 #endif
 }
 
+// The font waits for the language's files (a page fetching its faces): the loading
+// screen stays untouchable until they are in place, then takes that language's font.
+TEST_F(SuperManagerTest, TheLanguageFontWaitsForItsFilesToArrive) {
+    std::vector<std::string> asked;
+    bool arrived = false;
+    AppPlatform::Current().LanguageFilesHandler = [&](const std::string& locale) {
+        asked.push_back(locale);
+        return arrived;
+    };
+    Start("th");
+    EXPECT_EQ(RunUntilTouchable(900), 900);
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.front(), "th");
+    EXPECT_EQ(SuperManager::Instance->GlobalFont, nullptr);
+    arrived = true;
+    RunUntilTouchable();
+    ASSERT_TRUE(Touchable());
+    EXPECT_EQ(SuperManager::Instance->GlobalFont, engine::Font::Load("Fonts/NotoSansThai-Bold", "th"));
+}
+
 struct DeviceLanguageCase {
     const char* Locale;
     Language Stored;

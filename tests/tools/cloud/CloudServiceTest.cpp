@@ -455,6 +455,49 @@ struct CommandLine {
     const char* Says;
 };
 
+// A page from an origin it was told may call the service from a browser; a page of any
+// other origin is refused, and the game's own requests (no Origin) are as before.
+TEST_F(ServiceProcessTest, AnswersThePreflightsOfItsOriginsAndRefusesOthers) {
+    const std::string page = "http://127.0.0.1:8080";
+    ASSERT_TRUE(process.Start(QUORVEL_TEST_CLOUD_SERVICE,
+                              {"--database", (folder / "c.db").string(), "--allow-origin", page,
+                               "--allow-origin", "https://play.example.org"},
+                              log));
+    httplib::Client client("127.0.0.1", process.Port());
+    struct Case {
+        const char* Method;
+        const char* Path;
+        std::string Origin;
+        int Status;
+        bool Cors;
+    };
+    const Case cases[] = {
+        {"OPTIONS", "/v1/userGameData/save/", page, 204, true},
+        {"OPTIONS", "/v1/userGameData/save/", "https://play.example.org", 204, true},
+        {"OPTIONS", "/v1/userGameData/save/", "http://127.0.0.1:9090", 403, false},
+        {"POST", "/v1/other/", page, 404, true},
+        {"POST", "/v1/other/", "https://elsewhere.example", 403, false},
+        {"GET", "/health", "", 200, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.Method) + " " + c.Path + " from " + c.Origin);
+        httplib::Headers headers;
+        if (!c.Origin.empty()) headers.emplace("Origin", c.Origin);
+        if (std::string(c.Method) == "OPTIONS") headers.emplace("Access-Control-Request-Method", "POST");
+        httplib::Result answer = std::string(c.Method) == "OPTIONS" ? client.Options(c.Path, headers)
+                                 : std::string(c.Method) == "POST"  ? client.Post(c.Path, headers, "{}", "application/json")
+                                                                    : client.Get(c.Path, headers);
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->status, c.Status);
+        EXPECT_EQ(answer->get_header_value("Access-Control-Allow-Origin"), c.Cors ? c.Origin : "");
+        if (c.Cors && c.Status == 204) {
+            EXPECT_NE(answer->get_header_value("Access-Control-Allow-Methods").find("POST"), std::string::npos);
+            EXPECT_EQ(answer->get_header_value("Access-Control-Allow-Headers"), "Content-Type");
+        }
+    }
+    EXPECT_EQ(process.Stop(), 0);
+}
+
 TEST(ServiceCommandLine, AnswersHelpVersionAndBadOptions) {
     const CommandLine cases[] = {
         {{"--help"}, 0, "--database"},
@@ -466,6 +509,8 @@ TEST(ServiceCommandLine, AnswersHelpVersionAndBadOptions) {
         {{"--grace", "-1"}, 2, "--grace takes seconds"},
         {{"--backlog", "5"}, 2, "--backlog takes 1024"},
         {{"--bogus", "1"}, 2, "unknown option"},
+        {{"--allow-origin", "*"}, 2, "--allow-origin takes an origin"},
+        {{"--allow-origin", "https://play.example.org/game"}, 2, "--allow-origin takes an origin"},
         {{"--database", "postgresql://127.0.0.1:1/none?connect_timeout=2"}, 3, "\"event\":\"database\""},
     };
     for (const CommandLine& c : cases) {
