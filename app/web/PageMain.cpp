@@ -31,6 +31,7 @@
 #include "engine/storage/SaveFolder.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 #include "game/core/AppPlatform.h"
 #include "game/state/GameData.h"
@@ -280,6 +281,23 @@ EMSCRIPTEN_KEEPALIVE const char* quorvel_page_locate(const char* name) {
         const engine::Vector2 at = rect->WorldRect().Center();
         const float height = static_cast<float>(engine::UISystem::Of(engine).GetScreen().Height);
         answer = std::to_string(at.X) + " " + std::to_string(height - at.Y);
+        break;
+    }
+    return answer.c_str();
+}
+
+// The text the first active object of the name shows (its own Text), as "" when there
+// is none. The text lives until the next call.
+EMSCRIPTEN_KEEPALIVE const char* quorvel_page_text(const char* name) {
+    static std::string answer;
+    answer.clear();
+    if (!quorvel::page) return answer.c_str();
+    engine::Engine& engine = quorvel::page->Engine;
+    for (std::size_t i = 0; i < engine.RootCount(); ++i) {
+        engine::GameObject* found = quorvel::FindActive(engine.GetRoot(i), name);
+        engine::Text* text = found ? found->GetComponent<engine::Text>() : nullptr;
+        if (!text) continue;
+        answer = text->GetText();
         break;
     }
     return answer.c_str();
