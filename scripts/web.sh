@@ -45,11 +45,22 @@ fonts="$root/build/web-fonts"
 faces="$root/build/web-faces"
 rm -rf "$fonts" "$faces"
 mkdir -p "$fonts" "$faces"
-for name in $(sed -n 's/.*"File": *"\([^"]*\)".*/\1/p' assets/Fonts/*.json | sort -u); do
+# The faces a descriptor marks "Optional" are the page's own, made below.
+for name in $(grep -v '"Optional"' assets/Fonts/*.json | sed -n 's/.*"File": *"\([^"]*\)".*/\1/p' | sort -u); do
   file=$(find /usr/share/fonts /usr/local/share/fonts -name "$name" -print -quit 2>/dev/null || true)
   if [ -z "$file" ]; then echo "web: the font $name is not installed (run scripts/install-deps.sh)" >&2; exit 1; fi
   if grep -q "\"$name\"" scripts/web/lazy-files.json; then cp "$file" "$faces/"; else cp "$file" "$fonts/"; fi
 done
+
+# The languages' own names in the settings' list ("日本語", "ภาษาไทย", …) are drawn before
+# the faces of those languages arrive, from two small faces of just their letters cut
+# from the same faces (the descriptors name them "Optional": the desktop has the whole).
+names=$(python3 -c 'import re, sys; print("".join(sorted({c for s in re.findall(r"\"([^\"]*)\"", sys.stdin.read()) for c in s if ord(c) > 0x7f})))' \
+  <game/localisation/Language.cpp)
+pyftsubset "$faces/NotoSansCJK-Bold.ttc" --font-number=0 --text="$names" --layout-features='*' \
+  --output-file="$fonts/LanguageNames-CJK-Bold.otf"
+pyftsubset "$faces/NotoSansThai-Bold.ttf" --text="$names" --layout-features='*' \
+  --output-file="$fonts/LanguageNames-Thai-Bold.ttf"
 
 # The linker's page goes to build/web-link; package.mjs gives its files their content's
 # digest in their names, compresses them and adds the manifest and the service worker.

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/AppOptions.h"
 #include "app/DeviceInformation.h"
@@ -31,9 +32,12 @@
 #include "engine/storage/SaveFolder.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/text/Font.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 #include "game/core/AppPlatform.h"
+#include "game/core/StoryScreenCommon.h"
+#include "game/localisation/LanguageManager.h"
 #include "game/state/GameData.h"
 #include "game/autoplay/Autoplay.h"
 #include "game/widgets/SaveProblemNotice.h"
@@ -67,6 +71,47 @@ EM_JS(void, quorvel_page_first_frame, (), {
     if (page['firstFrameMs'] === undefined) page['firstFrameMs'] = performance.now();
 });
 EM_JS(void, quorvel_page_open_url, (const char* url), { window.open(UTF8ToString(url), '_blank', 'noopener'); });
+
+// The player quit: a page cannot close its tab, so the game gives way to a closing
+// screen (the game's logo and the prompt to go on, in the player's language) whose
+// touch, click or key starts the game again. An installed app's window closes first
+// where the browser lets it, as a program's does.
+EM_JS(void, quorvel_page_show_closed, (const char* prompt), {
+    var text = UTF8ToString(prompt);
+    var standalone = (window.matchMedia && window.matchMedia('(display-mode: standalone)').matches) ||
+                     navigator.standalone === true;
+    if (standalone) {
+        try { window.close(); } catch (ignored) {}
+    }
+    var canvas = Module['canvas'];
+    if (canvas) canvas.style.visibility = 'hidden';
+    var closed = document.createElement('div');
+    closed.id = 'closed';
+    closed.setAttribute('role', 'button');
+    closed.tabIndex = 0;
+    closed.style.cssText = 'position:fixed;inset:0;display:flex;flex-direction:column;align-items:center;' +
+        'justify-content:center;gap:32px;background:#000;color:#f7a21b;font:bold 22px sans-serif;cursor:pointer;' +
+        'user-select:none;-webkit-user-select:none;touch-action:manipulation';
+    var icon = document.querySelector('link[rel~="icon"]');
+    if (icon) {
+        var logo = document.createElement('img');
+        logo.src = icon.href;
+        logo.alt = '';
+        logo.style.cssText = 'width:min(50vw,320px);height:auto';
+        closed.appendChild(logo);
+    }
+    var label = document.createElement('div');
+    label.textContent = text;
+    closed.appendChild(label);
+    var again = function(event) {
+        if (event) event.preventDefault();
+        location.reload();
+    };
+    closed.addEventListener('click', again);
+    closed.addEventListener('keydown', again);
+    document.body.appendChild(closed);
+    closed.focus();
+});
 
 namespace quorvel {
 namespace {
@@ -105,6 +150,9 @@ struct Page {
     bool StorageFailing = false;
     std::optional<int> FinishCode;
     bool Presented = false;
+    // The player quit (not a test's run ending): the closing screen follows.
+    bool PlayerQuit = false;
+    std::string ClosingPrompt;
 };
 
 Page* page = nullptr;
@@ -120,6 +168,9 @@ void SetUpPlatform(Page& p) {
     };
     platform.QuitHandler = [] {
         if (page->Engine.QuitRequested()) return;
+        // The prompt is taken now, in the language the player reads.
+        page->ClosingPrompt = LanguageManager::Instance ? LanguageManager::Instance->GetContent(ContinuePromptText()) : "";
+        page->PlayerQuit = true;
         page->Engine.Pause(true);
         page->Engine.Quit();
     };
@@ -144,6 +195,16 @@ void Present(Page& p) {
     p.Presented = true;
 }
 
+// The run is over and its progress kept: the page says so, and a player who quit sees
+// the closing screen.
+void Finished(int code) {
+    quorvel_page_state("finished", code);
+    if (page->PlayerQuit) {
+        page->PlayerQuit = false;
+        quorvel_page_show_closed(page->ClosingPrompt.c_str());
+    }
+}
+
 void HearStorage(bool ok, const std::string& error) {
     if (!page) return;
     // The notice is told once per run of failures, as for a disk.
@@ -154,7 +215,7 @@ void HearStorage(bool ok, const std::string& error) {
         notice.Message = ok ? "the browser's storage was written" : "the browser's storage cannot be written: " + error;
         SaveProblemNotice::Hear(notice);
     }
-    if (page->FinishCode && !engine::BrowserStorage::Busy()) quorvel_page_state("finished", *page->FinishCode);
+    if (page->FinishCode && !engine::BrowserStorage::Busy()) Finished(*page->FinishCode);
 }
 
 // The run is over; a run that keeps its progress in the page's storage is over once
@@ -162,7 +223,7 @@ void HearStorage(bool ok, const std::string& error) {
 void Finish(int code) {
     std::cout.flush();
     if (page->Scratch) {
-        quorvel_page_state("finished", code);
+        Finished(code);
         return;
     }
     page->FinishCode = code;
@@ -299,6 +360,25 @@ EMSCRIPTEN_KEEPALIVE const char* quorvel_page_text(const char* name) {
         if (!text) continue;
         answer = text->GetText();
         break;
+    }
+    return answer.c_str();
+}
+
+// The texts on screen that their fonts cannot draw whole (a letter no face has), one a
+// line; "" when every text can be drawn. The text lives until the next call.
+EMSCRIPTEN_KEEPALIVE const char* quorvel_page_undrawable() {
+    static std::string answer;
+    answer.clear();
+    if (!quorvel::page) return answer.c_str();
+    engine::Engine& engine = quorvel::page->Engine;
+    std::vector<engine::Text*> texts;
+    for (std::size_t i = 0; i < engine.RootCount(); ++i) {
+        texts.clear();
+        engine.GetRoot(i).GetComponentsInChildren(texts, engine::IncludeInactive::No);
+        for (engine::Text* text : texts) {
+            if (!text->GetFont() || text->GetFont()->Covers(text->GetText())) continue;
+            answer += text->GetText() + "\n";
+        }
     }
     return answer.c_str();
 }

@@ -124,5 +124,40 @@ TEST(FontTest, AFaceThatArrivesLaterIsFoundAfterFontFilesAdded) {
     Font::FontFilesAdded();
 }
 
+// The page's fonts: a face it leaves for later is missing (and said to be), an optional
+// face that this build lacks is skipped without a word, one it carries fills in, and
+// Covers tells which texts the faces at hand can draw.
+TEST(FontTest, OptionalFacesAreSkippedSilentlyWhenAbsentAndFillInWhenPresent) {
+    const std::string thai = FindFontFile("NotoSansThai-Bold.ttf"), latin = FindFontFile("NotoSans-Bold.ttf");
+    ASSERT_FALSE(thai.empty());
+    ASSERT_FALSE(latin.empty());
+    testing_support::TempFolder fonts;
+    std::filesystem::copy_file(latin, fonts.Path() / "NotoSans-Bold.ttf");
+    std::filesystem::copy_file(thai, fonts.Path() / "Names-Bold.ttf");
+    const char* previous = std::getenv("QUORVEL_FONT_DIRS");
+    const std::string restore = previous ? previous : "";
+    setenv("QUORVEL_FONT_DIRS", fonts.Path().c_str(), 1);
+    Font::FontFilesAdded();
+    testing::ResourceFolder folder;
+    folder.Write("Fonts/Page.json", R"({ "Faces": [ { "File": "NotoSans-Bold.ttf" }, { "File": "NotoSansCJK-Bold.ttc" },
+        { "File": "Absent-Bold.otf", "Optional": true }, { "File": "Names-Bold.ttf", "Optional": true } ] })");
+
+    Debug::Capture log;
+    auto font = Font::Load("Fonts/Page");
+    ASSERT_TRUE(font);
+    EXPECT_EQ(FacesOf(*font), (std::vector<std::string>{"NotoSans-Bold.ttf#0", "Names-Bold.ttf#0"}));
+    EXPECT_EQ(log.Count(LogLevel::Warning, "no font file NotoSansCJK-Bold.ttc"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "Absent-Bold.otf"), 0);
+    const struct {
+        const char* Text;
+        bool Covered;
+    } cases[] = {{"English", true}, {"ภาษาไทย", true}, {"Português(BR)\n ", true}, {"日本語", false}, {"English 한국어", false}};
+    for (const auto& c : cases) EXPECT_EQ(font->Covers(c.Text), c.Covered) << c.Text;
+
+    if (previous) setenv("QUORVEL_FONT_DIRS", restore.c_str(), 1);
+    else unsetenv("QUORVEL_FONT_DIRS");
+    Font::FontFilesAdded();
+}
+
 }  // namespace
 }  // namespace engine
