@@ -96,7 +96,7 @@ EM_JS(void, quorvel_page_show_closed, (const char* prompt), {
     if (icon) {
         var logo = document.createElement('img');
         logo.src = icon.href;
-        logo.alt = '';
+        logo.alt = "";
         logo.style.cssText = 'width:min(50vw,320px);height:auto';
         closed.appendChild(logo);
     }
