@@ -7,7 +7,8 @@
 #
 # The page's tables come from the desktop release build (build/release/data), which is
 # built first; its fonts are the Debian fonts the game's font descriptors name.
-# QUORVEL_JOBS sets the jobs (default 4), QUORVEL_WEB_CACHE the libraries' cache.
+# QUORVEL_JOBS sets the jobs (default 4), QUORVEL_WEB_CACHE the libraries' cache,
+# QUORVEL_CLOUD_URL the cloud service the page calls.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -72,9 +73,15 @@ mkdir -p "$linked"
 if ! grep -qs "^QUORVEL_WEB_PREFIX:UNINITIALIZED=$prefix\$" build/web-build/CMakeCache.txt; then
   rm -f build/web-build/CMakeCache.txt
 fi
+# The cloud service's address and keys, as for the desktop build: QUORVEL_CLOUD_URL (and
+# the other QUORVEL_CLOUD_* values) when set, else the build's defaults.
+cloud=()
+for name in QUORVEL_CLOUD_URL QUORVEL_CLOUD_GAME_SERVICE_ID QUORVEL_CLOUD_ENCRYPTION_KEY QUORVEL_CLOUD_PASSWORD; do
+  if [ -n "${!name:-}" ]; then cloud+=("-D$name=${!name}"); fi
+done
 emcmake cmake -S . -B build/web-build -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DQUORVEL_WEB_PREFIX="$prefix" -DQUORVEL_WEB_DATA="$tables" \
-  -DQUORVEL_WEB_FONTS="$fonts" -DQUORVEL_WEB_OUTPUT="$linked" >/dev/null
+  -DQUORVEL_WEB_FONTS="$fonts" -DQUORVEL_WEB_OUTPUT="$linked" "${cloud[@]}" >/dev/null
 cmake --build build/web-build -j "$jobs"
 sizes=$(node scripts/web/package.mjs "$linked" "$faces" assets/Splash/Logo.png "$out")
 echo "web: the page is in build/web/ ($(du -sh --exclude='*.br' --exclude='*.gz' "$out" | cut -f1)); sizes: $sizes"
