@@ -50,7 +50,7 @@ EM_JS(void, quorvel_http_start,
         transfer.error = error;
     };
     transfer.timer = setTimeout(function() {
-        finish(false, 0, null, 'Timeout was reached');
+        finish(false, 0, null, 'the service did not answer in time');
         abort.abort();
     }, timeoutMs);
     var options = {method: 'POST', headers: fields, body: HEAPU8.slice(body, body + bodySize), mode: 'cors',
