@@ -14,6 +14,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/AppOptions.h"
@@ -321,11 +323,24 @@ engine::GameObject* FindActive(engine::GameObject& object, std::string_view name
     return nullptr;
 }
 
+// The component get finds on the first active object of the name that has one, looked
+// for from each of the engine's roots in turn; nullptr when none has.
+template <typename Get>
+auto FirstNamed(std::string_view name, Get get) -> decltype(get(std::declval<engine::GameObject&>())) {
+    if (!page) return nullptr;
+    for (std::size_t i = 0; i < page->Engine.RootCount(); ++i) {
+        engine::GameObject* found = FindActive(page->Engine.GetRoot(i), name);
+        if (auto* component = found ? get(*found) : nullptr) return component;
+    }
+    return nullptr;
+}
+
 }  // namespace
 }  // namespace quorvel
 
 // What the page's tests ask of the running game, as a player sees it: where an object
-// is on the canvas, and which story node the game is at.
+// is on the canvas, what it reads, which texts cannot be drawn, and which story node the
+// game is at.
 extern "C" {
 
 // The centre of the first active object of the name in the canvas's own pixels, from its
@@ -333,16 +348,10 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* quorvel_page_locate(const char* name) {
     static std::string answer;
     answer.clear();
-    if (!quorvel::page) return answer.c_str();
-    engine::Engine& engine = quorvel::page->Engine;
-    for (std::size_t i = 0; i < engine.RootCount(); ++i) {
-        engine::GameObject* found = quorvel::FindActive(engine.GetRoot(i), name);
-        engine::RectTransform* rect = found ? engine::RectTransform::Of(*found) : nullptr;
-        if (!rect) continue;
+    if (auto* rect = quorvel::FirstNamed(name, [](engine::GameObject& o) { return engine::RectTransform::Of(o); })) {
         const engine::Vector2 at = rect->WorldRect().Center();
-        const float height = static_cast<float>(engine::UISystem::Of(engine).GetScreen().Height);
+        const float height = static_cast<float>(engine::UISystem::Of(quorvel::page->Engine).GetScreen().Height);
         answer = std::to_string(at.X) + " " + std::to_string(height - at.Y);
-        break;
     }
     return answer.c_str();
 }
@@ -352,14 +361,8 @@ EMSCRIPTEN_KEEPALIVE const char* quorvel_page_locate(const char* name) {
 EMSCRIPTEN_KEEPALIVE const char* quorvel_page_text(const char* name) {
     static std::string answer;
     answer.clear();
-    if (!quorvel::page) return answer.c_str();
-    engine::Engine& engine = quorvel::page->Engine;
-    for (std::size_t i = 0; i < engine.RootCount(); ++i) {
-        engine::GameObject* found = quorvel::FindActive(engine.GetRoot(i), name);
-        engine::Text* text = found ? found->GetComponent<engine::Text>() : nullptr;
-        if (!text) continue;
+    if (auto* text = quorvel::FirstNamed(name, [](engine::GameObject& o) { return o.GetComponent<engine::Text>(); })) {
         answer = text->GetText();
-        break;
     }
     return answer.c_str();
 }
