@@ -76,10 +76,14 @@ EM_JS(void, quorvel_page_open_url, (const char* url), { window.open(UTF8ToString
 
 // The player quit: a page cannot close its tab, so the game gives way to a closing
 // screen (the game's logo and the prompt to go on, in the player's language) whose
-// touch, click or key starts the game again. An installed app's window closes first
-// where the browser lets it, as a program's does.
+// touch, click or key starts the game again. The page lets go of the history entry it
+// kept (PageServices.cpp), so the browser's back now leaves for where the player came
+// from. An installed app's window closes first where the browser lets it, as a
+// program's does.
 EM_JS(void, quorvel_page_show_closed, (const char* prompt), {
     var text = UTF8ToString(prompt);
+    Module['quorvelClosed'] = true;
+    if (window.history && history.state && history.state.quorvel === "game") history.back();
     var standalone = (window.matchMedia && window.matchMedia('(display-mode: standalone)').matches) ||
                      navigator.standalone === true;
     if (standalone) {

@@ -53,6 +53,8 @@ test('quitting from the lobby leaves a closing screen whose click starts the gam
   await page.waitForSelector('#closed', { visible: true, timeout: 30000 });
   assert.equal(await page.evaluate(() => window.quorvel.state), 'finished');
   assert.equal(await page.$eval('#closed', (closed) => closed.textContent), 'Click to continue');
+  // The page's own history entry is let go: the next back leaves for where the player came from.
+  await page.waitForFunction(() => history.state?.quorvel !== 'game', { timeout: 10000 });
   await Promise.all([page.waitForNavigation({ waitUntil: 'load' }), page.click('#closed')]);
   await page.waitForFunction(() => window.quorvel?.state === 'running', { timeout: 120000, polling: 200 });
   assert.equal(await page.$('#closed'), null);
