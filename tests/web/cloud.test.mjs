@@ -1,12 +1,13 @@
 // The settings' cloud buttons on the page, against quorvel-cloud on loopback: a page
 // plays to some progress and uploads it, a fresh browser profile takes the first one's
 // transfer code and downloads, and the seven save files arrive byte for byte; a service
-// that does not allow the page's origin is a failure popup, not a wait.
+// that does not allow the page's origin, or never answers, is a failure popup, not a wait.
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { createServer } from 'node:http';
 import { createInterface } from 'node:readline';
 import { after, before, test } from 'node:test';
 import { openBrowser, root, waitForState } from './browser.mjs';
@@ -52,7 +53,7 @@ async function startService(origins) {
 
 // A tab in a browser context of its own (its own storage: a fresh profile), whose
 // cloud.json names the service, as the desktop's configuration folder does.
-async function openProfile(serviceUrl) {
+async function openProfile(serviceUrl, settings = {}) {
   const context = await session.browser.createBrowserContext();
   const page = await context.newPage();
   await page.setViewport({ width: 540, height: 980, deviceScaleFactor: 2 });
@@ -62,12 +63,12 @@ async function openProfile(serviceUrl) {
   page.context = context;
   await page.goto(`${session.base}?frames=1`, { waitUntil: 'load' });
   assert.equal((await waitForState(page, ['frame', 'error'])).state, 'frame', page.consoleLines.join('\n'));
-  await page.evaluate((url) => new Promise((done, fail) => {
+  await page.evaluate((cloud) => new Promise((done, fail) => {
     const fs = window.Module.FS;
     fs.mkdirTree('/persistent/config');
-    fs.writeFile('/persistent/config/cloud.json', JSON.stringify({ URL: url }));
+    fs.writeFile('/persistent/config/cloud.json', JSON.stringify(cloud));
     fs.syncfs(false, (error) => (error ? fail(error) : done()));
-  }), serviceUrl);
+  }), { URL: serviceUrl, ...settings });
   return page;
 }
 
@@ -196,19 +197,53 @@ test('progress uploaded from one profile downloads into a fresh one byte for byt
   }
 });
 
-test('a service that does not allow the page origin is a failure popup', { timeout: 600000 }, async () => {
-  const cloud = await startService(['https://elsewhere.example']);
-  let page;
-  try {
-    page = await openProfile(cloud.url);
-    await openSettings(page);
-    const started = Date.now();
-    await click(page, 'Button_Save');
-    const told = await resultOf(page, 30000);
-    assert.match(told, /NETWORK_ERROR/, told);
-    assert.ok(Date.now() - started < 20000, 'the refusal is told before the time-out');
-  } finally {
-    await page?.context.close();
-    await cloud.stop();
+// A service that answers the page's preflight and then never its request: the exchange
+// ends at the time-out cloud.json sets.
+async function startStallingService(origin) {
+  const seen = [];
+  const server = createServer((request, response) => {
+    seen.push(request.method);
+    if (request.method !== 'OPTIONS') return;
+    response.writeHead(204, { 'Access-Control-Allow-Origin': origin, 'Access-Control-Allow-Methods': 'POST',
+                              'Access-Control-Allow-Headers': 'Content-Type' });
+    response.end();
+  });
+  await new Promise((done) => server.listen(0, '127.0.0.1', done));
+  return {
+    url: `http://127.0.0.1:${server.address().port}`,
+    seen,
+    async stop() {
+      server.closeAllConnections();
+      await new Promise((done) => server.close(done));
+    },
+  };
+}
+
+test('a service the page cannot use is a failure popup, never a wait', { timeout: 600000 }, async () => {
+  const origin = session.base.replace(/\/$/, '');
+  const cases = [
+    { name: 'an origin the service does not allow', start: () => startService(['https://elsewhere.example']),
+      settings: {}, after: 0, within: 15000 },
+    // The request itself went out and was waited for up to the time-out, no longer.
+    { name: 'a service that never answers', start: () => startStallingService(origin),
+      settings: { TimeoutMs: 3000 }, after: 2900, within: 15000, sent: 'POST' },
+  ];
+  for (const { name, start, settings, after: least, within, sent } of cases) {
+    const cloud = await start();
+    let page;
+    try {
+      page = await openProfile(cloud.url, settings);
+      await openSettings(page);
+      await click(page, 'Button_Save');
+      const started = Date.now();
+      const told = await resultOf(page, 30000);
+      assert.match(told, /NETWORK_ERROR/, `${name}: ${told}`);
+      const took = Date.now() - started;
+      assert.ok(took >= least && took < within, `${name}: told in ${took} ms`);
+      if (sent) assert.ok(cloud.seen.includes(sent), `${name}: the service heard ${cloud.seen.join(' ')}`);
+    } finally {
+      await page?.context.close();
+      await cloud.stop();
+    }
   }
 });
