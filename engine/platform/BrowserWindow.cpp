@@ -11,6 +11,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/BrowserInsets.h"
+#include "engine/platform/BrowserKeyboard.h"
 #include "engine/platform/MixerOutput.h"
 #include "engine/platform/SdlInput.h"
 #include "engine/render/DrawList.h"
@@ -136,6 +137,7 @@ BrowserWindow::BrowserWindow(Engine& engine, const BrowserWindowSettings& settin
         return;
     }
     impl_->FitCanvas();
+    InstallBrowserKeyboard();
     if (settings.Sound) {
         auto output = std::make_unique<MixerOutput>();
         if (output->IsOpen()) {
@@ -166,9 +168,11 @@ void BrowserWindow::HandleEvents() {
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_HIDDEN) impl_->Owner.Pause(true);
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SHOWN) impl_->Owner.Pause(false);
     }
+    TakeBrowserKeyboardEdit(impl_->Owner);
 }
 
 void BrowserWindow::Present() {
+    FollowTextEntry(impl_->Owner);
     UISystem& ui = UISystem::Of(impl_->Owner);
     impl_->List.Clear();
     ui.BuildDrawList(impl_->List);

@@ -2,6 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -35,12 +37,14 @@ void InputField::SetText(const std::string& text) {
 void InputField::Focus() {
     if (!IsInteractableNow() || focused_) return;
     focused_ = true;
+    justFocused_ = true;
     Refresh();
 }
 
 void InputField::Blur() {
     if (!focused_) return;
     focused_ = false;
+    TextEntry::Of(GetEngine()).Stop(this);
     Refresh();
 }
 
@@ -49,6 +53,7 @@ void InputField::OnPointerClick(PointerEventData&) { Focus(); }
 void InputField::Start() { Refresh(); }
 
 void InputField::OnDisable() {
+    if (focused_) TextEntry::Of(GetEngine()).Stop(this);
     focused_ = false;
     Selectable::OnDisable();
 }
@@ -69,10 +74,34 @@ bool InputField::Append(const std::string& text) {
     return changed;
 }
 
+bool InputField::PressedElsewhere() const {
+    const RectTransform* rect = RectTransform::Of(GetGameObject());
+    if (!rect) return false;
+    const Rect area = rect->WorldRect();
+    const float height = static_cast<float>(UISystem::Of(GetEngine()).GetScreen().Height);
+    for (const PointerInput& event : Input::Of(GetEngine()).PointerEvents()) {
+        if (event.Action == PointerAction::Down && !area.Contains({event.Position.X, height - event.Position.Y})) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void InputField::Update() {
     if (!focused_) return;
+    const bool pressedElsewhere = !justFocused_ && PressedElsewhere();
+    justFocused_ = false;
+    if (pressedElsewhere) return Blur();
     Input& input = Input::Of(GetEngine());
-    bool changed = Append(input.TypedText());
+    TextEntry& entry = TextEntry::Of(GetEngine());
+    bool changed = false;
+    if (std::optional<std::string> edit = entry.TakeEdit(this)) {
+        const std::string before = std::move(text_);
+        text_.clear();
+        Append(*edit);
+        changed = text_ != before;
+    }
+    changed = Append(input.TypedText()) || changed;
     if (input.GetKeyDown(Key::Paste)) changed = Append(Clipboard::Of(GetEngine()).Get()) || changed;
     if (input.GetKeyDown(Key::Backspace) && !text_.empty()) {
         std::size_t end = text_.size() - 1;
@@ -80,10 +109,15 @@ void InputField::Update() {
         text_.erase(end);
         changed = true;
     }
-    if (input.GetKeyDown(Key::Return)) Blur();
     if (changed) {
         Refresh();
         OnValueChanged.Invoke();
+    }
+    if (input.GetKeyDown(Key::Return)) return Blur();
+    if (const RectTransform* rect = RectTransform::Of(GetGameObject())) {
+        const Rect area = rect->WorldRect();
+        const float height = static_cast<float>(UISystem::Of(GetEngine()).GetScreen().Height);
+        entry.Start(this, {area.X, height - area.YMax(), area.Width, area.Height}, text_, Kind);
     }
 }
 

@@ -216,6 +216,7 @@ void UISaveButtonView::OnClick_EnterTransferCode() {
     input.TextComponent = &label;
     input.Placeholder = "XXXXX-XXXXX-XXXXX-…";
     input.CharacterLimit = 80;
+    input.Kind = engine::TextEntryKind::Code;
     input.Accept = [](char32_t c) { return (c < 128 && std::isalnum(static_cast<int>(c))) || c == '-' || c == ' '; };
     input.OnValueChanged.AddListener([typed, field = engine::Ref<engine::InputField>(&input)] {
         if (engine::InputField* live = field.Get()) *typed = live->GetText();

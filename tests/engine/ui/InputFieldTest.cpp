@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
+#include "engine/input/TextEntry.h"
 #include "engine/testing/UiHarness.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/support/UiFixtures.h"
@@ -79,6 +80,67 @@ TEST_F(InputFieldTest, TheLimitAndTheFilterHoldForTypingAndSetText) {
     field->CharacterLimit = 0;
     field->SetText("a\tb\x7f" "c");
     EXPECT_EQ(field->GetText(), "abc");
+}
+
+TEST_F(InputFieldTest, PressesElsewhereLetGoAndTheSystemTextEntryFollowsTheFocus) {
+    TextEntry& entry = TextEntry::Of(engine);
+    field->Kind = TextEntryKind::Code;
+    ASSERT_TRUE(ui.Click("Canvas/Field"));
+    ASSERT_TRUE(entry.IsActive());
+    // 400×80 at the centre of the reference 1080×1960, on a 540×980 screen; Y down.
+    EXPECT_EQ(entry.Area(), (TextEntryArea{170, 470, 200, 40}));
+    EXPECT_EQ(entry.Kind(), TextEntryKind::Code);
+    Type("ab");
+    EXPECT_EQ(entry.Text(), "ab");
+    ui.ClickAt(ui.CenterOf(field->GetGameObject()));
+    EXPECT_TRUE(field->IsFocused());
+    ui.ClickAt({20, 20});
+    EXPECT_FALSE(field->IsFocused());
+    EXPECT_FALSE(entry.IsActive());
+
+    // A field focused by the press of another control (a button opening a dialog) keeps
+    // the focus that press gave it.
+    field->Focus();
+    PointerInput press;
+    press.Action = PointerAction::Down;
+    press.Position = {20, 20};
+    Input::Of(engine).QueuePointer(press);
+    ui.Step();
+    EXPECT_TRUE(field->IsFocused());
+    EXPECT_TRUE(entry.IsActive());
+    // Return and the field's disabling let go of the system's entry too.
+    Press(Key::Return);
+    EXPECT_FALSE(entry.IsActive());
+    field->Focus();
+    ui.Step();
+    field->GetGameObject().SetActive(false);
+    EXPECT_FALSE(entry.IsActive());
+}
+
+TEST_F(InputFieldTest, TheSystemTextEntrysEditsReplaceTheTextUnderTheLimitAndTheFilter) {
+    TextEntry& entry = TextEntry::Of(engine);
+    field->CharacterLimit = 4;
+    field->Accept = [](char32_t c) { return c >= '0' && c <= '9'; };
+    field->Focus();
+    ui.Step();
+    struct Case {
+        const char* Edit;
+        const char* Text;
+    };
+    // Typing, a refused letter, a paste over the limit, deleting all.
+    for (const Case& c : {Case{"1", "1"}, Case{"12", "12"}, Case{"12x", "12"}, Case{"12345678", "1234"}, Case{"", ""}}) {
+        entry.QueueEdit(c.Edit);
+        ui.Step();
+        EXPECT_EQ(field->GetText(), c.Text) << c.Edit;
+        // The system is told the text as the field kept it.
+        EXPECT_EQ(entry.Text(), c.Text) << c.Edit;
+    }
+    // An edit still on its way when the field lets go is not the next field's.
+    entry.QueueEdit("99");
+    field->Blur();
+    field->Focus();
+    ui.Step();
+    EXPECT_EQ(field->GetText(), "");
 }
 
 }  // namespace
