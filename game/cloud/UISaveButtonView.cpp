@@ -200,7 +200,7 @@ void UISaveButtonView::OnClick_EnterTransferCode() {
     rect.SetSizeDelta({660, 100});
     rect.SetAnchoredPosition({0, above});
     box.AddComponent<engine::Image>().SetColor({0.93f, 0.93f, 0.95f, 1});
-    engine::GameObject& labelObject = engine.CreateObject("Text", &box);
+    engine::GameObject& labelObject = engine.CreateObject("TransferCodeText", &box);
     engine::RectTransform& labelRect = engine::RectTransform::Ensure(labelObject);
     labelRect.SetAnchors({0, 0}, {1, 1});
     labelRect.SetSizeDelta({-24, 0});

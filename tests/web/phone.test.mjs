@@ -208,3 +208,56 @@ test("the browser's back closes the popup as the back key does and stays on the 
   assert.equal(await page.evaluate(() => window.quorvel.state), 'running');
   await closePhone(page);
 });
+
+// A phone's keyboard comes up for the transfer code field: a tap on the field focuses the
+// page's text box over it, whose keys, compositions and deletions reach the game's field,
+// and a tap elsewhere takes the focus and the keyboard away.
+test("the transfer code field brings up the phone's keyboard and takes what it types", { timeout: 300000 }, async () => {
+  // The settings showcase opens the field's dialog and types a code into it.
+  const page = await openPhone(`${session.base}?lang=en&dev-show=settings-transfer`);
+  await page.waitForFunction(() => window.quorvel?.state === 'running' && /-/.test(window.quorvel.text('TransferCodeText')),
+                             { timeout: 120000, polling: 200 });
+  const typed = (await page.evaluate(() => window.quorvel.text('TransferCodeText'))).replace(/\|$/, '');
+  await seconds(1);
+  const field = await page.evaluate(() => window.quorvel.locate('TransferCodeField'));
+  await page.touchscreen.tap(field.x, field.y);
+  await page.waitForFunction(() => document.activeElement?.id === 'keys', { timeout: 10000, polling: 100 });
+  const box = await page.evaluate(() => {
+    const keys = document.getElementById('keys');
+    const area = keys.getBoundingClientRect();
+    const field = window.quorvel.locate('TransferCodeField');
+    return {
+      attributes: ['inputmode', 'autocapitalize', 'autocomplete', 'autocorrect'].map((name) => keys.getAttribute(name)),
+      spellcheck: keys.spellcheck,
+      fontSize: parseFloat(getComputedStyle(keys).fontSize),
+      over: field.x > area.left && field.x < area.right && field.y > area.top && field.y < area.bottom,
+      area: { left: area.left, top: area.top, height: area.height },
+    };
+  });
+  assert.deepEqual(box.attributes, ['text', 'characters', 'off', 'off']);
+  assert.equal(box.spellcheck, false);
+  // Smaller text would make mobile browsers zoom in on the focus.
+  assert.ok(box.fontSize >= 16, `font size ${box.fontSize}`);
+  assert.ok(box.over, 'the text box lies over the field');
+
+  const shows = (text) => page.waitForFunction((wanted) => window.quorvel.text('TransferCodeText') === wanted,
+                                               { timeout: 10000, polling: 100 }, text)
+    .catch(async () => assert.fail(`the field shows "${await page.evaluate(() => window.quorvel.text('TransferCodeText'))}", not "${text}"`));
+  await page.keyboard.type('ab12-');
+  await shows(`${typed}ab12-|`);
+  // A composition the field's filter refuses (kana) stays out; its committed text comes in.
+  const client = await page.createCDPSession();
+  await client.send('Input.imeSetComposition', { text: 'か', selectionStart: 1, selectionEnd: 1 });
+  await shows(`${typed}ab12-|`);
+  await client.send('Input.insertText', { text: 'CD' });
+  await client.detach();
+  await shows(`${typed}ab12-CD|`);
+  await page.keyboard.press('Backspace');
+  await shows(`${typed}ab12-C|`);
+
+  // A tap on the dialog above the field: the field and the page's box let go.
+  await page.touchscreen.tap(box.area.left + 4, box.area.top - box.area.height);
+  await shows(`${typed}ab12-C`);
+  assert.notEqual(await page.evaluate(() => document.activeElement?.id), 'keys');
+  await closePhone(page);
+});
