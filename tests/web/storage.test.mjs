@@ -35,7 +35,7 @@ async function openProbed(context, options) {
   });
   page.on('pageerror', (error) => page.consoleLines.push(`pageerror: ${error.message}`));
   page.cdp = await page.createCDPSession();
-  await page.evaluateOnNewDocument(storageProbe, options);
+  page.probe = await page.evaluateOnNewDocument(storageProbe, options);
   return page;
 }
 
@@ -68,41 +68,29 @@ test('a reload reads on from the progress the page saved, also after the storage
 
   for (const row of [
     { name: 'the storage takes every write', full: false },
-    // The first write meets a full storage; the limit is lifted once the player was told.
-    // Not run yet: the autoplay run is over (a fraction of a second) before the held
-    // first write fails, so no frame is left to show the popup in.
-    { name: 'the storage is full until the save problem was shown', full: true,
-      skip: 'needs a run that plays on after the first write fails' },
+    // Every write is refused as a full quota refuses it, until the save problem was shown.
+    { name: 'the storage is full until the save problem was shown', full: true },
   ]) {
-    await t.test(row.name, { skip: row.skip }, async () => {
+    await t.test(row.name, async () => {
       const context = await session.browser.createBrowserContext();
       try {
-        const page = await openProbed(context, { holdWrites: row.full });
+        const page = await openProbed(context, { full: row.full ? 'until-told' : undefined });
         await page.goto(`${session.base}?${firstChapter}`, { waitUntil: 'load' });
-        if (row.full) {
-          await until(() => reported(page, 'waiting').length > 0, 'the first write');
-          await page.evaluate(() => {
-            window.storageProbe.full = true;
-            window.storageProbe.held.splice(0).forEach((go) => go());
-          });
-          await page.waitForFunction(() => document.getElementById('transcript').textContent.includes('== message: '),
-                                     { timeout: 180000, polling: 50 });
-          await page.evaluate(() => {
-            window.storageProbe.full = false;
-            window.storageProbe.release();
-          });
-        }
         let result = await waitForState(page, ['finished', 'error']);
         assert.equal(result.state, 'finished', page.consoleLines.join('\n'));
         const lines = (await transcriptOf(page)).split('\n');
         const messages = lines.filter((line) => line.startsWith('== message: '));
         // Told once, however many writes failed; and the run played on as on the desktop.
         assert.equal(messages.length, row.full ? 1 : 0, lines.join('\n'));
+        if (row.full) assert.ok(reported(page, 'stored').length > 1, 'the storage was written after the limit was lifted');
         assert.deepEqual(lines.filter((line) => !messages.includes(line)), first.stdout.split('\n'));
         // Nothing was lost: the storage holds the save folder as the run left it.
         assert.equal(await page.evaluate(() => window.storageProbe.storedDigest()),
                      await page.evaluate(() => window.storageProbe.digest(window.storageProbe.memory())));
 
+        // The reload meets a storage that takes every write.
+        await page.removeScriptToEvaluateOnNewDocument(page.probe.identifier);
+        await page.evaluateOnNewDocument(storageProbe, {});
         await page.goto(`${session.base}?${toTheEnding}`, { waitUntil: 'load' });
         result = await waitForState(page, ['finished', 'error']);
         assert.equal(result.state, 'finished', page.consoleLines.join('\n'));

@@ -9,14 +9,18 @@
 //   storage holds ("probe stored DIGEST"), then lets the write go on, after
 //   options.delayMs (a slow storage) or, with options.holdWrites, when the test calls
 //   window.storageProbe.release(). While window.storageProbe.full is true, every request
-//   to write the storage is refused as a full quota refuses it.
+//   to write the storage is refused as a full quota refuses it; options.full set to
+//   "until-told" starts it full and lifts the limit once the autoplay's transcript shows
+//   the message the player was told ("== message: ...").
 // - The chapter's end is the first commit that spans several files (its journal,
 //   ".journal", is written first and removed last). options.stop stops the page, by
 //   never returning (the test then crashes it), right after the k-th file replaced or
 //   removed in that commit ({ at: "file", k }), after the k-th request of the storage
 //   write that follows it ({ at: "request", k }), or once that write is applied
-//   ({ at: "written" }). That write reports "probe before D" (the storage as it
-//   begins), "probe after D" (the save folder it carries) and its number of requests.
+//   ({ at: "written" }). With a stop, writes wait until that commit is over, so the
+//   write after it carries the whole folder, alike in every run. That write reports
+//   "probe before D" (the storage as it begins), "probe after D" (the save folder it
+//   carries) and its number of requests.
 export function storageProbe(options) {
   const folder = '/persistent/save';
   const report = (kind, value) => console.debug(`probe ${kind} ${value}`);
@@ -79,6 +83,7 @@ export function storageProbe(options) {
   const probe = window.storageProbe = {
     digest, memory, stored,
     storedDigest: async () => digest(await stored()),
+    full: options.full === 'until-told',
     held: [],
     release() {
       options.holdWrites = false;
@@ -86,9 +91,28 @@ export function storageProbe(options) {
     },
   };
 
+  // While a write meets the full storage, frames wait for its failure to be told, as if
+  // the storage answered at once (the autoplay would otherwise finish first).
+  let framesWait = false;
+  const waitingFrames = [];
+  const requestFrame = window.requestAnimationFrame.bind(window);
+  window.requestAnimationFrame = (callback) => requestFrame((time) => {
+    if (framesWait) waitingFrames.push(callback);
+    else callback(time);
+  });
+  const resumeFrames = () => {
+    framesWait = false;
+    for (const callback of waitingFrames.splice(0)) requestFrame(callback);
+  };
+
   let last = null;
   const watch = () => {
     requestAnimationFrame(watch);
+    const transcript = document.getElementById('transcript');
+    if (probe.full && options.full === 'until-told' && transcript && transcript.textContent.includes('== message: ')) {
+      probe.full = false;
+      report('lifted', 'the storage takes writes again');
+    }
     if (!(window.Module && window.Module.FS)) return;
     const state = digest(memory());
     if (state !== last) report('state', state);
@@ -97,7 +121,7 @@ export function storageProbe(options) {
   requestAnimationFrame(watch);
 
   // The chapter's end in the save folder: its file operations, counted.
-  let journals = 0, ended = false, operations = 0;
+  let journals = 0, ended = false, operations = 0, endedHook = () => {};
   const wrapFileSystem = () => {
     const FS = window.Module && window.Module.FS;
     if (!FS || !FS.rename) return false;
@@ -107,7 +131,11 @@ export function storageProbe(options) {
       const result = run();
       if (inCommit) {
         ++operations;
-        if (path === `${folder}/.journal` && run.removes) { ended = true; report('operations', operations); }
+        if (path === `${folder}/.journal` && run.removes) {
+          ended = true;
+          report('operations', operations);
+          setTimeout(() => endedHook(), 0);
+        }
         if (stop && stop.at === 'file' && operations === stop.k) halt(`after file operation ${operations}`);
       }
       return result;
@@ -131,6 +159,7 @@ export function storageProbe(options) {
     const real = IDBObjectStore.prototype[method];
     IDBObjectStore.prototype[method] = function(...args) {
       if (probe.full && this.transaction.mode === 'readwrite') {
+        this.transaction.addEventListener('abort', () => setTimeout(resumeFrames, 0));
         throw new DOMException('the storage is full', 'QuotaExceededError');
       }
       if (counting) {
@@ -143,16 +172,21 @@ export function storageProbe(options) {
     };
   }
 
+  // With a stop asked for, every write waits until the chapter's end is committed, so the
+  // write that follows it carries the whole save folder, the same in every run.
   let target = false;
+  const waiting = [];
+  endedHook = () => { for (const go of waiting.splice(0)) go(); };
   window.quorvel = window.quorvel || {};
   window.quorvel.storageHook = (go) => {
-    const isTarget = stop && !target && ended;
-    if (isTarget) target = true;
+    if (probe.full) framesWait = true;
     stored().then((files) => {
       report('stored', digest(files));
-      if (isTarget) report('before', digest(files));
       const proceed = () => {
+        const isTarget = stop && !target && ended;
         if (isTarget) {
+          target = true;
+          report('before', digest(files));
           report('after', digest(memory()));
           counting = true;
         }
@@ -162,7 +196,9 @@ export function storageProbe(options) {
           report('requests', requests);
         }
       };
-      if (options.holdWrites) {
+      if (stop && !ended) {
+        waiting.push(proceed);
+      } else if (options.holdWrites) {
         report('waiting', probe.held.length + 1);
         probe.held.push(proceed);
       } else {
