@@ -18,11 +18,16 @@ Module['preRun'].push(function() {
   // kept) and is reported once to the caller, which the file system's own version does
   // not always do.
   var syncfs = IDBFS.syncfs;
+  // When the last write that the storage applied listed the folder (none yet).
+  var listed = Infinity;
   var write = function(src, dst, callback) {
     var create = [], remove = [];
     Object.keys(src.entries).forEach(function(key) {
       var e = src.entries[key], e2 = dst.entries[key];
-      if (!e2 || e['timestamp'].getTime() != e2['timestamp'].getTime()) create.push(key);
+      // A file's time has milliseconds only: one replaced again within the millisecond
+      // the last write listed the folder keeps its time, so it is written again.
+      var time = e['timestamp'].getTime();
+      if (!e2 || time != e2['timestamp'].getTime() || (dst.type === 'remote' && time >= listed)) create.push(key);
     });
     Object.keys(dst.entries).forEach(function(key) {
       if (!src.entries[key]) remove.push(key);
@@ -81,9 +86,13 @@ Module['preRun'].push(function() {
     IDBFS.getRemoteSet(mount, function(error, remote) {
       if (error) return callback(error);
       var go = function() {
+        var listing = Date.now();
         IDBFS.getLocalSet(mount, function(error, local) {
           if (error) return callback(error);
-          write(local, remote, callback);
+          write(local, remote, function(error) {
+            if (!error) listed = listing;
+            callback(error);
+          });
         });
       };
       var hook = window['quorvel'] && window['quorvel']['storageHook'];

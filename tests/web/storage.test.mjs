@@ -175,3 +175,32 @@ describe('a page stopped during the chapter\'s end reads back the save from befo
     }
   });
 });
+
+// A file's time in the storage has whole milliseconds: a file replaced again within the
+// millisecond of the last write keeps the time the storage already holds for it.
+test('a file replaced within the millisecond of the last write is written again', { timeout: 300000 }, async () => {
+  const context = await session.browser.createBrowserContext();
+  try {
+    const page = await openProbed(context, {});
+    await page.goto(`${session.base}?lang=en&frames=1`, { waitUntil: 'load' });
+    assert.equal((await waitForState(page, ['frame', 'error'])).state, 'frame', page.consoleLines.join('\n'));
+    const held = await page.evaluate(async () => {
+      const FS = window.Module.FS;
+      const path = '/persistent/save/same-millisecond';
+      try { FS.mkdir('/persistent/save'); } catch (exists) { /* the game made it */ }
+      // The same time for both versions, and not before the write that follows the first.
+      const at = Date.now() + 60000;
+      const write = (text) => new Promise((done, fail) => {
+        FS.writeFile(path, text);
+        FS.utime(path, at, at);
+        FS.syncfs(false, (error) => (error ? fail(error) : done()));
+      });
+      await write('first');
+      await write('second');
+      return (await window.storageProbe.stored())['same-millisecond'];
+    });
+    assert.equal(held, 'second');
+  } finally {
+    await context.close();
+  }
+});
