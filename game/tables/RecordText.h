@@ -58,6 +58,14 @@ public:
     operator std::string_view() const { return View(); }
     std::string Str() const { return std::string(View()); }
     void clear() { Release(); }
+    // Exchanges the two texts as they are: a view stays a view, owned bytes stay owned.
+    // Only for texts of one record moved between its own places, which live as long
+    // as each other (a view must not outlive the dictionary whose bytes it shows).
+    void Swap(RecordText& other) noexcept {
+        const std::uintptr_t block = block_;
+        block_ = other.block_;
+        other.block_ = block;
+    }
 
     // False for a view of a table's text bytes and for the empty text.
     bool OwnsBytes() const { return (block_ & kOwned) != 0; }

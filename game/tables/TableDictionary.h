@@ -91,6 +91,13 @@ public:
     auto begin() const { return records_.begin(); }
     auto end() const { return records_.end(); }
 
+    // Gives back the memory asked for ahead of records and texts that did not come, once
+    // a file is read.
+    void ReleaseUnusedPages() noexcept {
+        records_.ReleaseUnusedPages();
+        texts_.ReleaseUnusedPages();
+    }
+
     // Drops every record and releases their memory.
     void Clear() {
         records_.Clear();
