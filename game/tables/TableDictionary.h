@@ -4,6 +4,10 @@
 // Records live in chunked storage, so they never move once registered and no growth
 // step doubles the memory of a large table. The text bytes of records read from files
 // are kept in the dictionary's text arena and freed with the records.
+//
+// The key index holds only each record's position: a record's key is its own `Num`
+// (TryAdd sets it), so the index takes 4 bytes a slot instead of 8. A record's `Num`
+// must not be changed while it is registered.
 
 #include <cassert>
 #include <cstdint>
@@ -22,24 +26,27 @@ template <class T>
 class TableDictionary {
 public:
     // Adds the record under key; false, adding nothing, when the key is already there.
+    // The record's Num becomes the key.
     bool TryAdd(std::int32_t key, T&& record) {
         Slot* slot = FreeSlotFor(key);
         if (!slot) return false;
+        record.Num = key;
         records_.push_back(std::move(record));
-        *slot = {key, static_cast<std::uint32_t>(records_.size())};
+        *slot = static_cast<Slot>(records_.size());
         return true;
     }
 
     // A record to fill in place of a TryAdd, made where it will stay. AddStaged
-    // registers it under the key it then holds; when that key is taken, or the record
+    // registers it under the key it then holds (its Num); when that key is taken, or the record
     // is not wanted, it stays staged and the next Staged gives it again, to be filled
     // anew. The loader reads every record this way, without moving it.
     T& Staged() { return records_.Staged(); }
     bool AddStaged(std::int32_t key) {
         Slot* slot = FreeSlotFor(key);
         if (!slot) return false;
+        records_.Staged().Num = key;
         records_.KeepStaged();
-        *slot = {key, static_cast<std::uint32_t>(records_.size())};
+        *slot = static_cast<Slot>(records_.size());
         return true;
     }
     void DropStaged() { records_.DropStaged(); }
@@ -63,9 +70,10 @@ public:
     const T* Find(std::int32_t key) const {
         if (slots_.Size() == 0) return nullptr;
         for (std::size_t i = Home(key);; i = (i + 1) & mask_) {
-            const Slot& slot = slots_[i];
-            if (slot.Index == kEmpty) return nullptr;
-            if (slot.Key == key) return &records_[slot.Index - 1];
+            const Slot slot = slots_[i];
+            if (slot == kEmpty) return nullptr;
+            const T& record = records_[slot - 1];
+            if (record.Num == key) return &record;
         }
     }
     T* Find(std::int32_t key) { return const_cast<T*>(std::as_const(*this).Find(key)); }
@@ -109,11 +117,8 @@ public:
 private:
     // A slot holds its record's position plus one; zero marks it empty, so a fresh
     // zero-filled index is all empty slots.
-    static constexpr std::uint32_t kEmpty = 0;
-    struct Slot {
-        std::int32_t Key;
-        std::uint32_t Index;
-    };
+    using Slot = std::uint32_t;
+    static constexpr Slot kEmpty = 0;
     // The slots, in zero-filled bulk memory.
     class Slots {
     public:
@@ -151,16 +156,16 @@ private:
     Slot* FreeSlotFor(std::int32_t key) {
         if ((records_.size() + 1) * 2 > slots_.Size()) Grow();
         std::size_t i = Home(key);
-        for (; slots_[i].Index != kEmpty; i = (i + 1) & mask_) {
-            if (slots_[i].Key == key) return nullptr;
+        for (; slots_[i] != kEmpty; i = (i + 1) & mask_) {
+            if (records_[slots_[i] - 1].Num == key) return nullptr;
         }
         return &slots_[i];
     }
 
-    void Place(std::int32_t key, std::uint32_t index) {
-        std::size_t i = Home(key);
-        while (slots_[i].Index != kEmpty) i = (i + 1) & mask_;
-        slots_[i] = {key, index};
+    void Place(Slot slot) {
+        std::size_t i = Home(records_[slot - 1].Num);
+        while (slots_[i] != kEmpty) i = (i + 1) & mask_;
+        slots_[i] = slot;
     }
 
     void Grow() { Resize(slots_.Size() == 0 ? 16 : slots_.Size() * 2); }
@@ -170,7 +175,7 @@ private:
         std::swap(old, slots_);
         mask_ = size - 1;
         for (std::size_t i = 0; i < old.Size(); ++i) {
-            if (old[i].Index != kEmpty) Place(old[i].Key, old[i].Index);
+            if (old[i] != kEmpty) Place(old[i]);
         }
     }
 
