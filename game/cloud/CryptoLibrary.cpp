@@ -4,7 +4,7 @@
 #include <string>
 
 #ifndef __EMSCRIPTEN__
-#include "game/cloud/SharedLibrary.h"
+#include "engine/core/SharedLibrary.h"
 #endif
 
 namespace quorvel {
@@ -27,23 +27,23 @@ constexpr const char* kLibrary = "libcrypto.so.3";
 CryptoLibrary Load() {
     CryptoLibrary crypto;
     std::string error;
-    void* library = OpenSharedLibrary(kLibrary, error);
+    void* library = engine::OpenSharedLibrary(kLibrary, error);
     if (!library) {
         // The protocol is shared with the service, which has no game log to write to.
         std::cerr << error << "\n";
         return crypto;
     }
-    const bool found = FindFunction(library, "EVP_CIPHER_CTX_new", crypto.CIPHER_CTX_new) &&
-                       FindFunction(library, "EVP_CIPHER_CTX_free", crypto.CIPHER_CTX_free) &&
-                       FindFunction(library, "EVP_CipherInit_ex", crypto.CipherInit_ex) &&
-                       FindFunction(library, "EVP_CipherUpdate", crypto.CipherUpdate) &&
-                       FindFunction(library, "EVP_CipherFinal_ex", crypto.CipherFinal_ex) &&
-                       FindFunction(library, "EVP_aes_256_cbc", crypto.aes_256_cbc) &&
-                       FindFunction(library, "EVP_Digest", crypto.Digest) &&
-                       FindFunction(library, "EVP_sha256", crypto.sha256) &&
-                       FindFunction(library, "EVP_EncodeBlock", crypto.EncodeBlock) &&
-                       FindFunction(library, "EVP_DecodeBlock", crypto.DecodeBlock) &&
-                       FindFunction(library, "RAND_bytes", crypto.RAND_bytes);
+    const bool found = engine::FindFunction(library, "EVP_CIPHER_CTX_new", crypto.CIPHER_CTX_new) &&
+                       engine::FindFunction(library, "EVP_CIPHER_CTX_free", crypto.CIPHER_CTX_free) &&
+                       engine::FindFunction(library, "EVP_CipherInit_ex", crypto.CipherInit_ex) &&
+                       engine::FindFunction(library, "EVP_CipherUpdate", crypto.CipherUpdate) &&
+                       engine::FindFunction(library, "EVP_CipherFinal_ex", crypto.CipherFinal_ex) &&
+                       engine::FindFunction(library, "EVP_aes_256_cbc", crypto.aes_256_cbc) &&
+                       engine::FindFunction(library, "EVP_Digest", crypto.Digest) &&
+                       engine::FindFunction(library, "EVP_sha256", crypto.sha256) &&
+                       engine::FindFunction(library, "EVP_EncodeBlock", crypto.EncodeBlock) &&
+                       engine::FindFunction(library, "EVP_DecodeBlock", crypto.DecodeBlock) &&
+                       engine::FindFunction(library, "RAND_bytes", crypto.RAND_bytes);
     if (!found) {
         std::cerr << kLibrary << " is not usable: a function is missing\n";
         return CryptoLibrary{};

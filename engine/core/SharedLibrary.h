@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace quorvel {
+namespace engine {
 
 // The library under the name its runtime package installs it as, kept loaded for the
 // rest of the process; nullptr when it cannot be loaded, with the reason in `error`.
@@ -27,4 +27,4 @@ bool FindFunction(void* library, const char* name, F& function) {
     return function != nullptr;
 }
 
-}  // namespace quorvel
+}  // namespace engine
