@@ -5,9 +5,10 @@
 // step doubles the memory of a large table. The text bytes of records read from files
 // are kept in the dictionary's text arena and freed with the records.
 //
-// The key index holds only each record's position: a record's key is its own `Num`
-// (TryAdd sets it), so the index takes 4 bytes a slot instead of 8. A record's `Num`
-// must not be changed while it is registered.
+// The key index takes 4 bytes a slot: the record's position (24 bits, so a table holds
+// at most kMaxRecords records) and 8 bits of a hash of its key, which settle nearly
+// every slot passed on the way to a key without reading its record. A record's key is
+// its own `Num` (TryAdd sets it), which must not change while it is registered.
 
 #include <cassert>
 #include <cstdint>
@@ -32,7 +33,7 @@ public:
         if (!slot) return false;
         record.Num = key;
         records_.push_back(std::move(record));
-        *slot = static_cast<Slot>(records_.size());
+        *slot = SlotOf(key, records_.size() - 1);
         return true;
     }
 
@@ -46,7 +47,7 @@ public:
         if (!slot) return false;
         records_.Staged().Num = key;
         records_.KeepStaged();
-        *slot = static_cast<Slot>(records_.size());
+        *slot = SlotOf(key, records_.size() - 1);
         return true;
     }
     void DropStaged() { records_.DropStaged(); }
@@ -69,10 +70,12 @@ public:
     // The record with the key, or nullptr.
     const T* Find(std::int32_t key) const {
         if (slots_.Size() == 0) return nullptr;
+        const Slot tag = TagOf(key);
         for (std::size_t i = Home(key);; i = (i + 1) & mask_) {
             const Slot slot = slots_[i];
             if (slot == kEmpty) return nullptr;
-            const T& record = records_[slot - 1];
+            if ((slot & kTagMask) != tag) continue;
+            const T& record = records_[PositionOf(slot)];
             if (record.Num == key) return &record;
         }
     }
@@ -114,11 +117,20 @@ public:
         mask_ = 0;
     }
 
+    // The most records a table holds: positions take the low 24 bits of a slot.
+    static constexpr std::size_t kMaxRecords = (std::size_t{1} << 24) - 1;
+
 private:
-    // A slot holds its record's position plus one; zero marks it empty, so a fresh
-    // zero-filled index is all empty slots.
+    // A slot holds its key's tag in the high 8 bits and its record's position plus one
+    // in the low 24; zero marks it empty, so a fresh zero-filled index is all empty.
     using Slot = std::uint32_t;
     static constexpr Slot kEmpty = 0;
+    static constexpr Slot kTagMask = 0xFF000000u;
+    static Slot TagOf(std::int32_t key) { return (static_cast<std::uint32_t>(key) * 0x9E3779B1u) & kTagMask; }
+    static Slot SlotOf(std::int32_t key, std::size_t position) {
+        return TagOf(key) | static_cast<Slot>(position + 1);
+    }
+    static std::size_t PositionOf(Slot slot) { return (slot & ~kTagMask) - 1; }
     // The slots, in zero-filled bulk memory.
     class Slots {
     public:
@@ -154,16 +166,21 @@ private:
     // The empty slot where the key goes, growing the index first when it is half
     // full; nullptr when the key is already there.
     Slot* FreeSlotFor(std::int32_t key) {
+        if (records_.size() >= kMaxRecords) {
+            engine::Debug::LogError(engine::Str(T::TypeName, " holds the most records a table can; ", key, " is not added"));
+            return nullptr;
+        }
         if ((records_.size() + 1) * 2 > slots_.Size()) Grow();
+        const Slot tag = TagOf(key);
         std::size_t i = Home(key);
         for (; slots_[i] != kEmpty; i = (i + 1) & mask_) {
-            if (records_[slots_[i] - 1].Num == key) return nullptr;
+            if ((slots_[i] & kTagMask) == tag && records_[PositionOf(slots_[i])].Num == key) return nullptr;
         }
         return &slots_[i];
     }
 
     void Place(Slot slot) {
-        std::size_t i = Home(records_[slot - 1].Num);
+        std::size_t i = Home(records_[PositionOf(slot)].Num);
         while (slots_[i] != kEmpty) i = (i + 1) & mask_;
         slots_[i] = slot;
     }
