@@ -13,9 +13,10 @@ struct Parameter {
 };
 
 // "frames" holds the page on frame N for a capture; its screenshot is the canvas.
-constexpr std::array<Parameter, 11> kParameters{{
+constexpr std::array<Parameter, 12> kParameters{{
     {"lang", true}, {"autoplay", true}, {"until", true}, {"restart-checkpoint", true}, {"read-log", true},
     {"open", true}, {"dev-show", true}, {"frames", true}, {"log", false}, {"help", false}, {"saves", true},
+    {"prefetch", true},
 }};
 
 int HexValue(char c) {
@@ -84,6 +85,14 @@ PageArguments ArgumentsFromQuery(std::string_view query) {
                 return result;
             }
             result.PageSaves = true;
+            continue;
+        }
+        if (*name == "prefetch") {
+            if (*value != "off") {
+                result.Error = "the page parameter \"prefetch\" takes off, not \"" + *value + "\"";
+                return result;
+            }
+            result.Prefetch = false;
             continue;
         }
         result.Arguments.push_back("--" + *name);

@@ -1,13 +1,15 @@
 // The page's loader, run before the module's script: the content-hashed names of the
 // page's files, the progress bar while they arrive, the faces a language fetches on first
-// use, the safe-area insets for the game, and the service worker that keeps the page for
-// offline play. scripts/web/package.mjs puts it into index.html with the page's file list
-// in window.quorvelFiles:
+// use, the pictures and music the game fetches when it first wants them, the safe-area
+// insets for the game, and the service worker that keeps the page for offline play.
+// scripts/web/package.mjs puts it into index.html with the page's file list in
+// window.quorvelFiles:
 //   { files: { "index.wasm": "index.0123abcd.wasm", ... },
 //     faces: { "NotoSansCJK-Bold.ttc": { url, size, languages: ["ja", "ko", "zh"] }, ... },
+//     resources: { "History/harbour.png": { url, size, width, height }, ... },
 //     dataBytes: N }   (the data package's size, for the progress bar)
 (function() {
-  var manifest = window['quorvelFiles'] || { files: {}, faces: {}, dataBytes: 0 };
+  var manifest = window['quorvelFiles'] || { files: {}, faces: {}, resources: {}, dataBytes: 0 };
   var fontFolder = '/usr/share/fonts/page/';
 
   Module['locateFile'] = function(path, prefix) {
@@ -124,6 +126,25 @@
     });
   }
 
+  // A late resource's bytes (engine/platform/BrowserFetch): one fetch of a file at a time,
+  // whoever asks; the bytes go to the game, which writes them into its resources.
+  var resources = {};
+  function fetchResource(file) {
+    var listed = (manifest.resources || {})[file];
+    if (!listed) return Promise.reject(new Error(file + ' is not one of the page\'s files'));
+    if (!resources[file]) {
+      var forget = function() { delete resources[file]; };
+      resources[file] = fetchWithProgress(listed.url, function() {}).then(function(bytes) {
+        forget();
+        return bytes;
+      }, function(error) {
+        forget();
+        throw error;
+      });
+    }
+    return resources[file];
+  }
+
   // The safe-area insets of a notched phone as CSS pixels inside the canvas: top, right,
   // bottom, left. A probe element carries the browser's env() values.
   var probe = document.createElement('div');
@@ -138,7 +159,7 @@
             Math.max(0, parseFloat(style.paddingBottom) - (height - box.bottom)), Math.max(0, parseFloat(style.paddingLeft) - box.left)];
   }
 
-  Module['quorvelLoader'] = { languageFiles: languageFiles, insets: insets, facesOf: facesOf };
+  Module['quorvelLoader'] = { languageFiles: languageFiles, insets: insets, facesOf: facesOf, fetchResource: fetchResource };
 
   // The service worker keeps this version for offline play. A version found waiting at
   // start-up takes over before the game starts; one that arrives during play waits for

@@ -196,15 +196,25 @@ mkdir -p "$work/icu-whole" "$work/icu-cut"
 "${icupkg[@]}" -l "$work/icu-whole/$icu_name" | sort >"$work/icu-items-all.txt"
 grep -E -f <(grep -v '^#' "$here/icu-data-items.txt" | sed '/^$/d') "$work/icu-items-all.txt" >"$work/icu-items-keep.txt"
 comm -23 "$work/icu-items-all.txt" "$work/icu-items-keep.txt" >"$work/icu-items-drop.txt"
-"${icupkg[@]}" -r "$work/icu-items-drop.txt" "$work/icu-whole/$icu_name" "$work/icu-cut/$icu_name"
+# The root's break rules name the word, sentence and title rules and the dictionaries
+# of every script; ICU opens those only when asked for them, so their absence is let be.
+"${icupkg[@]}" --ignore-deps -r "$work/icu-items-drop.txt" "$work/icu-whole/$icu_name" "$work/icu-cut/$icu_name"
 cp "$work/icu-cut/$icu_name" "$icu_dat"
 unset LD_LIBRARY_PATH
+# The data build unpacks the cut package with icupkg again, which would refuse it for the
+# same missing items: it runs the native tools through a folder whose icupkg lets them be.
+tools="$work/build/icu-tools"
+rm -rf "$tools" && mkdir -p "$tools"
+for tool in "$work/build/icu-native/bin/"*; do ln -s "$tool" "$tools/"; done
+rm "$tools/icupkg"
+printf '#!/bin/sh\nexec "%s" --ignore-deps "$@"\n' "$work/build/icu-native/bin/icupkg" >"$tools/icupkg"
+chmod +x "$tools/icupkg"
 (cd "$work/build/icu" && CFLAGS="$flags" CXXFLAGS="$flags" emconfigure "$icu_src/configure" \
   --host="$cross_host" --with-cross-build="$work/build/icu-native" --enable-static --disable-shared \
   --disable-tests --disable-samples --disable-extras --disable-icuio --disable-layoutex --disable-tools \
   --with-data-packaging=static --prefix="$prefix" &&
   # The data goes into the library as C, not as the host's assembly.
-  icu_pkgdata=(PKGDATA_OPTS="-w -O $work/build/icu/data/icupkg.inc") &&
+  icu_pkgdata=(PKGDATA_OPTS="-w -O $work/build/icu/data/icupkg.inc" TOOLBINDIR="$tools") &&
   emmake make -j "$jobs" "${icu_pkgdata[@]}" && emmake make install "${icu_pkgdata[@]}")
 cp "$work/icu-items-keep.txt" "$prefix/icu-data-items.txt"
 touch "$work/done-icu"
