@@ -51,6 +51,7 @@
   Module['onRuntimeInitialized'] = function() {
     if (shellStatus) shellStatus('');
     hideProgress();
+    keepOffline();
   };
 
   // The faces the readers of a locale need that the first start did not bring.
@@ -161,18 +162,19 @@
 
   Module['quorvelLoader'] = { languageFiles: languageFiles, insets: insets, facesOf: facesOf, fetchResource: fetchResource };
 
-  // The service worker keeps this version for offline play. A version found waiting at
-  // start-up takes over before the game starts; one that arrives during play waits for
-  // the next start, so no conversation is ever cut by an update.
-  if ('serviceWorker' in navigator && location.protocol !== 'file:' && !/[?&]offline=0(&|$)/.test(location.search)) {
-    window.addEventListener('load', function() {
-      navigator.serviceWorker.register('sw.js').then(function(registration) {
-        if (registration.waiting && navigator.serviceWorker.controller && !sessionStorage.getItem('quorvel-updated')) {
-          sessionStorage.setItem('quorvel-updated', '1');
-          navigator.serviceWorker.addEventListener('controllerchange', function() { location.reload(); });
-          registration.waiting.postMessage('take-over');
-        }
-      }, function(error) { console.warn('no offline copy: ' + error); });
-    });
+  // The service worker keeps this version for offline play. It is registered once the
+  // module and the data package are in, so that its copy of them comes from the browser's
+  // cache instead of a second download beside the first start's. A version found waiting
+  // at start-up takes over before the game leaves its splash; one that arrives during
+  // play waits for the next start, so no conversation is ever cut by an update.
+  function keepOffline() {
+    if (!('serviceWorker' in navigator) || location.protocol === 'file:' || /[?&]offline=0(&|$)/.test(location.search)) return;
+    navigator.serviceWorker.register('sw.js').then(function(registration) {
+      if (registration.waiting && navigator.serviceWorker.controller && !sessionStorage.getItem('quorvel-updated')) {
+        sessionStorage.setItem('quorvel-updated', '1');
+        navigator.serviceWorker.addEventListener('controllerchange', function() { location.reload(); });
+        registration.waiting.postMessage('take-over');
+      }
+    }, function(error) { console.warn('no offline copy: ' + error); });
   }
 })();

@@ -2,27 +2,42 @@
 // comes from (by its name), and its data. The module must carry function names: link it
 // with QUORVEL_WEB_NAMES=ON (scripts/web.sh --names does), which adds only a name section.
 //
-//   node bench/web/module-size.mjs build/web-link/index.wasm
+//   node bench/web/module-size.mjs MODULE.wasm [LIBRARY]
+//
+// (with a LIBRARY, as the first table names it: its largest functions).
 import { readFileSync } from 'node:fs';
 
-// The library of a function, by its (mangled) name; the first pattern that matches wins.
-const libraries = [
-  ['game', /7quorvel|quorvel_/],
-  ['engine', /6engine/],
-  ['JSON', /8nlohmann/],
-  ['ICU', /icu_\d+|^u(brk|loc|data|res|str|enum|hash|trie|cptrie|set|char|script|norm|case|bidi|prv)_|^utext_|^ucol|^unum|^uprv_|^udat|^ucurr|^uplrules|_icu\d+|^ures_/],
-  ['HarfBuzz', /^hb_|_hb_|\bhb_|\d+hb_|OT\d|AAT|CFF|graph/],
-  ['FreeType', /^(FT_|ft_|TT_|tt_|T1_|t1_|cff_|ps_|af_|pfr_|sfnt_|pcf_|bdf_|gray_|FTC_|Fnt_|fnt_|tt_face|pshinter|psh_|cid_|t42_|woff|Bzip|Gzip|FT_Stream)/],
-  ['libpng', /^png_|^OSS_FUZZ_png/],
-  ['zlib', /^(inflate|deflate|crc32|adler32|zcalloc|zcfree|_tr_|compress|uncompress|gz|longest_match|fill_window|build_tree|send_tree|zlib)/],
-  ['Vorbis and Ogg', /^(vorbis|ogg|_vorbis|_ogg|ov_|mdct|drft|_vp_|floor|res\d|mapping|vorbis_|_book|_make_words|_float32|_ve_|bitrev|vorbisfile|dradf|dradb|drftf|drftb)/],
-  ['SDL2_mixer', /^(Mix_|music_|MIX_|WAV_|OGG_|_Mix|mix_channel|Mix)/],
+// The library of a function by its name: C++ names by their first namespace (a template
+// of the C++ library instantiated for the game's types counts as the C++ library's), C
+// names by their prefixes.
+const namespaces = [['quorvel::', 'game'], ['engine::', 'engine'], ['nlohmann::', 'JSON'], [/icu_\d+::/, 'ICU'],
+                    ['std::', 'C++ library'], ['__cxxabiv1::', 'C++ library'], ['OT::', 'HarfBuzz'], ['AAT::', 'HarfBuzz'],
+                    ['CFF::', 'HarfBuzz'], ['graph::', 'HarfBuzz']];
+const prefixes = [
+  ['game', /^quorvel_/],
+  ['ICU', /^(u[a-z]+_|utext|ucol|unum|udat|ures|uprv)|_72$/],
+  ['HarfBuzz', /^_?hb_/],
+  ['FreeType', /^(FT_|ft_|TT_|tt_|T1_|t1_|cff_|ps_|af_|pfr_|sfnt_|pcf_|bdf_|gray_|FTC_|Fnt_|fnt_|psh_|cid_|t42_|woff)/],
+  ['libpng', /^png_/],
+  ['zlib', /^(inflate|deflate|crc32|adler32|zcalloc|zcfree|_tr_|compress|uncompress|gz|longest_match|fill_window|build_tree|send_tree)/],
+  ['Vorbis and Ogg', /^(_?vorbis|_?ogg|ov_|mdct|drft|_vp_|floor[01]|res[012]|mapping0|_book|_make_words|_float32|_ve_|dradf|dradb)/],
+  ['SDL2_mixer', /^(Mix_|music_|MIX_|WAV_|OGG_)/],
   ['SDL2_ttf', /^TTF_/],
   ['SDL2_image', /^IMG_/],
-  ['SDL2', /^(SDL_|Emscripten_|EMSCRIPTENAUDIO|SDL2|_SDL|emscripten_.*sdl|Emscripten)/],
-  ['OpenSSL', /^(EVP_|evp_|OSSL|ossl_|CRYPTO_|BN_|bn_|RSA|rsa_|EC_|ec_|ECDSA|DH_|dh_|DSA|dsa_|ASN1|asn1_|X509|x509|PEM|pem_|ERR_|err_|BIO_|bio_|OBJ_|obj_|RAND|rand_|AES|aes_|SHA|sha|HMAC|hmac|MD5|md5|OPENSSL|openssl|OBJ|CONF|conf_|ENGINE|engine_|PKCS|pkcs|OCSP|SSL|KDF|kdf|OSSL_|property_|ossl|cipher_|drbg|ecx_|dh|poly1305|ChaCha|chacha|CMAC|cmac|GCM|gcm|siv|ocb|ccm|wrap|kmac|keccak|KECCAK|SM|DES|des_|blake|BLAKE|ripemd|md4|whirl|mdc2|CAST|bf_|BF_|RC2|RC4|idea|camellia|seed|aria|sm4|ecp_|curve|x25519|ed25519|X25519|ED25519|ed448|x448|ECX|OPENSSL_|lh_|LHASH|OPENSSL_sk|sk_|ossl_|evp|ctr_|ofb|cfb|xts|rsa|RSA_|EVP|encoder|decoder|store_|STORE|UI_|ui_|async|ASYNC|param|OSSL_PARAM)/],
-  ['C++ library', /St3__2|NSt3__2|__cxa|__cxx|__dynamic_cast|_ZNKSt|_ZNSt|_ZSt|__gxx|_ZTV|_ZTI|_ZTS|operator new|operator delete|_Znw|_Zdl|_Zna|_Zda|__clang|std::/],
+  ['SDL2', /^(SDL_|Emscripten_|EMSCRIPTENAUDIO_|_SDL)/],
+  ['OpenSSL', /^(EVP_|evp_|OSSL_|ossl_|CRYPTO_|BN_|bn_|RSA_|rsa_|EC_|ec_|ECDSA_|DH_|dh_|DSA_|dsa_|ASN1_|asn1_|X509|x509|PEM_|pem_|ERR_|err_|BIO_|bio_|OBJ_|obj_|RAND_|rand_|AES_|aes_|SHA|sha|HMAC|hmac|MD5|md5|OPENSSL_|openssl_|CONF_|conf_|PKCS|pkcs|lh_|OPENSSL_sk|sk_|ecp_|ecx_|x25519|ed25519|X25519|ED25519|ossl|cipher_|drbg|kdf_|KDF_|d2i_|i2d_|encoder_|decoder_|store_|property_)/],
 ];
+
+function libraryOf(name) {
+  let best = null, at = Infinity;
+  for (const [space, library] of namespaces) {
+    const index = typeof space === 'string' ? name.indexOf(space) : name.search(space);
+    if (index >= 0 && index < at) [best, at] = [library, index];
+  }
+  if (best) return best;
+  const found = prefixes.find(([, pattern]) => pattern.test(name));
+  return found ? found[0] : name ? 'C library and other' : 'unnamed';
+}
 
 function leb(bytes, at) {
   let value = 0, shift = 0, byte;
@@ -98,23 +113,29 @@ export function measure(bytes) {
     }
     at = end;
   }
-  const byLibrary = {};
+  const byLibrary = {}, functions = [];
   bodies.forEach((size, i) => {
     const name = names.get(imported + i) || '';
-    const found = libraries.find(([, pattern]) => pattern.test(name));
-    const library = found ? found[0] : name ? 'C library and other' : 'unnamed';
+    const library = libraryOf(name);
+    functions.push({ name, library, size });
     byLibrary[library] = (byLibrary[library] || 0) + size;
   });
-  return { code: sections[10] || 0, data, byLibrary, sections };
+  return { code: sections[10] || 0, data, byLibrary, functions, sections };
 }
 
 if (import.meta.url === `file://${process.argv[1]}`) {
-  const file = process.argv[2];
+  const [file, largest] = process.argv.slice(2);
   if (!file) {
-    console.error('usage: module-size.mjs MODULE.wasm');
+    console.error('usage: module-size.mjs MODULE.wasm [LIBRARY]   (LIBRARY: its largest functions)');
     process.exit(2);
   }
-  const { code, data, byLibrary } = measure(readFileSync(file));
+  const { code, data, byLibrary, functions } = measure(readFileSync(file));
+  if (largest) {
+    for (const f of functions.filter((f) => f.library === largest).sort((a, b) => b.size - a.size).slice(0, 40)) {
+      console.log(`${String(f.size).padStart(8)}  ${f.name.slice(0, 150)}`);
+    }
+    process.exit(0);
+  }
   const kb = (n) => `${(n / 1024).toFixed(0).padStart(7)} KiB`;
   console.log(`code ${kb(code)}   data ${kb(data)}`);
   for (const [library, size] of Object.entries(byLibrary).sort((a, b) => b[1] - a[1])) {

@@ -87,21 +87,25 @@ test('the first start fetches the faces of its language and no other', { timeout
 });
 
 test('pictures and music come when the game first wants them, and the rest follows in the background', { timeout: 600000 }, async () => {
-  // The first start brings none of them; the lobby's picture and music come when the
-  // player's touch leads there, and nothing else (the background fetch is off).
+  // The first start brings none of them; the first chapter's pictures and music come
+  // when the player's touch leads there, and nothing else (the background fetch is off).
   served.length = 0;
   let page = await openPhone(`${session.base}?lang=en&prefetch=off`);
   await touchable(page);
   assert.deepEqual(served.filter((path) => path.startsWith('/files/')), [], 'the first start fetches no late resource');
   await tapCentre(page);
-  const lobby = ['Images/fog_window.png', 'Sounds/bgm_05.rest.ogg'];
-  await page.waitForFunction((files) => files.every((file) => window.Module.FS.analyzePath(`/assets/${file}`).exists),
-                             { timeout: 60000, polling: 200 }, lobby)
+  await page.waitForFunction(() => {
+    const came = Object.keys(window.quorvelFiles.resources).filter((file) => window.Module.FS.analyzePath(`/assets/${file}`).exists);
+    return came.some((file) => file.endsWith('.png')) && came.some((file) => file.endsWith('.ogg'));
+  }, { timeout: 60000, polling: 200 })
     .catch((error) => assert.fail(`${error.message}\n${served.join(' ')}\n${page.consoleLines.join('\n')}`));
+  await seconds(2);
   const fetched = served.filter((path) => path.startsWith('/files/')).map(resourceOf);
-  for (const file of lobby) assert.equal(fetched.filter((f) => f === file).length, 1, `${file} fetched once: ${fetched}`);
+  assert.deepEqual([...new Set(fetched)], fetched, 'each fetched once');
+  const came = await arrived(page);
+  for (const file of fetched) assert.ok(came.includes(file), `${file} was fetched and is in the game's resources`);
   const all = await page.evaluate(() => Object.keys(window.quorvelFiles.resources).length);
-  assert.ok(fetched.length < all / 4, `only what the lobby wants: ${fetched}`);
+  assert.ok(fetched.length < all / 4, `only what the first chapter wants: ${fetched}`);
   assert.equal(await page.evaluate(() => window.quorvel.state), 'running');
   await closePhone(page);
 
