@@ -19,6 +19,26 @@ constexpr std::array<Parameter, 12> kParameters{{
     {"prefetch", true},
 }};
 
+// The page's own options, which become no option of the executable: each takes one value,
+// which sets a flag of the result.
+struct PageOption {
+    std::string_view Name;
+    std::string_view Value;
+    bool PageArguments::*Flag;
+    bool Sets;
+};
+constexpr std::array<PageOption, 2> kPageOptions{{
+    {"saves", "page", &PageArguments::PageSaves, true},
+    {"prefetch", "off", &PageArguments::Prefetch, false},
+}};
+
+const PageOption* OwnOption(std::string_view name) {
+    for (const PageOption& option : kPageOptions) {
+        if (option.Name == name) return &option;
+    }
+    return nullptr;
+}
+
 int HexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -79,20 +99,12 @@ PageArguments ArgumentsFromQuery(std::string_view query) {
             result.Error = "the page parameter \"" + *name + "\" takes no value";
             return result;
         }
-        if (*name == "saves") {
-            if (*value != "page") {
-                result.Error = "the page parameter \"saves\" takes page, not \"" + *value + "\"";
+        if (const PageOption* own = OwnOption(*name)) {
+            if (*value != own->Value) {
+                result.Error = "the page parameter \"" + *name + "\" takes " + std::string(own->Value) + ", not \"" + *value + "\"";
                 return result;
             }
-            result.PageSaves = true;
-            continue;
-        }
-        if (*name == "prefetch") {
-            if (*value != "off") {
-                result.Error = "the page parameter \"prefetch\" takes off, not \"" + *value + "\"";
-                return result;
-            }
-            result.Prefetch = false;
+            result.*(own->Flag) = own->Sets;
             continue;
         }
         result.Arguments.push_back("--" + *name);
