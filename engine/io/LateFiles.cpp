@@ -15,6 +15,13 @@
 namespace engine {
 namespace {
 
+// What a listing may say of a file: bounds no real picture or sound comes near.
+constexpr double kMostBytes = 1 << 30;
+constexpr double kMostPixels = 16384;
+constexpr double kMostSeconds = 24 * 3600;
+constexpr double kMostRate = 384000;
+constexpr double kMostChannels = 32;
+
 struct Fetch {
     std::shared_ptr<LateFile> File;
     std::shared_ptr<DataRequest> Request;
@@ -116,23 +123,32 @@ std::vector<LateFile> LateFiles::ParseList(std::string_view json) {
         Debug::LogWarning("The list of resources to fetch is not a JSON object; every resource is taken as present");
         return files;
     }
-    auto number = [](const nlohmann::json& entry, const char* key) {
+    // A field missing is 0; one that is not a number within its bounds leaves the entry out.
+    auto number = [](const nlohmann::json& entry, const char* key, double most, bool& good) {
         const auto found = entry.find(key);
-        return found != entry.end() && found->is_number() ? found->get<double>() : 0.0;
+        if (found == entry.end()) return 0.0;
+        const double value = found->is_number() ? found->get<double>() : -1.0;
+        if (!(value >= 0 && value <= most)) good = false;
+        return good ? value : 0.0;
     };
     for (const auto& [name, entry] : list.items()) {
         if (!entry.is_object() || !Resources::IsSafePath(name)) {
             Debug::LogWarning(Str("Left out the listed resource \"", name, "\": not a file of the resources folder"));
             continue;
         }
+        bool good = true;
         LateFile file;
         file.File = name;
-        file.Size = static_cast<std::uint64_t>(std::max(0.0, number(entry, "size")));
-        file.Width = static_cast<int>(std::max(0.0, number(entry, "width")));
-        file.Height = static_cast<int>(std::max(0.0, number(entry, "height")));
-        file.Length = std::max(0.0, number(entry, "length"));
-        file.Frequency = static_cast<int>(std::max(0.0, number(entry, "frequency")));
-        file.Channels = static_cast<int>(std::max(0.0, number(entry, "channels")));
+        file.Size = static_cast<std::uint64_t>(number(entry, "size", kMostBytes, good));
+        file.Width = static_cast<int>(number(entry, "width", kMostPixels, good));
+        file.Height = static_cast<int>(number(entry, "height", kMostPixels, good));
+        file.Length = number(entry, "length", kMostSeconds, good);
+        file.Frequency = static_cast<int>(number(entry, "frequency", kMostRate, good));
+        file.Channels = static_cast<int>(number(entry, "channels", kMostChannels, good));
+        if (!good) {
+            Debug::LogWarning(Str("Left out the listed resource \"", name, "\": a size, shape or length out of bounds"));
+            continue;
+        }
         files.push_back(std::move(file));
     }
     return files;

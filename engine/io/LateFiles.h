@@ -53,8 +53,8 @@ public:
     static void Uninstall();
     // The list from JSON text: { "Sounds/bgm_01.ogg": { "size": N, "length": S,
     // "frequency": F, "channels": C }, "History/a.png": { "size": N, "width": W,
-    // "height": H }, ... }. Entries that are not objects or name paths that climb out of
-    // the folder are left out (logged).
+    // "height": H }, ... }. Entries that are not objects, name paths that climb out of the
+    // folder, or give a field that is no number within reason are left out (logged).
     static std::vector<LateFile> ParseList(std::string_view json);
 
     // The listed file that a resource path names with one of the extensions (tried in

@@ -183,7 +183,9 @@ TEST(LateFilesListTest, TheListKeepsFilesOfTheFolderWithWhatIsKnownOfThem) {
         "History/harbour.png": {"size": 120, "width": 1080, "height": 720},
         "Sounds/bgm_01.ogg": {"size": 9000, "length": 61.5, "frequency": 44100, "channels": 2},
         "../outside.png": {"size": 1},
-        "Images/odd.png": 7
+        "Images/odd.png": 7,
+        "Images/huge.png": {"size": 10, "width": 1e30, "height": 4},
+        "Sounds/odd.ogg": {"size": 10, "length": "long"}
     })");
     ASSERT_EQ(files.size(), 2u);
     EXPECT_EQ(files[0].File, "History/harbour.png");
