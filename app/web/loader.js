@@ -128,8 +128,9 @@
   }
 
   // A late resource's bytes (engine/platform/BrowserFetch): one fetch of a file at a time,
-  // whoever asks; the bytes go to the game, which writes them into its resources.
-  var resources = {};
+  // whoever asks; the bytes go to the game, which writes them into its resources. The
+  // first failure of a run of them is told on the page (the game asks again later).
+  var resources = {}, failing = false;
   function fetchResource(file) {
     var listed = (manifest.resources || {})[file];
     if (!listed) return Promise.reject(new Error(file + ' is not one of the page\'s files'));
@@ -137,9 +138,15 @@
       var forget = function() { delete resources[file]; };
       resources[file] = fetchWithProgress(listed.url, function() {}).then(function(bytes) {
         forget();
+        failing = false;
         return bytes;
       }, function(error) {
         forget();
+        if (!failing) {
+          failing = true;
+          label.textContent = 'Some pictures or music could not be downloaded. They appear once the network is back.';
+          setTimeout(function() { if (bar.style.display !== 'block') label.textContent = ''; }, 8000);
+        }
         throw error;
       });
     }

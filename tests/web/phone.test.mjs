@@ -67,6 +67,17 @@ const tapCentre = async (page) => {
   await page.touchscreen.tap(at.x, at.y);
 };
 
+// The network off for the tab and for the context's service worker, whose own fetches
+// the tab's emulation does not reach.
+async function goOffline(page, context) {
+  await page.setOfflineMode(true);
+  for (const target of context.targets().filter((t) => t.type() === 'service_worker')) {
+    const worker = await target.createCDPSession();
+    await worker.send('Network.enable');
+    await worker.send('Network.emulateNetworkConditions', { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+  }
+}
+
 const chatScroll = (page) => page.evaluate(() => window.Module._quorvel_page_chat_scroll());
 const seconds = (s) => new Promise((done) => setTimeout(done, s * 1000));
 
@@ -225,12 +236,15 @@ test('after one visit the game starts offline and continues the saved conversati
   await seconds(6);
   const seen = await arrived(page);
   assert.ok(seen.length > 0, 'the chat fetched its pictures');
-  await page.setOfflineMode(true);
+  await goOffline(page, context);
   await page.reload({ waitUntil: 'load' });
   // The reload without the showcase: the game resumes where the save left it, with the
-  // pictures it had seen; those it never fetched fail quietly and are asked for later.
-  await page.goto(`${session.base}?lang=en&prefetch=off&log`, { waitUntil: 'load' });
+  // pictures it had seen; those it never fetched (the background fetch asks for them)
+  // fail, are told on the page and are asked for later.
+  await page.goto(`${session.base}?lang=en&log`, { waitUntil: 'load' });
   await touchable(page);
+  await page.waitForFunction(() => /could not be downloaded/.test(document.getElementById('progress-label').textContent),
+                             { timeout: 60000, polling: 100 });
   await tapCentre(page);
   await page.waitForFunction((saved) => window.quorvel.node() === saved && window.quorvel.locate('Answer01'),
                              { timeout: 120000, polling: 200 }, node);
