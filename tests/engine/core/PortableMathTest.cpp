@@ -31,12 +31,21 @@ TEST(PortableMathTest, WithinThreeUnitsInTheLastPlace) {
         long double (*exact)(long double);
         double low, high;
         bool logarithmic;  // points spread evenly over log2 of [low, high]
+        bool nearZero = false;  // the reference stays exact where the result nears 0
     };
     const Case cases[] = {
         {"SinPi", SinPi, [](long double x) { return std::sin(kPiLong * x); }, -4, 4, false},
         {"SinPi, an ease's half turn", SinPi, [](long double x) { return std::sin(kPiLong * x); }, 0, 0.5, false},
         {"CosPi", CosPi, [](long double x) { return std::cos(kPiLong * x); }, -4, 4, false},
         {"CosPi, an ease's turn", CosPi, [](long double x) { return std::cos(kPiLong * x); }, 0, 1, false},
+        // Beside a zero, through sin(π·(3 + d)) = cos(π·(2.5 + d)) = −sin(π·d),
+        // with d what 3 + d and 2.5 + d keep of it.
+        {"SinPi beside its zero at 3", [](double d) { return SinPi(3 + d); },
+         [](long double d) { return -std::sin(kPiLong * ((3 + static_cast<double>(d)) - 3)); }, -0.0625, 0.0625, false,
+         true},
+        {"CosPi beside its zero at 2.5", [](double d) { return CosPi(2.5 + d); },
+         [](long double d) { return -std::sin(kPiLong * ((2.5 + static_cast<double>(d)) - 2.5)); }, -0.0625, 0.0625,
+         false, true},
         {"Exp2, the expo eases", Exp2, [](long double x) { return std::exp2(x); }, -10, 0, false},
         {"Exp2", Exp2, [](long double x) { return std::exp2(x); }, -1020, 1023, false},
         {"Exp2 near overflow", Exp2, [](long double x) { return std::exp2(x); }, 1023, 1023.999, false},
@@ -56,7 +65,7 @@ TEST(PortableMathTest, WithinThreeUnitsInTheLastPlace) {
             const long double exact = c.exact(x);
             // Near a zero of the sine and cosine the reference's own rounding of π·x
             // would outweigh the result; the zeros are checked on their own.
-            if (std::fabs(exact) < 0.0625L) continue;
+            if (!c.nearZero && std::fabs(exact) < 0.0625L) continue;
             const double off = UlpsOff(c.function(x), exact);
             if (off > worst) worst = off, worstAt = x;
         }
