@@ -1,6 +1,7 @@
 #include "engine/core/PortableMath.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -17,38 +18,42 @@ namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-// sin(π·t) for |t| ≤ 1/4: the terms (−1)^k π^(2k+1) / (2k+1)! for k = 0 … 8.
-double SinKernel(double t) {
-    const double t2 = t * t;
-    double p = 7.952054001475513e-07;
-    p = p * t2 + -2.1915353447830217e-05;
-    p = p * t2 + 0.00046630280576761255;
-    p = p * t2 + -0.0073704309457143504;
-    p = p * t2 + 0.08214588661112823;
-    p = p * t2 + -0.5992645293207921;
-    p = p * t2 + 2.5501640398773455;
-    p = p * t2 + -5.16771278004997;
-    p = p * t2 + 3.141592653589793;
-    return p * t;
+// The polynomial with these coefficients (the highest power's first) at x, by Horner's rule.
+template <std::size_t N>
+double Polynomial(const double (&coefficients)[N], double x) {
+    double p = coefficients[0];
+    for (std::size_t i = 1; i < N; ++i) p = p * x + coefficients[i];
+    return p;
 }
 
-// cos(π·t) for |t| ≤ 1/4: the terms (−1)^k π^(2k) / (2k)! for k = 0 … 9.
-double CosKernel(double t) {
-    const double t2 = t * t;
-    double p = -1.3878952462213771e-07;
-    p = p * t2 + 4.303069587032947e-06;
-    p = p * t2 + -0.0001046381049248457;
-    p = p * t2 + 0.0019295743094039231;
-    p = p * t2 + -0.02580689139001406;
-    p = p * t2 + 0.2353306303588932;
-    p = p * t2 + -1.3352627688545895;
-    p = p * t2 + 4.0587121264167685;
-    p = p * t2 + -4.934802200544679;
-    return p * t2 + 1.0;
-}
+// sin(π·t) for |t| ≤ 1/4: the terms (−1)^k π^(2k+1) / (2k+1)! for k = 8 … 0, over t².
+constexpr double kSine[] = {7.952054001475513e-07,  -2.1915353447830217e-05, 0.00046630280576761255,
+                            -0.0073704309457143504, 0.08214588661112823,     -0.5992645293207921,
+                            2.5501640398773455,     -5.16771278004997,       3.141592653589793};
+double SinKernel(double t) { return Polynomial(kSine, t * t) * t; }
 
-// sin(π·(x + quarter/2)): whole turns drop out exactly, then the nearest half-quarter of
-// a turn picks the kernel and its sign.
+// cos(π·t) for |t| ≤ 1/4: the terms (−1)^k π^(2k) / (2k)! for k = 9 … 0, over t².
+constexpr double kCosine[] = {-1.3878952462213771e-07, 4.303069587032947e-06, -0.0001046381049248457,
+                              0.0019295743094039231,   -0.02580689139001406,  0.2353306303588932,
+                              -1.3352627688545895,     4.0587121264167685,    -4.934802200544679,
+                              1.0};
+double CosKernel(double t) { return Polynomial(kCosine, t * t); }
+
+// 2^f for |f| ≤ 1/2: the terms ln(2)^n / n! for n = 14 … 0.
+constexpr double kPowerOfTwo[] = {6.778726354822545e-14,  1.3691488853904128e-12, 2.5678435993488206e-11,
+                                  4.4455382718708116e-10, 7.054911620801123e-09,  1.01780860092397e-07,
+                                  1.321548679014431e-06,  1.5252733804059841e-05, 0.0001540353039338161,
+                                  0.0013333558146428443,  0.009618129107628477,   0.05550410866482158,
+                                  0.24022650695910072,    0.6931471805599453,     1.0};
+
+// log2(m) = (2 / ln 2)·atanh(s), s = (m − 1) / (m + 1), |s| ≤ 0.172: the terms
+// 2 / ((2k+1)·ln 2) for k = 10 … 0, over s², times s.
+constexpr double kLogarithm[] = {0.1373995277037108,  0.15186263588304877, 0.16972882833987804, 0.19235933878519512,
+                                 0.22195308321368667, 0.2623081892525388,  0.3205988979753252,  0.4121985831111324,
+                                 0.5770780163555853,  0.9617966939259756,  2.8853900817779268};
+
+// sin(π·(x + quarter/2)): whole turns (x by 2) drop out exactly, then the nearest quarter
+// turn (x by 1/2) picks the kernel and its sign.
 double TurnSine(double x, int quarter) {
     if (!std::isfinite(x)) return kNaN;
     // r = x − 2·round(x/2) is exact: a multiple of x's last place, at most 1 in size.
@@ -86,22 +91,7 @@ double Exp2(double x) {
     if (x < -1075) return 0;
     const double k = std::round(x);
     const double f = x - k;  // exact, |f| ≤ 1/2
-    // 2^f: the terms ln(2)^n / n! for n = 0 … 14.
-    double p = 6.778726354822545e-14;
-    p = p * f + 1.3691488853904128e-12;
-    p = p * f + 2.5678435993488206e-11;
-    p = p * f + 4.4455382718708116e-10;
-    p = p * f + 7.054911620801123e-09;
-    p = p * f + 1.01780860092397e-07;
-    p = p * f + 1.321548679014431e-06;
-    p = p * f + 1.5252733804059841e-05;
-    p = p * f + 0.0001540353039338161;
-    p = p * f + 0.0013333558146428443;
-    p = p * f + 0.009618129107628477;
-    p = p * f + 0.05550410866482158;
-    p = p * f + 0.24022650695910072;
-    p = p * f + 0.6931471805599453;
-    p = p * f + 1.0;
+    const double p = Polynomial(kPowerOfTwo, f);
     const int n = static_cast<int>(k);
     if (n > 1023) return p * PowerOfTwo(1023) * 2;
     // Below the normal range the last multiplication is the one rounding.
@@ -119,22 +109,8 @@ double Log2(double x) {
         m *= 2;
         --e;
     }
-    // log2(m) = (2 / ln 2)·atanh(s), s = (m − 1) / (m + 1), |s| ≤ 0.172: the terms
-    // 2 / ((2k+1)·ln 2)·s^(2k+1) for k = 0 … 10.
     const double s = (m - 1) / (m + 1);
-    const double s2 = s * s;
-    double p = 0.1373995277037108;
-    p = p * s2 + 0.15186263588304877;
-    p = p * s2 + 0.16972882833987804;
-    p = p * s2 + 0.19235933878519512;
-    p = p * s2 + 0.22195308321368667;
-    p = p * s2 + 0.2623081892525388;
-    p = p * s2 + 0.3205988979753252;
-    p = p * s2 + 0.4121985831111324;
-    p = p * s2 + 0.5770780163555853;
-    p = p * s2 + 0.9617966939259756;
-    p = p * s2 + 2.8853900817779268;
-    return static_cast<double>(e) + p * s;
+    return static_cast<double>(e) + Polynomial(kLogarithm, s * s) * s;
 }
 
 double Pow(double x, double y) {
