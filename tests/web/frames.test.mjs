@@ -1,6 +1,7 @@
-// A frame on the page is the desktop's frame: the loading screen, the chat at a choice
-// and a popup, captured from the browser at 1080 × 1960 device pixels, match the desktop's
-// headless screenshots of the same frames pixel for pixel, with no tolerance. What makes
+// A frame on the page is the desktop's frame: the loading screen, the chat at a choice,
+// a popup and two frames in the middle of an animation, captured from the browser at
+// 1080 × 1960 device pixels, match the desktop's headless screenshots of the same frames
+// pixel for pixel, with no tolerance. What makes
 // that hold (docs/web.md): the same software renderer and the same Debian sources of the
 // libraries; FreeType's rasteriser built for the page on the browser's SIMD in place of
 // SSE2, so it flattens curves as on the desktop (built without it, glyph edges come out a
@@ -52,6 +53,9 @@ const frames = [
   // key's quit question open over it.
   { name: 'lobby-fading-in', frames: 400, show: 'popup' },
   { name: 'popup-two-buttons', frames: 600, show: 'popup' },
+  // The history window half way through its growing in (an exponential ease): scaled
+  // pictures and text at a size between two of the font's.
+  { name: 'history-opening', frames: 520, show: 'history' },
 ];
 
 for (const shot of frames) {
