@@ -24,9 +24,9 @@ case "$set_name" in
       postgresql haproxy
       dpkg-dev lintian desktop-file-utils appstream help2man systemd
       # The web build: the compiler, the tools that fetch and unpack Debian's source
-      # packages of the libraries it compiles for the browser, and the browser its
-      # tests drive.
-      emscripten xz-utils bzip2 chromium
+      # packages of the libraries it compiles for the browser, the font subsetter of
+      # the language names' faces, and the browser its tests drive.
+      emscripten xz-utils bzip2 fonttools chromium
     )
     # npm installs the browser driver of the web tests; a machine whose Node.js already
     # brings npm keeps it (Debian's npm cannot sit beside another distribution of Node.js).

@@ -21,7 +21,8 @@ web_jobs=$(( jobs < 8 ? jobs : 8 ))
 QUORVEL_SKIP_DEPS=1 QUORVEL_WEB_TABLES=build/asan/data ./scripts/web.sh --jobs "$web_jobs"
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 # One file at a time (each starts its own browser), whatever the Node.js version.
-export QUORVEL_GAME="$PWD/build/asan/app/quorvel" QUORVEL_DATA_DIR="$PWD/build/asan/data"
+export QUORVEL_GAME="$PWD/build/asan/app/quorvel" QUORVEL_DATA_DIR="$PWD/build/asan/data" \
+  QUORVEL_CLOUD_SERVICE="$PWD/build/asan/tools/cloud/quorvel-cloud"
 web_failed=0
 for file in tests/web/*.test.mjs; do
   node --test "$file" || web_failed=1

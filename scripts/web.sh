@@ -7,7 +7,8 @@
 #
 # The page's tables come from the desktop release build (build/release/data), which is
 # built first; its fonts are the Debian fonts the game's font descriptors name.
-# QUORVEL_JOBS sets the jobs (default 4), QUORVEL_WEB_CACHE the libraries' cache.
+# QUORVEL_JOBS sets the jobs (default 4), QUORVEL_WEB_CACHE the libraries' cache,
+# QUORVEL_CLOUD_URL the cloud service the page calls.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -45,11 +46,22 @@ fonts="$root/build/web-fonts"
 faces="$root/build/web-faces"
 rm -rf "$fonts" "$faces"
 mkdir -p "$fonts" "$faces"
-for name in $(sed -n 's/.*"File": *"\([^"]*\)".*/\1/p' assets/Fonts/*.json | sort -u); do
+# The faces a descriptor marks "Optional" are the page's own, made below.
+for name in $(grep -v '"Optional"' assets/Fonts/*.json | sed -n 's/.*"File": *"\([^"]*\)".*/\1/p' | sort -u); do
   file=$(find /usr/share/fonts /usr/local/share/fonts -name "$name" -print -quit 2>/dev/null || true)
   if [ -z "$file" ]; then echo "web: the font $name is not installed (run scripts/install-deps.sh)" >&2; exit 1; fi
   if grep -q "\"$name\"" scripts/web/lazy-files.json; then cp "$file" "$faces/"; else cp "$file" "$fonts/"; fi
 done
+
+# The languages' own names in the settings' list ("日本語", "ภาษาไทย", …) are drawn before
+# the faces of those languages arrive, from two small faces of just their letters cut
+# from the same faces (the descriptors name them "Optional": the desktop has the whole).
+names=$(python3 -c 'import re, sys; print("".join(sorted({c for s in re.findall(r"\"([^\"]*)\"", sys.stdin.read()) for c in s if ord(c) > 0x7f})))' \
+  <game/localisation/Language.cpp)
+pyftsubset "$faces/NotoSansCJK-Bold.ttc" --font-number=0 --text="$names" --layout-features='*' \
+  --output-file="$fonts/LanguageNames-CJK-Bold.otf"
+pyftsubset "$faces/NotoSansThai-Bold.ttf" --text="$names" --layout-features='*' \
+  --output-file="$fonts/LanguageNames-Thai-Bold.ttf"
 
 # The linker's page goes to build/web-link; package.mjs gives its files their content's
 # digest in their names, compresses them and adds the manifest and the service worker.
@@ -61,9 +73,15 @@ mkdir -p "$linked"
 if ! grep -qs "^QUORVEL_WEB_PREFIX:UNINITIALIZED=$prefix\$" build/web-build/CMakeCache.txt; then
   rm -f build/web-build/CMakeCache.txt
 fi
+# The cloud service's address and keys, as for the desktop build: QUORVEL_CLOUD_URL (and
+# the other QUORVEL_CLOUD_* values) when set, else the build's defaults.
+cloud=()
+for name in QUORVEL_CLOUD_URL QUORVEL_CLOUD_GAME_SERVICE_ID QUORVEL_CLOUD_ENCRYPTION_KEY QUORVEL_CLOUD_PASSWORD; do
+  if [ -n "${!name:-}" ]; then cloud+=("-D$name=${!name}"); fi
+done
 emcmake cmake -S . -B build/web-build -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DQUORVEL_WEB_PREFIX="$prefix" -DQUORVEL_WEB_DATA="$tables" \
-  -DQUORVEL_WEB_FONTS="$fonts" -DQUORVEL_WEB_OUTPUT="$linked" >/dev/null
+  -DQUORVEL_WEB_FONTS="$fonts" -DQUORVEL_WEB_OUTPUT="$linked" "${cloud[@]}" >/dev/null
 cmake --build build/web-build -j "$jobs"
 sizes=$(node scripts/web/package.mjs "$linked" "$faces" assets/Splash/Logo.png "$out")
 echo "web: the page is in build/web/ ($(du -sh --exclude='*.br' --exclude='*.gz' "$out" | cut -f1)); sizes: $sizes"

@@ -14,6 +14,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "app/AppOptions.h"
 #include "app/DeviceInformation.h"
@@ -31,8 +34,12 @@
 #include "engine/storage/SaveFolder.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/text/Font.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 #include "game/core/AppPlatform.h"
+#include "game/core/StoryScreenCommon.h"
+#include "game/localisation/LanguageManager.h"
 #include "game/state/GameData.h"
 #include "game/autoplay/Autoplay.h"
 #include "game/widgets/SaveProblemNotice.h"
@@ -66,6 +73,51 @@ EM_JS(void, quorvel_page_first_frame, (), {
     if (page['firstFrameMs'] === undefined) page['firstFrameMs'] = performance.now();
 });
 EM_JS(void, quorvel_page_open_url, (const char* url), { window.open(UTF8ToString(url), '_blank', 'noopener'); });
+
+// The player quit: a page cannot close its tab, so the game gives way to a closing
+// screen (the game's logo and the prompt to go on, in the player's language) whose
+// touch, click or key starts the game again. The page lets go of the history entry it
+// kept (PageServices.cpp), so the browser's back now leaves for where the player came
+// from. An installed app's window closes first where the browser lets it, as a
+// program's does.
+EM_JS(void, quorvel_page_show_closed, (const char* prompt), {
+    var text = UTF8ToString(prompt);
+    Module['quorvelClosed'] = true;
+    if (window.history && history.state && history.state.quorvel === "game") history.back();
+    var standalone = (window.matchMedia && window.matchMedia('(display-mode: standalone)').matches) ||
+                     navigator.standalone === true;
+    if (standalone) {
+        try { window.close(); } catch (ignored) {}
+    }
+    var canvas = Module['canvas'];
+    if (canvas) canvas.style.visibility = 'hidden';
+    var closed = document.createElement('div');
+    closed.id = 'closed';
+    closed.setAttribute('role', 'button');
+    closed.tabIndex = 0;
+    closed.style.cssText = 'position:fixed;inset:0;display:flex;flex-direction:column;align-items:center;' +
+        'justify-content:center;gap:32px;background:#000;color:#f7a21b;font:bold 22px sans-serif;cursor:pointer;' +
+        'user-select:none;-webkit-user-select:none;touch-action:manipulation';
+    var icon = document.querySelector('link[rel~="icon"]');
+    if (icon) {
+        var logo = document.createElement('img');
+        logo.src = icon.href;
+        logo.alt = "";
+        logo.style.cssText = 'width:min(50vw,320px);height:auto';
+        closed.appendChild(logo);
+    }
+    var label = document.createElement('div');
+    label.textContent = text;
+    closed.appendChild(label);
+    var again = function(event) {
+        if (event) event.preventDefault();
+        location.reload();
+    };
+    closed.addEventListener('click', again);
+    closed.addEventListener('keydown', again);
+    document.body.appendChild(closed);
+    closed.focus();
+});
 
 namespace quorvel {
 namespace {
@@ -104,6 +156,9 @@ struct Page {
     bool StorageFailing = false;
     std::optional<int> FinishCode;
     bool Presented = false;
+    // The player quit (not a test's run ending): the closing screen follows.
+    bool PlayerQuit = false;
+    std::string ClosingPrompt;
 };
 
 Page* page = nullptr;
@@ -119,6 +174,9 @@ void SetUpPlatform(Page& p) {
     };
     platform.QuitHandler = [] {
         if (page->Engine.QuitRequested()) return;
+        // The prompt is taken now, in the language the player reads.
+        page->ClosingPrompt = LanguageManager::Instance ? LanguageManager::Instance->GetContent(ContinuePromptText()) : "";
+        page->PlayerQuit = true;
         page->Engine.Pause(true);
         page->Engine.Quit();
     };
@@ -143,6 +201,16 @@ void Present(Page& p) {
     p.Presented = true;
 }
 
+// The run is over and its progress kept: the page says so, and a player who quit sees
+// the closing screen.
+void Finished(int code) {
+    quorvel_page_state("finished", code);
+    if (page->PlayerQuit) {
+        page->PlayerQuit = false;
+        quorvel_page_show_closed(page->ClosingPrompt.c_str());
+    }
+}
+
 void HearStorage(bool ok, const std::string& error) {
     if (!page) return;
     // The notice is told once per run of failures, as for a disk.
@@ -153,7 +221,7 @@ void HearStorage(bool ok, const std::string& error) {
         notice.Message = ok ? "the browser's storage was written" : "the browser's storage cannot be written: " + error;
         SaveProblemNotice::Hear(notice);
     }
-    if (page->FinishCode && !engine::BrowserStorage::Busy()) quorvel_page_state("finished", *page->FinishCode);
+    if (page->FinishCode && !engine::BrowserStorage::Busy()) Finished(*page->FinishCode);
 }
 
 // The run is over; a run that keeps its progress in the page's storage is over once
@@ -161,7 +229,7 @@ void HearStorage(bool ok, const std::string& error) {
 void Finish(int code) {
     std::cout.flush();
     if (page->Scratch) {
-        quorvel_page_state("finished", code);
+        Finished(code);
         return;
     }
     page->FinishCode = code;
@@ -259,11 +327,24 @@ engine::GameObject* FindActive(engine::GameObject& object, std::string_view name
     return nullptr;
 }
 
+// The component get finds on the first active object of the name that has one, looked
+// for from each of the engine's roots in turn; nullptr when none has.
+template <typename Get>
+auto FirstNamed(std::string_view name, Get get) -> decltype(get(std::declval<engine::GameObject&>())) {
+    if (!page) return nullptr;
+    for (std::size_t i = 0; i < page->Engine.RootCount(); ++i) {
+        engine::GameObject* found = FindActive(page->Engine.GetRoot(i), name);
+        if (auto* component = found ? get(*found) : nullptr) return component;
+    }
+    return nullptr;
+}
+
 }  // namespace
 }  // namespace quorvel
 
 // What the page's tests ask of the running game, as a player sees it: where an object
-// is on the canvas, and which story node the game is at.
+// is on the canvas, what it reads, which texts cannot be drawn, and which story node the
+// game is at.
 extern "C" {
 
 // The centre of the first active object of the name in the canvas's own pixels, from its
@@ -271,16 +352,40 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* quorvel_page_locate(const char* name) {
     static std::string answer;
     answer.clear();
+    if (auto* rect = quorvel::FirstNamed(name, [](engine::GameObject& o) { return engine::RectTransform::Of(o); })) {
+        const engine::Vector2 at = rect->WorldRect().Center();
+        const float height = static_cast<float>(engine::UISystem::Of(quorvel::page->Engine).GetScreen().Height);
+        answer = std::to_string(at.X) + " " + std::to_string(height - at.Y);
+    }
+    return answer.c_str();
+}
+
+// The text the first active object of the name shows (its own Text), as "" when there
+// is none. The text lives until the next call.
+EMSCRIPTEN_KEEPALIVE const char* quorvel_page_text(const char* name) {
+    static std::string answer;
+    answer.clear();
+    if (auto* text = quorvel::FirstNamed(name, [](engine::GameObject& o) { return o.GetComponent<engine::Text>(); })) {
+        answer = text->GetText();
+    }
+    return answer.c_str();
+}
+
+// The texts on screen that their fonts cannot draw whole (a letter no face has), one a
+// line; "" when every text can be drawn. The text lives until the next call.
+EMSCRIPTEN_KEEPALIVE const char* quorvel_page_undrawable() {
+    static std::string answer;
+    answer.clear();
     if (!quorvel::page) return answer.c_str();
     engine::Engine& engine = quorvel::page->Engine;
+    std::vector<engine::Text*> texts;
     for (std::size_t i = 0; i < engine.RootCount(); ++i) {
-        engine::GameObject* found = quorvel::FindActive(engine.GetRoot(i), name);
-        engine::RectTransform* rect = found ? engine::RectTransform::Of(*found) : nullptr;
-        if (!rect) continue;
-        const engine::Vector2 at = rect->WorldRect().Center();
-        const float height = static_cast<float>(engine::UISystem::Of(engine).GetScreen().Height);
-        answer = std::to_string(at.X) + " " + std::to_string(height - at.Y);
-        break;
+        texts.clear();
+        engine.GetRoot(i).GetComponentsInChildren(texts, engine::IncludeInactive::No);
+        for (engine::Text* text : texts) {
+            if (!text->GetFont() || text->GetFont()->Covers(text->GetText())) continue;
+            answer += text->GetText() + "\n";
+        }
     }
     return answer.c_str();
 }

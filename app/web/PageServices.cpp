@@ -22,6 +22,8 @@ EM_JS(void, quorvel_page_keep_history, (), {
     var entry = {quorvel: "game"};
     if (!history.state || history.state.quorvel !== "game") history.pushState(entry, "");
     window.addEventListener('popstate', function() {
+        // A game that was quit no longer holds the player (see the closing screen).
+        if (Module['quorvelClosed']) return;
         history.pushState(entry, "");
         if (Module['_quorvel_page_back']) Module['_quorvel_page_back']();
     });

@@ -70,7 +70,7 @@ Module['preRun'].push(function() {
 });
 
 // What a page's test may ask of the running game (see PageMain.cpp): where an object is
-// on the canvas in the page's pixels, the story node it is at, and to play on from a
+// on the canvas in the page's pixels, the text it shows, the texts its fonts cannot draw, the story node it is at, and to play on from a
 // held frame.
 (function() {
   var page = window['quorvel'] = window['quorvel'] || {};
@@ -85,6 +85,15 @@ Module['preRun'].push(function() {
     return { x: box.left + Number(parts[0]) / ratio, y: box.top + Number(parts[1]) / ratio };
   };
   page['node'] = function() { return Module['_quorvel_page_node'](); };
+  page['undrawable'] = function() {
+    return UTF8ToString(Module['_quorvel_page_undrawable']()).split('\n').filter(Boolean);
+  };
+  page['text'] = function(name) {
+    var text = stringToNewUTF8(name);
+    var answer = UTF8ToString(Module['_quorvel_page_text'](text));
+    _free(text);
+    return answer;
+  };
   page['play'] = function() { Module['_quorvel_page_play'](); };
 })();
 window['quorvel']['timeFrames'] = function(count) { return Module['_quorvel_page_time_frames'](count); };

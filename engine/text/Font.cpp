@@ -1,6 +1,7 @@
 #include "engine/text/Font.h"
 
 #include <nlohmann/json.hpp>
+#include <unicode/utf8.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -70,6 +71,8 @@ std::shared_ptr<FontFace> FaceOf(std::string_view resourcePath, const nlohmann::
     }
     std::string file = FindFontFile(entry["File"].get<std::string>());
     if (file.empty()) {
+        // A face only some builds carry (the page's small faces for a few names).
+        if (entry.contains("Optional") && entry["Optional"] == true) return nullptr;
         Debug::LogWarning(Str("Font descriptor ", resourcePath, ": no font file ", entry["File"].get<std::string>()));
         return nullptr;
     }
@@ -151,6 +154,26 @@ std::shared_ptr<const Font> Font::FromDescriptor(std::string_view resourcePath, 
 }
 
 std::shared_ptr<const Font> Font::Load(std::string_view resourcePath) { return Load(resourcePath, ""); }
+
+bool Font::Covers(std::string_view utf8) const {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(utf8.data());
+    const auto size = static_cast<std::int32_t>(utf8.size());
+    for (std::int32_t at = 0; at < size;) {
+        UChar32 codePoint = 0;
+        U8_NEXT(bytes, at, size, codePoint);
+        // Spaces and line ends are laid out, not drawn.
+        if (codePoint < 0 || codePoint <= 0x20 || codePoint == 0x3000) continue;
+        bool found = false;
+        for (const auto& face : faces_) {
+            if (face->Provides(static_cast<char32_t>(codePoint))) {
+                found = true;
+                break;
+            }
+        }
+        if (!found) return false;
+    }
+    return true;
+}
 
 void Font::FontFilesAdded() {
     FontFileIndex().reset();

@@ -57,6 +57,9 @@ public:
     const std::vector<std::shared_ptr<FontFace>>& Faces() const { return faces_; }
     // The first face, whose measures set the line height.
     FontFace& Primary() const { return *faces_.front(); }
+    // Whether some face has a glyph for every code point of the text that is drawn
+    // (spaces and line ends aside).
+    bool Covers(std::string_view utf8) const;
     // The index of the first face that has the code point; 0 when none has it.
     std::size_t FaceFor(char32_t codePoint) const {
         for (std::size_t i = 0; i < faces_.size(); ++i) {

@@ -1,8 +1,10 @@
 #pragma once
-// HTTP POST requests driven from the frame loop: libcurl's multi interface is polled
-// once a frame by a routine that runs while requests are in flight, so every
-// completion callback runs on the main thread, exactly once per request. Connect and
-// total time-outs always apply; TLS peers and host names are always verified.
+// HTTP POST requests driven from the frame loop: the transport (libcurl's multi
+// interface on the desktop, HttpClient.cpp; the browser's fetch on the page,
+// web/HttpClientFetch.cpp) is polled once a frame by a routine that runs while requests
+// are in flight, so every completion callback runs on the main thread, exactly once per
+// request. Connect and total time-outs always apply; TLS peers and host names are always
+// verified.
 
 #include <functional>
 #include <map>

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -93,35 +94,80 @@ TEST(FontTest, TheInterfaceFontsGiveEachCjkLocaleItsRegionalFace) {
     }
 }
 
+// A font folder of its own for a test, in place of the system's: the system's Latin and
+// Thai faces copied in (under the names given) are all the fonts find until it is gone.
+class OwnFontFolder {
+public:
+    OwnFontFolder() {
+        for (const char* file : {"NotoSans-Bold.ttf", "NotoSansThai-Bold.ttf"}) system_[file] = FindFontFile(file);
+        const char* previous = std::getenv("QUORVEL_FONT_DIRS");
+        if (previous) restore_ = previous;
+        hadPrevious_ = previous != nullptr;
+        setenv("QUORVEL_FONT_DIRS", fonts_.Path().c_str(), 1);
+        Font::FontFilesAdded();
+    }
+    ~OwnFontFolder() {
+        if (hadPrevious_) setenv("QUORVEL_FONT_DIRS", restore_.c_str(), 1);
+        else unsetenv("QUORVEL_FONT_DIRS");
+        Font::FontFilesAdded();
+    }
+    // Copies one of the two system files in as name; false when the system lacks it.
+    bool Add(const std::string& systemFile, const std::string& name) {
+        const std::string& from = system_[systemFile];
+        if (from.empty()) return false;
+        std::filesystem::copy_file(from, fonts_.Path() / name);
+        return true;
+    }
+
+private:
+    std::map<std::string, std::string> system_;
+    testing_support::TempFolder fonts_;
+    std::string restore_;
+    bool hadPrevious_ = false;
+};
+
 // A page fetches a language's face after the game started: the face is found once the
 // font folders are said to have changed, even for a descriptor loaded without it.
 TEST(FontTest, AFaceThatArrivesLaterIsFoundAfterFontFilesAdded) {
-    const std::string thai = FindFontFile("NotoSansThai-Bold.ttf"), latin = FindFontFile("NotoSans-Bold.ttf");
-    ASSERT_FALSE(thai.empty());
-    ASSERT_FALSE(latin.empty());
-    testing_support::TempFolder fonts;
-    std::filesystem::copy_file(latin, fonts.Path() / "NotoSans-Bold.ttf");
-    const char* previous = std::getenv("QUORVEL_FONT_DIRS");
-    const std::string restore = previous ? previous : "";
-    setenv("QUORVEL_FONT_DIRS", fonts.Path().c_str(), 1);
-    Font::FontFilesAdded();
+    OwnFontFolder fonts;
+    ASSERT_TRUE(fonts.Add("NotoSans-Bold.ttf", "NotoSans-Bold.ttf"));
     testing::ResourceFolder folder;
     folder.Write("Fonts/Later.json", R"({ "Faces": [ { "File": "NotoSans-Bold.ttf" }, { "File": "NotoSansThai-Bold.ttf" } ] })");
 
     auto before = Font::Load("Fonts/Later", "th");
     ASSERT_TRUE(before);
     EXPECT_EQ(before->Faces().size(), 1u);
-    std::filesystem::copy_file(thai, fonts.Path() / "NotoSansThai-Bold.ttf");
+    ASSERT_TRUE(fonts.Add("NotoSansThai-Bold.ttf", "NotoSansThai-Bold.ttf"));
     EXPECT_EQ(Font::Load("Fonts/Later", "th"), before) << "loaded fonts are kept until told";
     Font::FontFilesAdded();
     auto after = Font::Load("Fonts/Later", "th");
     ASSERT_TRUE(after);
     EXPECT_EQ(after->FaceFor(U'\u0E01'), 1u);
     EXPECT_EQ(before->Faces().size(), 1u) << "a font handed out keeps its faces";
+}
 
-    if (previous) setenv("QUORVEL_FONT_DIRS", restore.c_str(), 1);
-    else unsetenv("QUORVEL_FONT_DIRS");
-    Font::FontFilesAdded();
+// The page's fonts: a face it leaves for later is missing (and said to be), an optional
+// face that this build lacks is skipped without a word, one it carries fills in, and
+// Covers tells which texts the faces at hand can draw.
+TEST(FontTest, OptionalFacesAreSkippedSilentlyWhenAbsentAndFillInWhenPresent) {
+    OwnFontFolder fonts;
+    ASSERT_TRUE(fonts.Add("NotoSans-Bold.ttf", "NotoSans-Bold.ttf"));
+    ASSERT_TRUE(fonts.Add("NotoSansThai-Bold.ttf", "Names-Bold.ttf"));
+    testing::ResourceFolder folder;
+    folder.Write("Fonts/Page.json", R"({ "Faces": [ { "File": "NotoSans-Bold.ttf" }, { "File": "NotoSansCJK-Bold.ttc" },
+        { "File": "Absent-Bold.otf", "Optional": true }, { "File": "Names-Bold.ttf", "Optional": true } ] })");
+
+    Debug::Capture log;
+    auto font = Font::Load("Fonts/Page");
+    ASSERT_TRUE(font);
+    EXPECT_EQ(FacesOf(*font), (std::vector<std::string>{"NotoSans-Bold.ttf#0", "Names-Bold.ttf#0"}));
+    EXPECT_EQ(log.Count(LogLevel::Warning, "no font file NotoSansCJK-Bold.ttc"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "Absent-Bold.otf"), 0);
+    const struct {
+        const char* Text;
+        bool Covered;
+    } cases[] = {{"English", true}, {"ภาษาไทย", true}, {"Português(BR)\n ", true}, {"日本語", false}, {"English 한국어", false}};
+    for (const auto& c : cases) EXPECT_EQ(font->Covers(c.Text), c.Covered) << c.Text;
 }
 
 }  // namespace
