@@ -4,6 +4,9 @@
 // the platform (folders, device, opener, quitting) and drives the frame loop.
 
 #include <SDL.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -370,6 +373,14 @@ int Run(const AppOptions& options) {
 }  // namespace quorvel
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+    // Large blocks (decoded pictures, most of all) are always mapped on their own and
+    // given back whole when freed. By default the C library raises that threshold to
+    // the size of the largest block freed so far, so after the splash's logo the next
+    // pictures came from the heap, and the pages of each one freed stayed in the
+    // process around the blocks after it.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     std::vector<std::string> arguments(argv + 1, argv + argc);
     quorvel::ParseResult parsed = quorvel::ParseAppOptions(arguments);
     if (!parsed.Error.empty()) {

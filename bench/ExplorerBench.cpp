@@ -23,30 +23,7 @@ using P = TagManager::Table::Tag::Parameter;
 using C = TagManager::Table::Tag::Command;
 
 void Triple(ChatData& node, int n, P parameter, C command, std::string value) {
-    auto p = static_cast<std::int32_t>(parameter);
-    auto c = static_cast<std::int32_t>(command);
-    switch (n) {
-        case 1:
-            node.Parameter01 = p;
-            node.Command01 = c;
-            node.Value01 = std::move(value);
-            break;
-        case 2:
-            node.Parameter02 = p;
-            node.Command02 = c;
-            node.Value02 = std::move(value);
-            break;
-        case 3:
-            node.Parameter03 = p;
-            node.Command03 = c;
-            node.Value03 = std::move(value);
-            break;
-        default:
-            node.Parameter04 = p;
-            node.Command04 = c;
-            node.Value04 = std::move(value);
-            break;
-    }
+    node.SetTriple(n, {static_cast<std::int32_t>(parameter), static_cast<std::int32_t>(command), std::move(value)});
 }
 
 // Fills the registry with a story of `nodes` nodes from 10000100.

@@ -12,20 +12,14 @@
 
 #include <sys/resource.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "bench/StoryGenerator.h"
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/io/DataSource.h"
-#include "game/tables/Table.h"
-#include "game/tables/TableLoad.h"
+#include "bench/StoryLoad.h"
 
 namespace {
 
@@ -40,28 +34,15 @@ int Make(const std::string& folder, int nodes) {
 }
 
 int LoadOnce(const std::string& folder) {
-    engine::Engine engine;
-    engine.SetDataSource(std::make_unique<engine::FileDataSource>(engine::FileDataSource::Mode::Immediate));
-    quorvel::TableLoad& loader = engine.CreateObject("SuperManager").AddComponent<quorvel::TableLoad>();
-    quorvel::TableLoad::_data_path = folder + "/out/";
-
-    const auto start = std::chrono::steady_clock::now();
-    loader.DoTableLoad();
-    while (!loader.isWorkingDone()) engine.Step(1.0 / 60);
-    // The source completes each request at once: the routine reads the file within
-    // the call, then lingers.
-    loader.DoTableLoad("Multilingual_Eng");
-    const auto end = std::chrono::steady_clock::now();
-
-    const std::size_t records = quorvel::Table::ChatData.Count() + quorvel::Table::Multilingual_Eng.Count();
-    if (quorvel::Table::ChatData.Empty() || quorvel::Table::Multilingual_Eng.Empty()) {
+    const quorvel::bench::StoryLoadResult loaded = quorvel::bench::LoadStory(folder);
+    if (loaded.Records == 0) {
         std::cerr << "the tables in " << folder << "/out did not load\n";
         return 1;
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    const double ms = std::chrono::duration<double, std::milli>(end - start).count();
-    std::printf("{\"load_ms\":%.3f,\"records\":%zu,\"peak_rss_kb\":%ld}\n", ms, records, usage.ru_maxrss);
+    std::printf("{\"load_ms\":%.3f,\"records\":%zu,\"peak_rss_kb\":%ld}\n", loaded.Milliseconds, loaded.Records,
+                usage.ru_maxrss);
     std::fflush(stdout);
     // The registry lives for the whole run, as in the game: leave without freeing it.
     std::_Exit(0);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/ChatFrame.h"
 #include "engine/core/Debug.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FrameBuffer.h"
@@ -120,29 +121,16 @@ void ReloadAll(benchmark::State& state) {
 BENCHMARK(ReloadAll)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 void ChatFrameRender(benchmark::State& state) {
-    const int width = static_cast<int>(state.range(0));
-    const int height = width * 1960 / 1080;
-    UiHarness ui(width, height);
-    ChatDemo demo;
-    if (!demo.Build(ui.GetEngine(), ChatDemo::SampleMessages(40))) {
+    quorvel::bench::ChatFrame chat(static_cast<int>(state.range(0)));
+    if (!chat.Ready()) {
         state.SkipWithError("demo templates missing");
         return;
     }
-    ui.Step();
-    UISystem& system = ui.Ui();
-    DrawList list;
-    FrameBuffer frame(width, height);
-    SoftwareRenderer renderer;
-    // Glyph runs are rasterised once and cached, as in a running game.
-    system.BuildDrawList(list);
-    renderer.Render(list, frame, system.ClearColor());
     for (auto _ : state) {
-        list.Clear();
-        system.BuildDrawList(list);
-        renderer.Render(list, frame, system.ClearColor());
-        benchmark::DoNotOptimize(frame.Data());
+        chat.Draw();
+        benchmark::DoNotOptimize(chat.Frame().Data());
     }
-    state.counters["commands"] = static_cast<double>(list.Size());
+    state.counters["commands"] = static_cast<double>(chat.Commands());
 }
 BENCHMARK(ChatFrameRender)->Arg(540)->Arg(1080)->Unit(benchmark::kMillisecond);
 

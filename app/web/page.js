@@ -17,11 +17,17 @@ Module['preRun'].push(function() {
   // failed request or a full quota aborts the whole transaction (so no part of a write is
   // kept) and is reported once to the caller, which the file system's own version does
   // not always do.
-  IDBFS.reconcile = function(src, dst, callback) {
+  var syncfs = IDBFS.syncfs;
+  // When the last write that the storage applied listed the folder (none yet).
+  var listed = Infinity;
+  var write = function(src, dst, callback) {
     var create = [], remove = [];
     Object.keys(src.entries).forEach(function(key) {
       var e = src.entries[key], e2 = dst.entries[key];
-      if (!e2 || e['timestamp'].getTime() != e2['timestamp'].getTime()) create.push(key);
+      // A file's time has milliseconds only: one replaced again within the millisecond
+      // the last write listed the folder keeps its time, so it is written again.
+      var time = e['timestamp'].getTime();
+      if (!e2 || time != e2['timestamp'].getTime() || (dst.type === 'remote' && time >= listed)) create.push(key);
     });
     Object.keys(dst.entries).forEach(function(key) {
       if (!src.entries[key]) remove.push(key);
@@ -65,6 +71,33 @@ Module['preRun'].push(function() {
     remove.sort().reverse().forEach(function(path) {
       if (dst.type === 'local') IDBFS.removeLocalEntry(path, step);
       else IDBFS.removeRemoteEntry(store, path, step);
+    });
+  };
+  IDBFS.reconcile = write;
+  // A write lists the folder and reads its files in one go, in the same moment it hands
+  // them to its transaction. The file system's own version lists the folder first and
+  // reads the files after the storage has answered, frames later: a file listed then and
+  // committed again meanwhile went with its new bytes, and the other files of that commit
+  // waited for the next write, so the storage held a mix of two commits in between.
+  // window.quorvel.storageHook(go), when a test sets it, is called before the folder is
+  // listed; the write goes on when go() is called (a test's slow or stopped storage).
+  IDBFS.syncfs = function(mount, populate, callback) {
+    if (populate) return syncfs(mount, populate, callback);
+    IDBFS.getRemoteSet(mount, function(error, remote) {
+      if (error) return callback(error);
+      var go = function() {
+        var listing = Date.now();
+        IDBFS.getLocalSet(mount, function(error, local) {
+          if (error) return callback(error);
+          write(local, remote, function(error) {
+            if (!error) listed = listing;
+            callback(error);
+          });
+        });
+      };
+      var hook = window['quorvel'] && window['quorvel']['storageHook'];
+      if (hook) hook(go);
+      else go();
     });
   };
 });

@@ -73,7 +73,7 @@ void BrowserStorage::Sync() {
     quorvel_storage_write();
 }
 
-bool BrowserStorage::Busy() { return Storage().Writing; }
+bool BrowserStorage::Busy() { return Storage().Writing || Storage().Again; }
 
 void BrowserStorage::SetListener(Listener listener) { Storage().Listener = std::move(listener); }
 

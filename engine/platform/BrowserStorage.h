@@ -21,7 +21,8 @@ public:
     // Writes the folder's changes to the storage. A call while a write runs makes one
     // more write after it, which carries every change made meanwhile.
     static void Sync();
-    // Whether a write runs or waits.
+    // Whether a write runs or waits; also while the listener hears of a write that has
+    // another one due after it (the changes made meanwhile are not stored yet).
     static bool Busy();
     // Hears of the end of each write: ok, or the browser's reason (a full quota).
     using Listener = std::function<void(bool ok, const std::string& error)>;

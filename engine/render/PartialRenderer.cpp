@@ -98,6 +98,10 @@ const std::vector<PixelRect>& PartialRenderer::Render(const DrawList& list, Fram
     long long area = 0;
     for (const PixelRect& r : redrawn_) area += r.Area();
     if (area * 10 > target.Bounds().Area() * 7) redrawn_.assign(1, target.Bounds());
+    // The last frame's pictures that this one no longer draws go before this one's are
+    // decoded, not after: a new screen's pictures never share the memory with the
+    // screen it replaces (the splash's logo and the lobby's background, say).
+    previous_.clear();
     for (const PixelRect& r : redrawn_) renderer_.Render(list, target, background, r);
     previous_ = commands;
     target_ = &target;

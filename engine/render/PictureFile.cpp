@@ -5,15 +5,52 @@
 #include <png.h>
 
 #include <cstring>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Debug.h"
+#ifndef __EMSCRIPTEN__
+#include "engine/core/SharedLibrary.h"
+#endif
 #include "engine/render/FrameBuffer.h"
 #include "engine/render/Picture.h"
 
 namespace engine {
 namespace {
+
+// The image library reads the pictures that are not PNG files and writes screenshots:
+// few sessions do either, so on the desktop it is opened when first needed rather than
+// when the game starts, with the libraries it brings for other formats (TIFF, JPEG,
+// WebP, AVIF). Both functions are null when it cannot be opened (the reason is logged
+// once); the browser links it in.
+struct ImageLibrary {
+    decltype(&IMG_Load) Load = nullptr;
+    decltype(&IMG_SavePNG) SavePNG = nullptr;
+};
+
+const ImageLibrary& Images() {
+    static const ImageLibrary images = [] {
+#ifdef __EMSCRIPTEN__
+        return ImageLibrary{&IMG_Load, &IMG_SavePNG};
+#else
+        constexpr const char* kLibrary = "libSDL2_image-2.0.so.0";
+        ImageLibrary loaded;
+        std::string error;
+        void* library = OpenSharedLibrary(kLibrary, error);
+        if (!library) {
+            Debug::LogError(error);
+            return loaded;
+        }
+        if (!FindFunction(library, "IMG_Load", loaded.Load) || !FindFunction(library, "IMG_SavePNG", loaded.SavePNG)) {
+            Debug::LogError(Str(kLibrary, " is not usable: a function is missing"));
+            return ImageLibrary{};
+        }
+        return loaded;
+#endif
+    }();
+    return images;
+}
 
 bool SaveRgba(const std::uint8_t* pixels, int width, int height, const std::string& path) {
     if (width <= 0 || height <= 0) {
@@ -26,10 +63,11 @@ bool SaveRgba(const std::uint8_t* pixels, int width, int height, const std::stri
         Debug::LogWarning(Str("Cannot prepare ", path, ": ", SDL_GetError()));
         return false;
     }
-    int result = IMG_SavePNG(surface, path.c_str());
+    const ImageLibrary& images = Images();
+    int result = images.SavePNG ? images.SavePNG(surface, path.c_str()) : -1;
     SDL_FreeSurface(surface);
     if (result != 0) {
-        Debug::LogWarning(Str("Cannot write ", path, ": ", IMG_GetError()));
+        Debug::LogWarning(Str("Cannot write ", path, ": ", images.SavePNG ? IMG_GetError() : "no image library"));
         return false;
     }
     return true;
@@ -77,9 +115,10 @@ std::shared_ptr<Picture> LoadPictureFile(const std::string& path) {
     if (std::string_view(path).ends_with(".png")) {
         if (auto picture = LoadPng(path)) return picture;
     }
-    SDL_Surface* loaded = IMG_Load(path.c_str());
+    const ImageLibrary& images = Images();
+    SDL_Surface* loaded = images.Load ? images.Load(path.c_str()) : nullptr;
     if (!loaded) {
-        Debug::LogWarning(Str("Cannot read picture ", path, ": ", IMG_GetError()));
+        Debug::LogWarning(Str("Cannot read picture ", path, ": ", images.Load ? IMG_GetError() : "no image library"));
         return nullptr;
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);

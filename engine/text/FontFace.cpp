@@ -229,7 +229,17 @@ FontFace::Sized* FontFace::At(int size) {
     return result;
 }
 
-bool FontFace::IsUsable() { return At(32) != nullptr; }
+bool FontFace::IsUsable() {
+    // Opened to see that it opens, then closed again unless that size was open already:
+    // a fallback face (a collection of CJK faces, most of all) holds a megabyte or so of
+    // tables while it is open, and a session in a language that needs none of its glyphs
+    // would keep that for nothing. It opens again when a size of it is first needed.
+    constexpr int kProbeSize = 32;
+    const bool wasOpen = sizes_.contains(kProbeSize);
+    const bool usable = At(kProbeSize) != nullptr;
+    if (usable && !wasOpen) sizes_.erase(kProbeSize);
+    return usable;
+}
 
 bool FontFace::Look(char32_t codePoint) {
     auto found = provides_.find(codePoint);

@@ -1,8 +1,6 @@
 #include "game/cloud/CloudIdentity.h"
 
 #include <fcntl.h>
-#include <openssl/evp.h>
-#include <openssl/rand.h>
 #include <unistd.h>
 
 #include <array>
@@ -11,10 +9,12 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "game/cloud/CryptoLibrary.h"
 #include "game/core/AppPlatform.h"
 
 namespace quorvel {
@@ -58,11 +58,14 @@ std::string ToHex(const std::uint8_t* data, std::size_t size) {
     return out;
 }
 
-std::array<std::uint8_t, kCheckBytes> Check(const std::uint8_t* data, std::size_t size) {
+// The code's check bytes; nothing without the hashing library.
+std::optional<std::array<std::uint8_t, kCheckBytes>> Check(const std::uint8_t* data, std::size_t size) {
+    const CryptoLibrary& crypto = Crypto();
+    if (!crypto.Loaded()) return std::nullopt;
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
-    EVP_Digest(data, size, digest, &length, EVP_sha256(), nullptr);
-    return {digest[0], digest[1]};
+    if (crypto.Digest(data, size, digest, &length, crypto.sha256(), nullptr) != 1) return std::nullopt;
+    return std::array<std::uint8_t, kCheckBytes>{digest[0], digest[1]};
 }
 
 // Writes the text to the file through a temporary one renamed over it, readable by
@@ -136,7 +139,8 @@ std::string CloudIdentity::EffectiveDeviceId() const {
 bool CloudIdentity::EnsureSecret(const std::string& configFolder) {
     if (!Secret.empty()) return true;
     std::array<std::uint8_t, kSecretBytes> bytes{};
-    if (RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) != 1) {
+    const CryptoLibrary& crypto = Crypto();
+    if (!crypto.Loaded() || crypto.RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) != 1) {
         Debug::LogError("Cloud identity: no random source for the device secret");
         return false;
     }
@@ -154,7 +158,8 @@ std::optional<std::string> CloudIdentity::TransferCode() const {
     std::vector<std::uint8_t> bytes = *id;
     bytes.insert(bytes.end(), secret->begin(), secret->end());
     const auto check = Check(bytes.data(), bytes.size());
-    bytes.insert(bytes.end(), check.begin(), check.end());
+    if (!check) return std::nullopt;
+    bytes.insert(bytes.end(), check->begin(), check->end());
     std::string letters;
     unsigned buffer = 0;
     int bits = 0;
@@ -197,7 +202,9 @@ std::optional<CloudIdentity> CloudIdentity::FromTransferCode(const std::string& 
     }
     if (letters != kCodeLetters || bytes.size() != kCodeBytes || buffer != 0) return std::nullopt;
     const auto check = Check(bytes.data(), kIdBytes + kSecretBytes);
-    if (bytes[kIdBytes + kSecretBytes] != check[0] || bytes[kIdBytes + kSecretBytes + 1] != check[1]) return std::nullopt;
+    if (!check || bytes[kIdBytes + kSecretBytes] != (*check)[0] || bytes[kIdBytes + kSecretBytes + 1] != (*check)[1]) {
+        return std::nullopt;
+    }
     CloudIdentity identity;
     identity.DeviceId = ToHex(bytes.data(), kIdBytes);
     identity.Secret = ToHex(bytes.data() + kIdBytes, kSecretBytes);

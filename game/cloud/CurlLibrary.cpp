@@ -1,8 +1,9 @@
 #include "game/cloud/CurlLibrary.h"
 
-#include <dlfcn.h>
+#include <string>
 
 #include "engine/core/Debug.h"
+#include "engine/core/SharedLibrary.h"
 
 namespace quorvel {
 
@@ -11,35 +12,29 @@ namespace {
 // The name its runtime package installs it under.
 constexpr const char* kLibrary = "libcurl.so.4";
 
-template <class F>
-bool Find(void* library, const char* name, F& function) {
-    function = reinterpret_cast<F>(::dlsym(library, name));
-    return function != nullptr;
-}
-
 CurlLibrary Load() {
     CurlLibrary curl;
-    void* library = ::dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
+    std::string error;
+    void* library = engine::OpenSharedLibrary(kLibrary, error);
     if (!library) {
-        const char* error = ::dlerror();
-        engine::Debug::LogError(engine::Str("Cannot load ", kLibrary, ": ", error ? error : "unknown error"));
+        engine::Debug::LogError(error);
         return curl;
     }
     // Kept loaded for the rest of the process.
-    const bool found = Find(library, "curl_global_init", curl.global_init) &&
-                       Find(library, "curl_easy_init", curl.easy_init) &&
-                       Find(library, "curl_easy_setopt", curl.easy_setopt) &&
-                       Find(library, "curl_easy_getinfo", curl.easy_getinfo) &&
-                       Find(library, "curl_easy_strerror", curl.easy_strerror) &&
-                       Find(library, "curl_easy_cleanup", curl.easy_cleanup) &&
-                       Find(library, "curl_multi_init", curl.multi_init) &&
-                       Find(library, "curl_multi_add_handle", curl.multi_add_handle) &&
-                       Find(library, "curl_multi_remove_handle", curl.multi_remove_handle) &&
-                       Find(library, "curl_multi_perform", curl.multi_perform) &&
-                       Find(library, "curl_multi_info_read", curl.multi_info_read) &&
-                       Find(library, "curl_multi_cleanup", curl.multi_cleanup) &&
-                       Find(library, "curl_slist_append", curl.slist_append) &&
-                       Find(library, "curl_slist_free_all", curl.slist_free_all);
+    const bool found = engine::FindFunction(library, "curl_global_init", curl.global_init) &&
+                       engine::FindFunction(library, "curl_easy_init", curl.easy_init) &&
+                       engine::FindFunction(library, "curl_easy_setopt", curl.easy_setopt) &&
+                       engine::FindFunction(library, "curl_easy_getinfo", curl.easy_getinfo) &&
+                       engine::FindFunction(library, "curl_easy_strerror", curl.easy_strerror) &&
+                       engine::FindFunction(library, "curl_easy_cleanup", curl.easy_cleanup) &&
+                       engine::FindFunction(library, "curl_multi_init", curl.multi_init) &&
+                       engine::FindFunction(library, "curl_multi_add_handle", curl.multi_add_handle) &&
+                       engine::FindFunction(library, "curl_multi_remove_handle", curl.multi_remove_handle) &&
+                       engine::FindFunction(library, "curl_multi_perform", curl.multi_perform) &&
+                       engine::FindFunction(library, "curl_multi_info_read", curl.multi_info_read) &&
+                       engine::FindFunction(library, "curl_multi_cleanup", curl.multi_cleanup) &&
+                       engine::FindFunction(library, "curl_slist_append", curl.slist_append) &&
+                       engine::FindFunction(library, "curl_slist_free_all", curl.slist_free_all);
     if (!found || curl.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
         engine::Debug::LogError(engine::Str(kLibrary, " is not usable: ", found ? "it cannot be set up" : "a function is missing"));
         return CurlLibrary{};

@@ -1,14 +1,14 @@
 #include "game/cloud/Encryption.h"
 
-#include <openssl/evp.h>
-
 #include <memory>
+
+#include "game/cloud/CryptoLibrary.h"
 
 namespace quorvel {
 namespace {
 
 struct CipherFree {
-    void operator()(EVP_CIPHER_CTX* context) const { EVP_CIPHER_CTX_free(context); }
+    void operator()(EVP_CIPHER_CTX* context) const { Crypto().CIPHER_CTX_free(context); }
 };
 using Cipher = std::unique_ptr<EVP_CIPHER_CTX, CipherFree>;
 
@@ -19,18 +19,20 @@ const unsigned char* Bytes(std::string_view text) { return reinterpret_cast<cons
 // Runs AES-256-CBC in one direction over the input; nothing when OpenSSL refuses.
 std::optional<std::vector<std::uint8_t>> Run(const Encryption::Key& key, const unsigned char* input, std::size_t size,
                                              bool encrypt) {
-    Cipher context(EVP_CIPHER_CTX_new());
+    const CryptoLibrary& crypto = Crypto();
+    if (!crypto.Loaded()) return std::nullopt;
+    Cipher context(crypto.CIPHER_CTX_new());
     if (!context) return std::nullopt;
-    if (EVP_CipherInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, key.data(), kZeroVector.data(), encrypt ? 1 : 0) != 1) {
+    if (crypto.CipherInit_ex(context.get(), crypto.aes_256_cbc(), nullptr, key.data(), kZeroVector.data(), encrypt ? 1 : 0) != 1) {
         return std::nullopt;
     }
     std::vector<std::uint8_t> output(size + 16);
     int written = 0;
     int last = 0;
-    if (size > 0 && EVP_CipherUpdate(context.get(), output.data(), &written, input, static_cast<int>(size)) != 1) {
+    if (size > 0 && crypto.CipherUpdate(context.get(), output.data(), &written, input, static_cast<int>(size)) != 1) {
         return std::nullopt;
     }
-    if (EVP_CipherFinal_ex(context.get(), output.data() + written, &last) != 1) return std::nullopt;
+    if (crypto.CipherFinal_ex(context.get(), output.data() + written, &last) != 1) return std::nullopt;
     output.resize(static_cast<std::size_t>(written + last));
     return output;
 }
@@ -48,7 +50,9 @@ std::optional<std::string> Encryption::Decrypt(std::string_view myEncryptText, s
 Encryption::Key Encryption::DoConvertPasswordToKey(std::string_view myPassword) const {
     Key key{};
     unsigned int size = 0;
-    EVP_Digest(myPassword.data(), myPassword.size(), key.data(), &size, EVP_sha256(), nullptr);
+    // Without the library the key stays zero, and nothing can be encrypted with it.
+    const CryptoLibrary& crypto = Crypto();
+    if (crypto.Loaded()) crypto.Digest(myPassword.data(), myPassword.size(), key.data(), &size, crypto.sha256(), nullptr);
     return key;
 }
 
@@ -67,8 +71,10 @@ std::optional<std::string> Encryption::DoDecryptString(std::string_view cipherTe
 }
 
 std::string Encryption::ToBase64(const std::vector<std::uint8_t>& bytes) {
+    const CryptoLibrary& crypto = Crypto();
+    if (!crypto.Loaded()) return {};
     std::string text(4 * ((bytes.size() + 2) / 3), '\0');
-    int size = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), bytes.data(), static_cast<int>(bytes.size()));
+    int size = crypto.EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), bytes.data(), static_cast<int>(bytes.size()));
     text.resize(static_cast<std::size_t>(size));
     return text;
 }
@@ -91,7 +97,9 @@ std::optional<std::vector<std::uint8_t>> Encryption::FromBase64(std::string_view
     }
     std::vector<std::uint8_t> bytes(text.size() / 4 * 3);
     if (text.empty()) return bytes;
-    int size = EVP_DecodeBlock(bytes.data(), Bytes(text), static_cast<int>(text.size()));
+    const CryptoLibrary& crypto = Crypto();
+    if (!crypto.Loaded()) return std::nullopt;
+    int size = crypto.DecodeBlock(bytes.data(), Bytes(text), static_cast<int>(text.size()));
     if (size < 0) return std::nullopt;
     bytes.resize(static_cast<std::size_t>(size) - padding);
     return bytes;

@@ -34,12 +34,8 @@ struct StoryTriple {
 
 // Triple 1 to 4 of the node.
 inline StoryTriple StoryTripleOf(const ChatData& node, int number) {
-    switch (number) {
-        case 1: return {node.Parameter01, node.Command01, node.Value01};
-        case 2: return {node.Parameter02, node.Command02, node.Value02};
-        case 3: return {node.Parameter03, node.Command03, node.Value03};
-        default: return {node.Parameter04, node.Command04, node.Value04};
-    }
+    const ChatTriple& triple = node.Triple(number);
+    return {triple.Parameter, triple.Command, triple.Value};
 }
 
 // The successor of the type when its conditions hold (ok) or fail; 0 for other types.

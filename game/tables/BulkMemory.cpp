@@ -60,6 +60,13 @@ void PrefaultBulk(void* start, std::size_t bytes) noexcept {
 #endif
 }
 
+void ReleaseBulk(void* start, std::size_t bytes) noexcept {
+    static const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const auto from = (reinterpret_cast<std::uintptr_t>(start) + page - 1) / page * page;
+    const auto to = (reinterpret_cast<std::uintptr_t>(start) + bytes) / page * page;
+    if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+}
+
 std::size_t BulkBytesFromSystem() { return fromSystem.load(std::memory_order_relaxed); }
 
 }  // namespace quorvel

@@ -22,6 +22,10 @@ void FreeBulk(void* block, std::size_t bytes) noexcept;
 // one call instead of a page fault each, for the part of a block about to be filled.
 // Only a request: where the system cannot, the pages come with their first use.
 void PrefaultBulk(void* start, std::size_t bytes) noexcept;
+// Gives the whole pages inside [start, start + bytes) of a block from the system back:
+// they read as zeros again and take no memory until they are written. For the part of
+// a block that was prefaulted ahead and is not used after all.
+void ReleaseBulk(void* start, std::size_t bytes) noexcept;
 // Bytes of the blocks taken from the system and not yet freed (the heap's are not
 // counted), for measuring what loaded tables hold.
 std::size_t BulkBytesFromSystem();

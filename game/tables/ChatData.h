@@ -1,11 +1,15 @@
 #pragma once
 // One story node: a line of the conversation with its side, speaker, delay, successors
-// and four (parameter, command, value) triples that the story engine evaluates.
+// and four (parameter, command, value) triples that the story engine evaluates. A story
+// holds a record per line, so the record is kept small: the triples, empty on most
+// lines, live out of it (ChatTriples.h), and the enumerations take a byte each.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "game/tables/ChatTriples.h"
 #include "game/tables/Record.h"
 #include "game/tables/TagManager.h"
 
@@ -38,19 +42,13 @@ struct ChatData : Record<ChatData> {
     std::int32_t Sel02_NextIndex_Fail = 0;
     // Seconds to wait before the line is shown, at text speed 1.
     float Delay = 0;
-    // The four triples: a Parameter value, a Command value and a value text each.
-    std::int32_t Parameter01 = 0;
-    std::int32_t Command01 = 0;
-    RecordText Value01;
-    std::int32_t Parameter02 = 0;
-    std::int32_t Command02 = 0;
-    RecordText Value02;
-    std::int32_t Parameter03 = 0;
-    std::int32_t Command03 = 0;
-    RecordText Value03;
-    std::int32_t Parameter04 = 0;
-    std::int32_t Command04 = 0;
-    RecordText Value04;
+    // The four triples: a Parameter value, a Command value and a value text each,
+    // stored in the file as the fields Parameter01, Command01, Value01 to Value04.
+    ChatTriples Triples;
+
+    // Triple 1 to 4; an unused one is empty.
+    const ChatTriple& Triple(int number) const { return Triples[number - 1]; }
+    void SetTriple(int number, ChatTriple triple) { Triples.Set(number - 1, std::move(triple)); }
 
     template <class V>
     void Fields(V& v) {
@@ -64,20 +62,27 @@ struct ChatData : Record<ChatData> {
         v("Sel02_NextIndex_Suc", Sel02_NextIndex_Suc);
         v("Sel02_NextIndex_Fail", Sel02_NextIndex_Fail);
         v("Delay", Delay);
-        v("Parameter01", Parameter01, ParameterNames{});
-        v("Command01", Command01, CommandNames{});
-        v("Value01", Value01);
-        v("Parameter02", Parameter02, ParameterNames{});
-        v("Command02", Command02, CommandNames{});
-        v("Value02", Value02);
-        v("Parameter03", Parameter03, ParameterNames{});
-        v("Command03", Command03, CommandNames{});
-        v("Value03", Value03);
-        v("Parameter04", Parameter04, ParameterNames{});
-        v("Command04", Command04, CommandNames{});
-        v("Value04", Value04);
+        // The visitor reads or fills the triples as plain fields; what they hold
+        // afterwards is kept.
+        ChatTriples::Unpacked t = Triples.Unpack();
+        v("Parameter01", t[0].Parameter, ParameterNames{});
+        v("Command01", t[0].Command, CommandNames{});
+        v("Value01", t[0].Value);
+        v("Parameter02", t[1].Parameter, ParameterNames{});
+        v("Command02", t[1].Command, CommandNames{});
+        v("Value02", t[1].Value);
+        v("Parameter03", t[2].Parameter, ParameterNames{});
+        v("Command03", t[2].Command, CommandNames{});
+        v("Value03", t[2].Value);
+        v("Parameter04", t[3].Parameter, ParameterNames{});
+        v("Command04", t[3].Command, CommandNames{});
+        v("Value04", t[3].Value);
+        Triples.Pack(t);
     }
 };
+
+// 48 bytes on the desktop (it was 112 with the triples in the record).
+static_assert(sizeof(void*) != 8 || sizeof(ChatData) == 48);
 
 TableDictionary<ChatData>& TableOf(const ChatData*);
 

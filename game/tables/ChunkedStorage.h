@@ -93,6 +93,22 @@ public:
         }
     }
 
+    // Gives back the pages of the last block that were asked for ahead of the records
+    // and hold none, once no more records are coming (the end of a file).
+    void ReleaseUnusedPages() noexcept {
+        std::size_t chunk = kMaxChunks;
+        while (chunk > 0 && !chunks_[chunk - 1]) --chunk;
+        if (chunk == 0) return;
+        --chunk;
+        const std::size_t blockBytes = sizeof(T) * Capacity(chunk);
+        if (blockBytes < kBulkSystemBytes) return;
+        const std::size_t held = size_ + (staged_ ? 1 : 0);
+        const std::size_t used = held > Start(chunk) ? (held - Start(chunk)) * sizeof(T) : 0;
+        if (prefaulted_ <= used) return;
+        ReleaseBulk(reinterpret_cast<char*>(chunks_[chunk]) + used, prefaulted_ - used);
+        prefaulted_ = used;
+    }
+
     class const_iterator {
     public:
         using iterator_category = std::forward_iterator_tag;

@@ -153,7 +153,10 @@ TableFileReport ReadTableFile(BinaryReader& b, MemoryStream& s, engine::FileByte
         }
         ++report.Count;
     }
-    if constexpr (kInPlace) dictionary->DropStaged();
+    if constexpr (kInPlace) {
+        dictionary->DropStaged();
+        dictionary->ReleaseUnusedPages();
+    }
     engine::Debug::Log(CompletionLine(T::TypeName, report.Count, s.Length));
     return report;
 }

@@ -10,7 +10,7 @@ void RecordText::Own(std::string_view text) {
         block_ = 0;
         return;
     }
-    assert(text.size() < std::numeric_limits<std::uint32_t>::max() - 2 * kHeader);
+    assert(text.size() < std::numeric_limits<std::uint32_t>::max() - 2 * kLongHeader);
     // new[] aligns at least as malloc does: the lowest bit is free for the mark.
     char* block = new char[BlockBytes(text.size())];
     Fill(block, text);

@@ -6,10 +6,11 @@
 // copied or moved out of its dictionary outlives the dictionary's Clear or a reload
 // of its table. The bytes are always followed by a zero byte (c_str).
 //
-// A text is one pointer to a block that holds its length (4 bytes), its bytes and the
-// zero byte; the lowest bit of the pointer (blocks start at even addresses) marks a
-// block the text owns. The empty text points nowhere, so zero-filled memory holds
-// empty texts.
+// A text is one pointer to a block that holds its length, its bytes and the zero
+// byte; the lowest bit of the pointer (blocks start at even addresses) marks a block
+// the text owns. The length takes one byte below 255 (nearly every text of a story),
+// else a 255 byte and 4 more. The empty text points nowhere, so zero-filled memory
+// holds empty texts.
 
 #include <compare>
 #include <cstddef>
@@ -40,14 +41,9 @@ public:
     RecordText& operator=(const char* text) { return *this = std::string_view(text); }
     RecordText& operator=(const std::string& text) { return *this = std::string_view(text); }
 
-    const char* data() const { return block_ ? Block() + kHeader : ""; }
+    const char* data() const { return block_ ? Block() + HeaderOf(Block()) : ""; }
     const char* c_str() const { return data(); }
-    std::size_t size() const {
-        if (!block_) return 0;
-        std::uint32_t size = 0;
-        std::memcpy(&size, Block(), sizeof size);
-        return size;
-    }
+    std::size_t size() const { return block_ ? SizeOf(Block()) : 0; }
     std::size_t length() const { return size(); }
     bool empty() const { return block_ == 0; }
     const char* begin() const { return data(); }
@@ -58,6 +54,14 @@ public:
     operator std::string_view() const { return View(); }
     std::string Str() const { return std::string(View()); }
     void clear() { Release(); }
+    // Exchanges the two texts as they are: a view stays a view, owned bytes stay owned.
+    // Only for texts of one record moved between its own places, which live as long
+    // as each other (a view must not outlive the dictionary whose bytes it shows).
+    void Swap(RecordText& other) noexcept {
+        const std::uintptr_t block = block_;
+        block_ = other.block_;
+        other.block_ = block;
+    }
 
     // False for a view of a table's text bytes and for the empty text.
     bool OwnsBytes() const { return (block_ & kOwned) != 0; }
@@ -88,26 +92,43 @@ public:
 
 private:
     friend class TextArena;
-    // The length before the bytes.
-    static constexpr std::size_t kHeader = sizeof(std::uint32_t);
+    // The length before the bytes: one byte below kLongSize, else kLongSize and 4 bytes.
+    static constexpr unsigned char kLongSize = 255;
+    static constexpr std::size_t kLongHeader = 1 + sizeof(std::uint32_t);
     static constexpr std::uintptr_t kOwned = 1;
 
+    static constexpr std::size_t HeaderBytes(std::size_t size) { return size < kLongSize ? 1 : kLongHeader; }
+    static std::size_t HeaderOf(const char* block) {
+        return static_cast<unsigned char>(block[0]) < kLongSize ? 1 : kLongHeader;
+    }
+    static std::size_t SizeOf(const char* block) {
+        const auto first = static_cast<unsigned char>(block[0]);
+        if (first < kLongSize) return first;
+        std::uint32_t size = 0;
+        std::memcpy(&size, block + 1, sizeof size);
+        return size;
+    }
     // Bytes a block of the text takes: length, bytes, zero byte, rounded up to even.
-    static constexpr std::size_t BlockBytes(std::size_t size) { return (kHeader + size + 1 + 1) & ~std::size_t{1}; }
+    static constexpr std::size_t BlockBytes(std::size_t size) {
+        return (HeaderBytes(size) + size + 1 + 1) & ~std::size_t{1};
+    }
     // Writes the length, the bytes and the zero byte into a block of BlockBytes.
     static void Fill(char* block, std::string_view text) {
-        const auto size = static_cast<std::uint32_t>(text.size());
-        std::memcpy(block, &size, sizeof size);
-        std::memcpy(block + kHeader, text.data(), text.size());
-        block[kHeader + text.size()] = '\0';
+        std::size_t header = 1;
+        if (text.size() < kLongSize) {
+            block[0] = static_cast<char>(text.size());
+        } else {
+            const auto size = static_cast<std::uint32_t>(text.size());
+            block[0] = static_cast<char>(kLongSize);
+            std::memcpy(block + 1, &size, sizeof size);
+            header = kLongHeader;
+        }
+        std::memcpy(block + header, text.data(), text.size());
+        block[header + text.size()] = '\0';
     }
     const char* Block() const { return reinterpret_cast<const char*>(block_ & ~kOwned); }
     // The text a block holds.
-    static std::string_view TextOf(const char* block) {
-        std::uint32_t size = 0;
-        std::memcpy(&size, block, sizeof size);
-        return {block + kHeader, size};
-    }
+    static std::string_view TextOf(const char* block) { return {block + HeaderOf(block), SizeOf(block)}; }
 
     void Own(std::string_view text);
     void Take(RecordText& other) noexcept;

@@ -4,6 +4,11 @@
 // Records live in chunked storage, so they never move once registered and no growth
 // step doubles the memory of a large table. The text bytes of records read from files
 // are kept in the dictionary's text arena and freed with the records.
+//
+// The key index takes 4 bytes a slot: the record's position (24 bits, so a table holds
+// at most kMaxRecords records) and 8 bits of a hash of its key, which settle nearly
+// every slot passed on the way to a key without reading its record. A record's key is
+// its own `Num` (TryAdd sets it), which must not change while it is registered.
 
 #include <cassert>
 #include <cstdint>
@@ -22,24 +27,27 @@ template <class T>
 class TableDictionary {
 public:
     // Adds the record under key; false, adding nothing, when the key is already there.
+    // The record's Num becomes the key.
     bool TryAdd(std::int32_t key, T&& record) {
         Slot* slot = FreeSlotFor(key);
         if (!slot) return false;
+        record.Num = key;
         records_.push_back(std::move(record));
-        *slot = {key, static_cast<std::uint32_t>(records_.size())};
+        *slot = SlotOf(key, records_.size() - 1);
         return true;
     }
 
     // A record to fill in place of a TryAdd, made where it will stay. AddStaged
-    // registers it under the key it then holds; when that key is taken, or the record
+    // registers it under the key it then holds (its Num); when that key is taken, or the record
     // is not wanted, it stays staged and the next Staged gives it again, to be filled
     // anew. The loader reads every record this way, without moving it.
     T& Staged() { return records_.Staged(); }
     bool AddStaged(std::int32_t key) {
         Slot* slot = FreeSlotFor(key);
         if (!slot) return false;
+        records_.Staged().Num = key;
         records_.KeepStaged();
-        *slot = {key, static_cast<std::uint32_t>(records_.size())};
+        *slot = SlotOf(key, records_.size() - 1);
         return true;
     }
     void DropStaged() { records_.DropStaged(); }
@@ -62,10 +70,13 @@ public:
     // The record with the key, or nullptr.
     const T* Find(std::int32_t key) const {
         if (slots_.Size() == 0) return nullptr;
+        const Slot tag = TagOf(key);
         for (std::size_t i = Home(key);; i = (i + 1) & mask_) {
-            const Slot& slot = slots_[i];
-            if (slot.Index == kEmpty) return nullptr;
-            if (slot.Key == key) return &records_[slot.Index - 1];
+            const Slot slot = slots_[i];
+            if (slot == kEmpty) return nullptr;
+            if ((slot & kTagMask) != tag) continue;
+            const T& record = records_[PositionOf(slot)];
+            if (record.Num == key) return &record;
         }
     }
     T* Find(std::int32_t key) { return const_cast<T*>(std::as_const(*this).Find(key)); }
@@ -91,6 +102,13 @@ public:
     auto begin() const { return records_.begin(); }
     auto end() const { return records_.end(); }
 
+    // Gives back the memory asked for ahead of records and texts that did not come, once
+    // a file is read.
+    void ReleaseUnusedPages() noexcept {
+        records_.ReleaseUnusedPages();
+        texts_.ReleaseUnusedPages();
+    }
+
     // Drops every record and releases their memory.
     void Clear() {
         records_.Clear();
@@ -99,14 +117,20 @@ public:
         mask_ = 0;
     }
 
+    // The most records a table holds: positions take the low 24 bits of a slot.
+    static constexpr std::size_t kMaxRecords = (std::size_t{1} << 24) - 1;
+
 private:
-    // A slot holds its record's position plus one; zero marks it empty, so a fresh
-    // zero-filled index is all empty slots.
-    static constexpr std::uint32_t kEmpty = 0;
-    struct Slot {
-        std::int32_t Key;
-        std::uint32_t Index;
-    };
+    // A slot holds its key's tag in the high 8 bits and its record's position plus one
+    // in the low 24; zero marks it empty, so a fresh zero-filled index is all empty.
+    using Slot = std::uint32_t;
+    static constexpr Slot kEmpty = 0;
+    static constexpr Slot kTagMask = 0xFF000000u;
+    static Slot TagOf(std::int32_t key) { return (static_cast<std::uint32_t>(key) * 0x9E3779B1u) & kTagMask; }
+    static Slot SlotOf(std::int32_t key, std::size_t position) {
+        return TagOf(key) | static_cast<Slot>(position + 1);
+    }
+    static std::size_t PositionOf(Slot slot) { return (slot & ~kTagMask) - 1; }
     // The slots, in zero-filled bulk memory.
     class Slots {
     public:
@@ -142,18 +166,23 @@ private:
     // The empty slot where the key goes, growing the index first when it is half
     // full; nullptr when the key is already there.
     Slot* FreeSlotFor(std::int32_t key) {
+        if (records_.size() >= kMaxRecords) {
+            engine::Debug::LogError(engine::Str(T::TypeName, " holds the most records a table can; ", key, " is not added"));
+            return nullptr;
+        }
         if ((records_.size() + 1) * 2 > slots_.Size()) Grow();
+        const Slot tag = TagOf(key);
         std::size_t i = Home(key);
-        for (; slots_[i].Index != kEmpty; i = (i + 1) & mask_) {
-            if (slots_[i].Key == key) return nullptr;
+        for (; slots_[i] != kEmpty; i = (i + 1) & mask_) {
+            if ((slots_[i] & kTagMask) == tag && records_[PositionOf(slots_[i])].Num == key) return nullptr;
         }
         return &slots_[i];
     }
 
-    void Place(std::int32_t key, std::uint32_t index) {
-        std::size_t i = Home(key);
-        while (slots_[i].Index != kEmpty) i = (i + 1) & mask_;
-        slots_[i] = {key, index};
+    void Place(Slot slot) {
+        std::size_t i = Home(records_[PositionOf(slot)].Num);
+        while (slots_[i] != kEmpty) i = (i + 1) & mask_;
+        slots_[i] = slot;
     }
 
     void Grow() { Resize(slots_.Size() == 0 ? 16 : slots_.Size() * 2); }
@@ -163,7 +192,7 @@ private:
         std::swap(old, slots_);
         mask_ = size - 1;
         for (std::size_t i = 0; i < old.Size(); ++i) {
-            if (old[i].Index != kEmpty) Place(old[i].Key, old[i].Index);
+            if (old[i] != kEmpty) Place(old[i]);
         }
     }
 

@@ -11,7 +11,7 @@ namespace quorvel::TagManager::Table {
 namespace Tag {
 
 // Kind of line a story node produces.
-enum class NodeType : std::int32_t {
+enum class NodeType : std::uint8_t {
     Monologue = 0,
     Selection = 1,
     SystemMessage = 2,
@@ -23,7 +23,7 @@ enum class NodeType : std::int32_t {
 };
 
 // Side of the conversation a line is shown on.
-enum class NodePos : std::int32_t {
+enum class NodePos : std::uint8_t {
     Left = 0,
     Right = 1,
 };

@@ -65,6 +65,12 @@ void TextArena::PrefaultAhead() {
     prefaulted_ = const_cast<char*>(want);
 }
 
+void TextArena::ReleaseUnusedPages() noexcept {
+    if (blocks_.empty() || blocks_.back().Size < kBulkSystemBytes || prefaulted_ <= next_) return;
+    ReleaseBulk(next_, static_cast<std::size_t>(prefaulted_ - next_));
+    prefaulted_ = next_;
+}
+
 void TextArena::Rewind(const char* mark) {
     if (blocks_.empty() || mark < blocks_.back().Start || mark > next_) return;
     next_ = const_cast<char*>(mark);

@@ -62,6 +62,10 @@ public:
     const char* Mark() const { return next_; }
     void Rewind(const char* mark);
 
+    // Gives back the pages of the current block that were asked for ahead of the texts
+    // and hold none, once no more texts are coming (the end of a file).
+    void ReleaseUnusedPages() noexcept;
+
     // Frees every block: every view into them is gone.
     void Clear();
 

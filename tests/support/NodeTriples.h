@@ -21,15 +21,10 @@ struct TripleSpec {
 // Sets the node's four triples from the list; missing ones are unused.
 inline void SetTriples(quorvel::ChatData& node, std::vector<TripleSpec> triples) {
     triples.resize(4);
-    auto set = [](std::int32_t& p, std::int32_t& c, quorvel::RecordText& v, const TripleSpec& t) {
-        p = static_cast<std::int32_t>(t.Parameter);
-        c = static_cast<std::int32_t>(t.Command);
-        v = t.Value;
-    };
-    set(node.Parameter01, node.Command01, node.Value01, triples[0]);
-    set(node.Parameter02, node.Command02, node.Value02, triples[1]);
-    set(node.Parameter03, node.Command03, node.Value03, triples[2]);
-    set(node.Parameter04, node.Command04, node.Value04, triples[3]);
+    for (int i = 0; i < 4; ++i) {
+        const TripleSpec& t = triples[static_cast<std::size_t>(i)];
+        node.SetTriple(i + 1, {static_cast<std::int32_t>(t.Parameter), static_cast<std::int32_t>(t.Command), t.Value});
+    }
 }
 
 }  // namespace testing_support

@@ -37,14 +37,7 @@ std::vector<TripleProbe> AllProbes(const ChatData& node) {
     return probes;
 }
 
-std::string_view ValueOf(const ChatData& node, int n) {
-    switch (n) {
-        case 1: return node.Value01;
-        case 2: return node.Value02;
-        case 3: return node.Value03;
-        default: return node.Value04;
-    }
-}
+std::string_view ValueOf(const ChatData& node, int n) { return node.Triple(n).Value; }
 
 }  // namespace
 

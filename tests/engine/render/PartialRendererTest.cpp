@@ -181,5 +181,37 @@ TEST(PartialRendererTest, AScrolledChatListDrawsAsAWholeRedrawWould) {
     }
 }
 
+// A frame that replaces the last one's pictures (a new screen) must not hold them while
+// its own are decoded: the two screens' pictures would take their memory together.
+TEST(PartialRendererTest, TheLastFramesPicturesAreLetGoBeforeTheNextFramesAreDecoded) {
+    auto drawnBefore = std::make_shared<Picture>(*Checker());
+    std::weak_ptr<const Picture> before = drawnBefore;
+    bool beforeGoneAtDecode = false;
+    auto after = Picture::Deferred(4, 4, [&](std::vector<std::uint8_t>& pixels) {
+        beforeGoneAtDecode = before.expired();
+        pixels.assign(4 * 4 * 4, 200);
+        return true;
+    });
+    auto frameWith = [](std::shared_ptr<const Picture> picture) {
+        DrawCommand drawn;
+        drawn.Kind = DrawKind::Picture;
+        drawn.Destination = {5, 5, 20, 15};
+        drawn.Source = {0, 0, 4, 4};
+        drawn.Texture = std::move(picture);
+        drawn.Clip = kAll;
+        drawn.Tint = {1, 1, 1, 1};
+        return ListOf({drawn});
+    };
+    PartialRenderer renderer;
+    FrameBuffer frame(kWidth, kHeight);
+    {
+        const DrawList first = frameWith(std::move(drawnBefore));
+        renderer.Render(first, frame, kBackground);
+    }
+    ASSERT_FALSE(before.expired()) << "the renderer keeps the frame it drew to compare the next with";
+    renderer.Render(frameWith(after), frame, kBackground);
+    EXPECT_TRUE(beforeGoneAtDecode);
+}
+
 }  // namespace
 }  // namespace engine

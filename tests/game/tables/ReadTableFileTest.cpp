@@ -151,8 +151,8 @@ TEST_F(ReadTableFileTest, ReadsNodeEnumerationsFromTheirNamesAndEmptyValues) {
     EXPECT_EQ(node.Thumbnail, "mirel");
     EXPECT_EQ(node.Sel01_NextIndex_Fail, 102);
     EXPECT_EQ(node.Delay, 1.5f);
-    EXPECT_EQ(node.Parameter04, 3);
-    EXPECT_EQ(node.Value04, "");
+    EXPECT_EQ(node.Triple(4).Parameter, 3);
+    EXPECT_EQ(node.Triple(4).Value, "");
 }
 
 TEST_F(ReadTableFileTest, AnEnumerationNamingNothingDropsOnlyItsRecord) {

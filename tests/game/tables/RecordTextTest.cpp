@@ -17,10 +17,12 @@ namespace {
 using tabletools::BinaryWriter;
 
 // Texts of every kind the tables hold: none, a few bytes, one that needs a two-byte
-// length in the file, one with a zero byte inside.
+// length in the file, one with a zero byte inside, and the longest and shortest with
+// a one-byte and a five-byte length in memory.
 const std::vector<std::string>& Texts() {
     static const std::vector<std::string> texts{"", "a", "Mirel", std::string(300, 'x') + "end",
-                                                std::string("zero\0inside", 11)};
+                                                std::string("zero\0inside", 11), std::string(254, 'y'),
+                                                std::string(255, 'z')};
     return texts;
 }
 
