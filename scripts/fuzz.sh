@@ -6,7 +6,7 @@
 #   scripts/fuzz.sh [SECONDS] [TARGET...]      targets: table_reader save_file legacy_json
 #                                              csv_compiler template preferences
 #                                              cloud_document save_journal cloud_settings
-#                                              font_descriptor timeline_layout
+#                                              font_descriptor timeline_layout late_files
 # Set FUZZ_NICE=10 to run the fuzzers at a lower priority, FUZZ_JOBS for the build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,7 +15,7 @@ shift || true
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   targets=(table_reader save_file legacy_json csv_compiler template preferences cloud_document
-           save_journal cloud_settings font_descriptor timeline_layout)
+           save_journal cloud_settings font_descriptor timeline_layout late_files)
 fi
 
 QUORVEL_EXTRA_PACKAGES="clang libclang-rt-14-dev" ./scripts/install-deps.sh

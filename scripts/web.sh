@@ -50,7 +50,7 @@ mkdir -p "$fonts" "$faces"
 for name in $(grep -v '"Optional"' assets/Fonts/*.json | sed -n 's/.*"File": *"\([^"]*\)".*/\1/p' | sort -u); do
   file=$(find /usr/share/fonts /usr/local/share/fonts -name "$name" -print -quit 2>/dev/null || true)
   if [ -z "$file" ]; then echo "web: the font $name is not installed (run scripts/install-deps.sh)" >&2; exit 1; fi
-  if grep -q "\"$name\"" scripts/web/lazy-files.json; then cp "$file" "$faces/"; else cp "$file" "$fonts/"; fi
+  if grep -q "\"$name\"" scripts/web/lazy-files.json; then cp -p "$file" "$faces/"; else cp -p "$file" "$fonts/"; fi
 done
 
 # The languages' own names in the settings' list ("日本語", "ภาษาไทย", …) are drawn before
@@ -62,6 +62,15 @@ pyftsubset "$faces/NotoSansCJK-Bold.ttc" --font-number=0 --text="$names" --layou
   --output-file="$fonts/LanguageNames-CJK-Bold.otf"
 pyftsubset "$faces/NotoSansThai-Bold.ttf" --text="$names" --layout-features='*' \
   --output-file="$fonts/LanguageNames-Thai-Bold.ttf"
+
+# The resources: the pictures and music that web/lazy-files.json names are fetched by the
+# game when it first wants them; the others go into the data package.
+node scripts/web/late-resources.mjs assets "$root/build/web-assets" "$root/build/web-late"
+# The data package is made by the link, which reruns when this stamp changes: when a
+# file that goes into the package changed, came or went.
+stamp="$root/build/web-package.stamp"
+listing=$(find "$tables" "$fonts" "$root/build/web-assets" -type f -print0 | sort -z | xargs -0 sha256sum | sha256sum)
+[ "$(cat "$stamp" 2>/dev/null)" = "$listing" ] || echo "$listing" >"$stamp"
 
 # The linker's page goes to build/web-link; package.mjs gives its files their content's
 # digest in their names, compresses them and adds the manifest and the service worker.
@@ -81,8 +90,9 @@ for name in QUORVEL_CLOUD_URL QUORVEL_CLOUD_GAME_SERVICE_ID QUORVEL_CLOUD_ENCRYP
 done
 emcmake cmake -S . -B build/web-build -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DQUORVEL_WEB_PREFIX="$prefix" -DQUORVEL_WEB_DATA="$tables" \
-  -DQUORVEL_WEB_FONTS="$fonts" -DQUORVEL_WEB_OUTPUT="$linked" "${cloud[@]}" >/dev/null
+  -DQUORVEL_WEB_FONTS="$fonts" -DQUORVEL_WEB_ASSETS="$root/build/web-assets" -DQUORVEL_WEB_STAMP="$stamp" \
+  -DQUORVEL_WEB_OUTPUT="$linked" "${cloud[@]}" >/dev/null
 cmake --build build/web-build -j "$jobs"
-sizes=$(node scripts/web/package.mjs "$linked" "$faces" assets/Splash/Logo.png "$out")
+sizes=$(node scripts/web/package.mjs "$linked" "$faces" "$root/build/web-late" assets/Splash/Logo.png "$out")
 echo "web: the page is in build/web/ ($(du -sh --exclude='*.br' --exclude='*.gz' "$out" | cut -f1)); sizes: $sizes"
 echo "web: serve it with: scripts/web.sh serve"

@@ -26,8 +26,10 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/io/DataSource.h"
+#include "engine/io/LateFiles.h"
 #include "engine/io/Resources.h"
 #include "engine/io/StandardFolders.h"
+#include "engine/platform/BrowserFetch.h"
 #include "engine/platform/BrowserStorage.h"
 #include "engine/platform/BrowserWindow.h"
 #include "engine/scene/SceneManager.h"
@@ -128,6 +130,9 @@ constexpr double kBudgetMilliseconds = 12;
 // The log and settings written outside commits reach the storage this often.
 constexpr double kQuietSyncSeconds = 5;
 constexpr const char* kStorageFolder = "/persistent";
+// The background fetch of the late files starts this long after the loading screen
+// takes its touch.
+constexpr double kPrefetchAfterSeconds = 2;
 
 std::string TakeString(char* text) {
     std::string value = text ? text : "";
@@ -146,6 +151,10 @@ bool IsPageUrl(const std::string& url) {
 struct Page {
     AppOptions Options;
     bool PageSaves = false;
+    // Whether the late files are fetched in the background (unless "prefetch=off"), and
+    // since when the loading screen has taken its touch.
+    bool MayPrefetch = true;
+    std::optional<double> TouchableSince;
     std::optional<ScratchFolder> Scratch;
     engine::Engine Engine;
     std::unique_ptr<engine::BrowserWindow> Window;
@@ -156,6 +165,7 @@ struct Page {
     bool StorageFailing = false;
     std::optional<int> FinishCode;
     bool Presented = false;
+    bool Prefetching = false;
     // The player quit (not a test's run ending): the closing screen follows.
     bool PlayerQuit = false;
     std::string ClosingPrompt;
@@ -241,7 +251,21 @@ void Finish(int code) {
 bool RunFrame(double seconds) {
     Page& p = *page;
     p.Window->HandleEvents();
+    engine::LateFiles::Poll(emscripten_get_now() / 1000);
     const bool virtualClock = p.Play || p.Options.Frames > 0;
+    // A run on the virtual clock plays exactly as the desktop's: it starts once every
+    // late file is in (or could not be had).
+    if (virtualClock && !engine::LateFiles::Settled()) return true;
+    // Play fetches the rest in the background a moment after the loading screen takes
+    // its touch, so that what the player's first touch leads to comes first.
+    if (!p.Prefetching && p.MayPrefetch) {
+        const double now = emscripten_get_now() / 1000;
+        if (!p.TouchableSince && LoadingScreenTakesTouch()) p.TouchableSince = now;
+        if (p.TouchableSince && now - *p.TouchableSince >= kPrefetchAfterSeconds) {
+            p.Prefetching = true;
+            engine::LateFiles::Prefetch(true);
+        }
+    }
     if (!virtualClock) {
         // A long stall (a hidden tab) is not played as game time.
         p.Engine.Step(std::min(seconds, 0.25));
@@ -278,6 +302,13 @@ void Start(bool storageReady) {
     if (!storageReady) engine::Debug::LogWarning("Progress is kept in memory only: the browser gave no storage");
     engine::DataFolder::SetLocation("/data");
     engine::Resources::SetFolder("/assets");
+    // The pictures and music the first start left out arrive when the game wants them.
+    engine::LateFiles::Install(engine::LateFiles::ParseList(engine::BrowserFetch::ListedFiles()),
+                               std::make_shared<engine::BrowserFetch>());
+    if (p.Options.Autoplay || p.Options.Frames > 0) {
+        p.Prefetching = true;
+        engine::LateFiles::Prefetch(true);
+    }
     p.Engine.SetDataSource(std::make_unique<engine::FileDataSource>(engine::FileDataSource::Mode::Immediate));
     engine::StandardFolders& folders = p.Engine.Folders();
     folders.Data = std::string(kStorageFolder) + "/save";
@@ -442,6 +473,7 @@ int main() {
     page = new Page{};
     page->Options = parsed.Options;
     page->PageSaves = arguments.PageSaves;
+    page->MayPrefetch = arguments.Prefetch;
     engine::BrowserStorage::Mount(kStorageFolder, Start);
     return 0;
 }

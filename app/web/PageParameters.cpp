@@ -13,10 +13,31 @@ struct Parameter {
 };
 
 // "frames" holds the page on frame N for a capture; its screenshot is the canvas.
-constexpr std::array<Parameter, 11> kParameters{{
+constexpr std::array<Parameter, 12> kParameters{{
     {"lang", true}, {"autoplay", true}, {"until", true}, {"restart-checkpoint", true}, {"read-log", true},
     {"open", true}, {"dev-show", true}, {"frames", true}, {"log", false}, {"help", false}, {"saves", true},
+    {"prefetch", true},
 }};
+
+// The page's own options, which become no option of the executable: each takes one value,
+// which sets a flag of the result.
+struct PageOption {
+    std::string_view Name;
+    std::string_view Value;
+    bool PageArguments::*Flag;
+    bool Sets;
+};
+constexpr std::array<PageOption, 2> kPageOptions{{
+    {"saves", "page", &PageArguments::PageSaves, true},
+    {"prefetch", "off", &PageArguments::Prefetch, false},
+}};
+
+const PageOption* OwnOption(std::string_view name) {
+    for (const PageOption& option : kPageOptions) {
+        if (option.Name == name) return &option;
+    }
+    return nullptr;
+}
 
 int HexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -78,12 +99,12 @@ PageArguments ArgumentsFromQuery(std::string_view query) {
             result.Error = "the page parameter \"" + *name + "\" takes no value";
             return result;
         }
-        if (*name == "saves") {
-            if (*value != "page") {
-                result.Error = "the page parameter \"saves\" takes page, not \"" + *value + "\"";
+        if (const PageOption* own = OwnOption(*name)) {
+            if (*value != own->Value) {
+                result.Error = "the page parameter \"" + *name + "\" takes " + std::string(own->Value) + ", not \"" + *value + "\"";
                 return result;
             }
-            result.PageSaves = true;
+            result.*(own->Flag) = own->Sets;
             continue;
         }
         result.Arguments.push_back("--" + *name);

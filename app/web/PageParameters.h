@@ -16,6 +16,9 @@ struct PageArguments {
     // executable's does with --save-dir, --config-dir and --state-dir, instead of in a
     // scratch folder (the page's own option, for reading on from a saved point).
     bool PageSaves = false;
+    // "prefetch=off": the page fetches a picture or a piece of music only when the game
+    // wants it, never in the background (a metered connection).
+    bool Prefetch = true;
     // Why the query was refused; empty when it was taken.
     std::string Error;
 };

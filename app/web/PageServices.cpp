@@ -67,6 +67,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE void quorvel_page_back() {
 
 namespace quorvel {
 
+bool LoadingScreenTakesTouch() { return quorvel_page_touchable() != 0; }
+
 void InstallPageServices(engine::Engine& engine) {
     pageEngine = &engine;
     quorvel_page_keep_history();

@@ -10,5 +10,7 @@ namespace quorvel {
 // entry of its own, so the browser's back stays on the page and reaches the game, and
 // AppPlatform's LanguageFilesHandler fetches the faces a language needs.
 void InstallPageServices(engine::Engine& engine);
+// Whether the loading screen takes its touch (the start-up's files are in and read).
+bool LoadingScreenTakesTouch();
 
 }  // namespace quorvel

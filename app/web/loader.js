@@ -1,13 +1,15 @@
 // The page's loader, run before the module's script: the content-hashed names of the
 // page's files, the progress bar while they arrive, the faces a language fetches on first
-// use, the safe-area insets for the game, and the service worker that keeps the page for
-// offline play. scripts/web/package.mjs puts it into index.html with the page's file list
-// in window.quorvelFiles:
+// use, the pictures and music the game fetches when it first wants them, the safe-area
+// insets for the game, and the service worker that keeps the page for offline play.
+// scripts/web/package.mjs puts it into index.html with the page's file list in
+// window.quorvelFiles:
 //   { files: { "index.wasm": "index.0123abcd.wasm", ... },
 //     faces: { "NotoSansCJK-Bold.ttc": { url, size, languages: ["ja", "ko", "zh"] }, ... },
+//     resources: { "History/harbour.png": { url, size, width, height }, ... },
 //     dataBytes: N }   (the data package's size, for the progress bar)
 (function() {
-  var manifest = window['quorvelFiles'] || { files: {}, faces: {}, dataBytes: 0 };
+  var manifest = window['quorvelFiles'] || { files: {}, faces: {}, resources: {}, dataBytes: 0 };
   var fontFolder = '/usr/share/fonts/page/';
 
   Module['locateFile'] = function(path, prefix) {
@@ -49,6 +51,7 @@
   Module['onRuntimeInitialized'] = function() {
     if (shellStatus) shellStatus('');
     hideProgress();
+    keepOffline();
   };
 
   // The faces the readers of a locale need that the first start did not bring.
@@ -124,6 +127,32 @@
     });
   }
 
+  // A late resource's bytes (engine/platform/BrowserFetch): one fetch of a file at a time,
+  // whoever asks; the bytes go to the game, which writes them into its resources. The
+  // first failure of a run of them is told on the page (the game asks again later).
+  var resources = {}, failing = false;
+  function fetchResource(file) {
+    var listed = (manifest.resources || {})[file];
+    if (!listed) return Promise.reject(new Error(file + ' is not one of the page\'s files'));
+    if (!resources[file]) {
+      var forget = function() { delete resources[file]; };
+      resources[file] = fetchWithProgress(listed.url, function() {}).then(function(bytes) {
+        forget();
+        failing = false;
+        return bytes;
+      }, function(error) {
+        forget();
+        if (!failing) {
+          failing = true;
+          label.textContent = 'Some pictures or music could not be downloaded. They appear once the network is back.';
+          setTimeout(function() { if (bar.style.display !== 'block') label.textContent = ''; }, 8000);
+        }
+        throw error;
+      });
+    }
+    return resources[file];
+  }
+
   // The safe-area insets of a notched phone as CSS pixels inside the canvas: top, right,
   // bottom, left. A probe element carries the browser's env() values.
   var probe = document.createElement('div');
@@ -138,20 +167,21 @@
             Math.max(0, parseFloat(style.paddingBottom) - (height - box.bottom)), Math.max(0, parseFloat(style.paddingLeft) - box.left)];
   }
 
-  Module['quorvelLoader'] = { languageFiles: languageFiles, insets: insets, facesOf: facesOf };
+  Module['quorvelLoader'] = { languageFiles: languageFiles, insets: insets, facesOf: facesOf, fetchResource: fetchResource };
 
-  // The service worker keeps this version for offline play. A version found waiting at
-  // start-up takes over before the game starts; one that arrives during play waits for
-  // the next start, so no conversation is ever cut by an update.
-  if ('serviceWorker' in navigator && location.protocol !== 'file:' && !/[?&]offline=0(&|$)/.test(location.search)) {
-    window.addEventListener('load', function() {
-      navigator.serviceWorker.register('sw.js').then(function(registration) {
-        if (registration.waiting && navigator.serviceWorker.controller && !sessionStorage.getItem('quorvel-updated')) {
-          sessionStorage.setItem('quorvel-updated', '1');
-          navigator.serviceWorker.addEventListener('controllerchange', function() { location.reload(); });
-          registration.waiting.postMessage('take-over');
-        }
-      }, function(error) { console.warn('no offline copy: ' + error); });
-    });
+  // The service worker keeps this version for offline play. It is registered once the
+  // module and the data package are in, so that its copy of them comes from the browser's
+  // cache instead of a second download beside the first start's. A version found waiting
+  // at start-up takes over before the game leaves its splash; one that arrives during
+  // play waits for the next start, so no conversation is ever cut by an update.
+  function keepOffline() {
+    if (!('serviceWorker' in navigator) || location.protocol === 'file:' || /[?&]offline=0(&|$)/.test(location.search)) return;
+    navigator.serviceWorker.register('sw.js').then(function(registration) {
+      if (registration.waiting && navigator.serviceWorker.controller && !sessionStorage.getItem('quorvel-updated')) {
+        sessionStorage.setItem('quorvel-updated', '1');
+        navigator.serviceWorker.addEventListener('controllerchange', function() { location.reload(); });
+        registration.waiting.postMessage('take-over');
+      }
+    }, function(error) { console.warn('no offline copy: ' + error); });
   }
 })();

@@ -3,8 +3,9 @@
 //
 // - Installing a version stores its first-start files (the page, its script, module and
 //   data package, the manifest and the icon) in a cache named after the version.
-// - Every other file of the page (a language's faces, fetched on first use) is stored
-//   when it is first fetched, so what the player has seen plays offline.
+// - Every other file of the page (a language's faces, the pictures and music the game
+//   fetches when it first wants them) is stored when it is first fetched, so what the
+//   player has seen plays offline.
 // - Files with a content hash in their name never change: they are answered from the
 //   cache. The page itself is asked of the network first and answered from the cache
 //   when the network is off.
@@ -29,7 +30,8 @@ self.addEventListener('activate', (event) => {
     for (const name of await caches.keys()) {
       if (name.startsWith('quorvel-page-') && name !== PAGE_CACHE) await caches.delete(name);
     }
-    // Faces of versions no longer served are dropped; the current version's are kept.
+    // Faces, pictures and music of versions no longer served are dropped; the current
+    // version's are kept.
     const files = await caches.open(FILE_CACHE);
     const current = new Set(FIRST_START.concat({{LATER}}).map((path) => new URL(path, self.registration.scope).href));
     for (const request of await files.keys()) {

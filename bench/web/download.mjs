@@ -2,7 +2,7 @@
 // and empty storage, the page served on loopback (compressed, as a host should), timed
 // from navigation until the loading screen takes its touch. Prints, for each language
 // and connection, the bytes that arrived before then (what the network carried, so
-// compressed), the files, and the seconds:
+// compressed), the files, and the seconds to the first frame and to the touch:
 //
 //   node bench/web/download.mjs [LANG ...]       (default: en th ja)
 //
@@ -37,7 +37,11 @@ try {
       await page.waitForFunction(() => window.quorvel?.state === 'running' && window.Module._quorvel_page_touchable() === 1,
                                  { timeout: 600000, polling: 50 });
       const seconds = (Date.now() - start) / 1000;
-      rows.push({ connection: connection.name, lang, megabytes: +(bytes / 1e6).toFixed(2), files, faces, seconds: +seconds.toFixed(2) });
+      // The first frame comes once the module and the data package are in; from there the
+      // splash and the loading screen run as on the desktop.
+      const firstFrame = (await page.evaluate(() => window.quorvel.firstFrameMs)) / 1000;
+      rows.push({ connection: connection.name, lang, megabytes: +(bytes / 1e6).toFixed(2), files, faces,
+                  firstFrame: +firstFrame.toFixed(2), seconds: +seconds.toFixed(2) });
       await client.detach();
       await context.close();
     }
@@ -45,9 +49,9 @@ try {
 } finally {
   await session.close();
 }
-console.log('connection            lang  MB before touchable  files  face files  seconds to touchable');
+console.log('connection            lang  MB before touchable  files  face files  seconds to first frame  seconds to touchable');
 for (const row of rows) {
   console.log(`${row.connection.padEnd(22)}${row.lang.padEnd(6)}${String(row.megabytes).padStart(19)}${String(row.files).padStart(7)}` +
-              `${String(row.faces).padStart(12)}${String(row.seconds).padStart(22)}`);
+              `${String(row.faces).padStart(12)}${String(row.firstFrame).padStart(24)}${String(row.seconds).padStart(22)}`);
 }
 console.log(JSON.stringify(rows));

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "engine/core/Debug.h"
+#include "engine/io/LateFiles.h"
 #include "engine/io/Resources.h"
 
 namespace engine {
@@ -88,6 +89,8 @@ std::map<std::string, std::shared_ptr<const AudioClip>>& LoadedClips() {
 
 }  // namespace
 
+bool AudioClip::IsReady() const { return !late_ || late_->IsPresent(); }
+
 void AudioClip::Forget(std::string_view path) { LoadedClips().erase(Resources::Folder() + "|" + std::string(path)); }
 
 std::shared_ptr<const AudioClip> AudioClip::Load(std::string_view path) {
@@ -100,6 +103,15 @@ std::shared_ptr<const AudioClip> AudioClip::Load(std::string_view path) {
         std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         clip = FromBytes(std::string(path), *file, bytes);
         if (!clip) Debug::LogWarning(Str("Sound ", *file, " is neither OGG Vorbis nor WAV"));
+    } else if (auto late = LateFiles::Want(path, {".ogg", ".wav"}); late && late->Length > 0) {
+        auto waiting = std::make_shared<AudioClip>();
+        waiting->name_ = std::string(path);
+        waiting->file_ = Resources::Folder() + "/" + late->File;
+        waiting->length_ = late->Length;
+        waiting->frequency_ = late->Frequency;
+        waiting->channels_ = late->Channels;
+        waiting->late_ = std::move(late);
+        clip = std::move(waiting);
     } else {
         Debug::LogWarning(Str("No sound at resource path ", path));
     }

@@ -1,7 +1,9 @@
 #pragma once
 // A sound by resource path ("Sounds/knock"): an OGG Vorbis or WAV file under the
 // resources folder. Loading reads only the file's header, so its length is known
-// without any audio device; the output backend decodes the samples when it plays it.
+// without any audio device; the output backend decodes the samples when it plays it. A
+// sound whose file is still to arrive (LateFiles.h) is known from its listing and is
+// ready once the file has come.
 
 #include <cstdint>
 #include <memory>
@@ -10,6 +12,8 @@
 #include <vector>
 
 namespace engine {
+
+struct LateFile;
 
 class AudioClip {
 public:
@@ -31,8 +35,11 @@ public:
     // Samples a second, and channels.
     int Frequency() const { return frequency_; }
     int Channels() const { return channels_; }
+    // Whether its file is there to be played (false while it is still to arrive).
+    bool IsReady() const;
 
 private:
+    std::shared_ptr<const LateFile> late_;
     std::string name_;
     std::string file_;
     double length_ = 0;

@@ -24,7 +24,9 @@ void AudioSource::Play() {
     time_ = 0;
     paused_ = false;
     playing_ = Clip != nullptr && Clip->Length() > 0;
-    if (playing_) voice_ = Output()->Start(*Clip, volume_, Loop, 0);
+    // A clip whose file is still to arrive starts when it comes (Update).
+    waiting_ = playing_ && !Clip->IsReady();
+    if (playing_ && !waiting_) voice_ = Output()->Start(*Clip, volume_, Loop, 0);
 }
 
 void AudioSource::Pause() {
@@ -44,12 +46,13 @@ void AudioSource::Stop() {
     for (const Voice& v : oneShots_) Output()->Stop(v.Id);
     oneShots_.clear();
     voice_ = 0;
-    playing_ = paused_ = false;
+    playing_ = paused_ = waiting_ = false;
     time_ = 0;
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale) {
-    if (!clip || clip->Length() <= 0) return;
+    // A one-shot belongs to its moment: one whose file has not come is not heard late.
+    if (!clip || clip->Length() <= 0 || !clip->IsReady()) return;
     Voice voice{clip, Output()->Start(*clip, volume_ * volumeScale, false, 0), clip->Length(), volumeScale};
     oneShots_.push_back(std::move(voice));
 }
@@ -62,13 +65,23 @@ void AudioSource::Awake() {
 
 void AudioSource::Update() {
     double dt = GetEngine().GetTime().UnscaledDeltaTime;
+    // The game's clock of the clip runs while its file is on its way, so the game keeps
+    // its timing; the sound is heard from when the file arrives (from its start), held if
+    // it is paused, and not at all if it ended meanwhile.
+    if (waiting_ && Clip->IsReady()) {
+        waiting_ = false;
+        if (playing_) {
+            voice_ = Output()->Start(*Clip, volume_, Loop, time_);
+            if (paused_ && voice_) Output()->Pause(voice_);
+        }
+    }
     if (playing_ && !paused_ && Clip) {
         time_ += dt;
         if (time_ >= Clip->Length()) {
             if (Loop) {
                 time_ = Clip->Length() > 0 ? std::fmod(time_, Clip->Length()) : 0;
             } else {
-                playing_ = false;
+                playing_ = waiting_ = false;
                 time_ = 0;
                 voice_ = 0;
             }

@@ -59,6 +59,8 @@ private:
     float volume_ = 1;
     bool playing_ = false;
     bool paused_ = false;
+    // Playing, but the clip's file is still to arrive.
+    bool waiting_ = false;
     double time_ = 0;
     int voice_ = 0;
     std::vector<Voice> oneShots_;

@@ -19,7 +19,9 @@ std::string& Folder_() {
     return folder;
 }
 
-bool IsSafeResourcePath(std::string_view path) {
+}  // namespace
+
+bool Resources::IsSafePath(std::string_view path) {
     if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos) return false;
     std::size_t start = 0;
     while (start <= path.size()) {
@@ -31,8 +33,6 @@ bool IsSafeResourcePath(std::string_view path) {
     }
     return true;
 }
-
-}  // namespace
 
 const std::string& Resources::Folder() { return Folder_(); }
 
@@ -48,7 +48,7 @@ void Resources::ApplyEnvironment() {
 
 std::optional<std::string> Resources::Locate(std::string_view path,
                                              std::initializer_list<std::string_view> extensions) {
-    if (!IsSafeResourcePath(path)) return std::nullopt;
+    if (!IsSafePath(path)) return std::nullopt;
     for (std::string_view extension : extensions) {
         std::string file = Folder_() + "/" + std::string(path) + std::string(extension);
         std::error_code error;

@@ -16,6 +16,8 @@ public:
     // Applies QUORVEL_RESOURCES_DIR when it is set; a flag given later overrides it.
     static void ApplyEnvironment();
 
+    // Whether a path stays inside the folder: relative, no "..", "." or empty parts.
+    static bool IsSafePath(std::string_view path);
     // The file a resource path names with one of the extensions (tried in order), or
     // nothing. Paths that climb out of the folder ("..", a leading "/") name nothing.
     static std::optional<std::string> Locate(std::string_view path, std::initializer_list<std::string_view> extensions);

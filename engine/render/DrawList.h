@@ -37,6 +37,9 @@ struct DrawCommand {
     std::shared_ptr<const AlphaMask> Glyphs;
     ScreenEffect Effect = ScreenEffect::FadeToColor;
     float Amount = 0;
+    // Set by a renderer on the commands it keeps from a frame it drew: Texture's file had
+    // not arrived then (Picture::IsWaiting), so it drew nothing of it.
+    bool TextureWaited = false;
 };
 
 class DrawList {

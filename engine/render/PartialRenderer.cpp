@@ -43,8 +43,15 @@ void MergeToCount(std::vector<PixelRect>& rects, std::size_t count) {
 
 }  // namespace
 
+namespace {
+
+// A picture that drew nothing while its file was on its way draws once it has come.
+bool Waited(const DrawCommand& c) { return c.TextureWaited || (c.Texture && c.Texture->IsWaiting()); }
+
+}  // namespace
+
 bool SameDrawing(const DrawCommand& a, const DrawCommand& b) {
-    return a.Kind == b.Kind && a.Destination == b.Destination && a.Clip == b.Clip && a.Tint == b.Tint &&
+    return Waited(a) == Waited(b) && a.Kind == b.Kind && a.Destination == b.Destination && a.Clip == b.Clip && a.Tint == b.Tint &&
            a.Texture == b.Texture && a.Source == b.Source && a.Glyphs == b.Glyphs && a.Effect == b.Effect &&
            a.Amount == b.Amount;
 }
@@ -104,6 +111,7 @@ const std::vector<PixelRect>& PartialRenderer::Render(const DrawList& list, Fram
     previous_.clear();
     for (const PixelRect& r : redrawn_) renderer_.Render(list, target, background, r);
     previous_ = commands;
+    for (DrawCommand& kept : previous_) kept.TextureWaited = kept.Texture && kept.Texture->IsWaiting();
     target_ = &target;
     width_ = target.Width();
     height_ = target.Height();

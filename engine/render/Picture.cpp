@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/io/LateFiles.h"
+
 namespace engine {
 
 std::shared_ptr<Picture> Picture::Filled(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b,
@@ -27,7 +29,20 @@ std::shared_ptr<Picture> Picture::Deferred(int width, int height, Decoder decode
     return picture;
 }
 
+std::shared_ptr<Picture> Picture::Late(int width, int height, std::shared_ptr<const LateFile> file, Decoder decode) {
+    auto picture = Deferred(width, height, std::move(decode));
+    picture->late_ = std::move(file);
+    return picture;
+}
+
+bool Picture::IsWaiting() const { return late_ && !late_->IsPresent(); }
+
 const std::uint8_t* Picture::Data() const {
+    if (IsWaiting()) {
+        // Read before its file came (a renderer skips it): transparent, decoded later.
+        Pixels.assign(static_cast<std::size_t>(std::max(0, Width)) * static_cast<std::size_t>(std::max(0, Height)) * 4, 0);
+        return Pixels.data();
+    }
     if (decode_) {
         const Decoder decode = std::move(decode_);
         decode_ = nullptr;

@@ -13,6 +13,8 @@
 
 namespace engine {
 
+struct LateFile;
+
 struct Picture {
     // Fills pixels with Width × Height × 4 bytes; false when it cannot (it logs why).
     using Decoder = std::function<bool(std::vector<std::uint8_t>& pixels)>;
@@ -32,15 +34,22 @@ struct Picture {
     const std::uint8_t* Data() const;
     // Whether the pixels are still to be decoded.
     bool IsDeferred() const { return static_cast<bool>(decode_); }
+    // Whether its file has still to arrive (LateFiles.h): it draws nothing till then,
+    // and its size holds the layout meanwhile.
+    bool IsWaiting() const;
     // A picture of one colour (components 0–255).
     static std::shared_ptr<Picture> Filled(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b,
                                            std::uint8_t a = 255);
     // A picture of a known size whose pixels are decoded when they are first read: what
     // is never drawn never takes its memory or its decoding time.
     static std::shared_ptr<Picture> Deferred(int width, int height, Decoder decode);
+    // A deferred picture whose file is still to arrive: its pixels are transparent until
+    // the file is present, then decoded when they are next read.
+    static std::shared_ptr<Picture> Late(int width, int height, std::shared_ptr<const LateFile> file, Decoder decode);
 
 private:
     mutable Decoder decode_;
+    std::shared_ptr<const LateFile> late_;
 };
 
 struct AlphaMask {

@@ -13,6 +13,7 @@
 #ifndef __EMSCRIPTEN__
 #include "engine/core/SharedLibrary.h"
 #endif
+#include "engine/io/LateFiles.h"
 #include "engine/render/FrameBuffer.h"
 #include "engine/render/Picture.h"
 
@@ -152,6 +153,16 @@ std::shared_ptr<Picture> LoadPictureFileDeferred(const std::string& path) {
     const int height = static_cast<int>(image.height);
     png_image_free(&image);
     auto picture = Picture::Deferred(width, height, [path, width, height](std::vector<std::uint8_t>& pixels) {
+        int w = width, h = height;
+        return DecodePng(path, pixels, w, h, true);
+    });
+    picture->Name = path;
+    return picture;
+}
+
+std::shared_ptr<Picture> LoadLatePictureFile(const std::string& path, std::shared_ptr<const LateFile> file) {
+    const int width = file->Width, height = file->Height;
+    auto picture = Picture::Late(width, height, std::move(file), [path, width, height](std::vector<std::uint8_t>& pixels) {
         int w = width, h = height;
         return DecodePng(path, pixels, w, h, true);
     });

@@ -139,7 +139,7 @@ Tap MakeTap(float at, float lo, float hi) {
 
 void DrawPicture(const DrawCommand& c, FrameBuffer& target, const PixelRect& limit) {
     const Picture* picture = c.Texture.get();
-    if (!picture || picture->IsEmpty() || c.Destination.IsEmpty() || c.Source.IsEmpty()) return;
+    if (!picture || picture->IsEmpty() || picture->IsWaiting() || c.Destination.IsEmpty() || c.Source.IsEmpty()) return;
     PixelSpan span = Covered(c, target, limit);
     if (span.IsEmpty() || c.Tint.A <= 0) return;
     // Tint as 0–256 factors, so an untinted picture keeps its exact texel values.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Debug.h"
+#include "engine/io/LateFiles.h"
 #include "engine/io/Resources.h"
 #include "engine/render/PictureFile.h"
 
@@ -45,6 +46,10 @@ std::shared_ptr<const Picture> LoadPicture(std::string_view path) {
     if (auto file = Resources::Locate(path, {".png", ".jpg", ".jpeg"})) {
         picture = LoadPictureFileDeferred(*file);
         if (picture) picture->Name = std::string(path);
+    } else if (auto late = LateFiles::Want(path, {".png"}); late && late->Width > 0 && late->Height > 0) {
+        const std::string where = Resources::Folder() + "/" + late->File;
+        picture = LoadLatePictureFile(where, std::move(late));
+        picture->Name = std::string(path);
     } else {
         Debug::LogWarning(Str("No picture at resource path ", path));
     }

@@ -2,7 +2,8 @@
 // Pictures by resource path ("Thumbnail/{0}" filled in): PNG (or JPEG) files under the
 // resources folder, shared while anything holds them and read again after. A PNG's
 // pixels are decoded when it is first drawn. A missing or unreadable picture is logged
-// once and gives nullptr, which images draw as their plain colour.
+// once and gives nullptr, which images draw as their plain colour. A picture whose file
+// is still to arrive (LateFiles.h) has its size at once and draws nothing until it comes.
 
 #include <memory>
 #include <string_view>

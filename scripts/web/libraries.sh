@@ -86,14 +86,17 @@ echo "sources unpacked" >&2
 
 export PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig:$prefix/share/pkgconfig"
 export PKG_CONFIG_PATH=
-flags="-O2"
+# Optimised for size: the page's first start downloads the module, so every library is
+# built as small as the compiler makes it (the same integer and floating-point results as
+# any other optimisation level: no fast-math, no contraction on WebAssembly).
+flags="-Oz"
 built() { [ -f "$work/done-$1" ]; }
 cmake_lib() {  # NAME SOURCE [cmake options...]
   local name=$1 src=$2; shift 2
   built "$name" && return 0
   echo "building $name" >&2
-  emcmake cmake -S "$src" -B "$work/build/$name" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
+  emcmake cmake -S "$src" -B "$work/build/$name" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
+    -DCMAKE_C_FLAGS_MINSIZEREL="-DNDEBUG" -DCMAKE_CXX_FLAGS_MINSIZEREL="-DNDEBUG" -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
     -DBUILD_SHARED_LIBS=OFF -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" "$@"
   cmake --build "$work/build/$name" -j "$jobs"
   cmake --install "$work/build/$name"
@@ -110,13 +113,18 @@ built zlib || {
     emmake make -j "$jobs" libz.a && emmake make install)
   touch "$work/done-zlib"
 }
-# OpenSSL's cipher and digest library, which the cloud protocol's encryption uses; no
-# assembly, threads, sockets or programs.
+# OpenSSL's cipher and digest library, which the cloud protocol's encryption uses (AES-256
+# in CBC mode, SHA-256, random bytes, base64); no assembly, threads, sockets or programs,
+# and none of the ciphers, digests and message formats the page never asks for (its
+# default provider would otherwise bring them all into the module).
 built openssl || {
 echo "building OpenSSL" >&2
 rm -rf "$work/build/openssl" && cp -a "${srcdir[openssl]}" "$work/build/openssl"
 (cd "$work/build/openssl" && CFLAGS="$flags" emconfigure ./Configure linux-generic32 no-asm no-threads no-shared \
   no-dso no-engine no-afalgeng no-async no-sock no-tests no-ui-console \
+  no-aria no-bf no-blake2 no-camellia no-cast no-des no-idea no-md4 no-mdc2 no-rc2 no-rc4 no-rmd160 no-seed \
+  no-siphash no-sm2 no-sm3 no-sm4 no-whirlpool no-scrypt no-srp no-gost no-cms no-ts no-ocsp no-ct \
+  no-rfc3779 no-comp \
   --prefix="$prefix" --libdir=lib &&
   sed -i 's|^CROSS_COMPILE=.*$|CROSS_COMPILE=|' Makefile &&
   emmake make -j "$jobs" build_generated && emmake make -j "$jobs" libcrypto.a &&
@@ -151,7 +159,10 @@ configure_lib() {  # NAME SOURCE [configure options...]
 }
 configure_lib libogg "${srcdir[libogg]}"
 configure_lib libvorbis "${srcdir[libvorbis]}" --with-ogg="$prefix" --disable-docs --disable-examples --disable-oggtest
-cmake_lib SDL2 "${srcdir[libsdl2]}" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
+# The page uses the platform library's video, events, timers and audio: no joysticks,
+# haptics, sensors, power or file-system queries.
+cmake_lib SDL2 "${srcdir[libsdl2]}" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_JOYSTICK=OFF \
+  -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF
 cmake_lib SDL2_ttf "${srcdir[libsdl2-ttf]}" -DSDL2_DIR="$prefix/lib/cmake/SDL2" -DSDL2TTF_VENDORED=OFF \
   -DSDL2TTF_HARFBUZZ=ON -DSDL2TTF_SAMPLES=OFF
 cmake_lib SDL2_image "${srcdir[libsdl2-image]}" -DSDL2_DIR="$prefix/lib/cmake/SDL2" -DSDL2IMAGE_VENDORED=OFF \
@@ -185,15 +196,25 @@ mkdir -p "$work/icu-whole" "$work/icu-cut"
 "${icupkg[@]}" -l "$work/icu-whole/$icu_name" | sort >"$work/icu-items-all.txt"
 grep -E -f <(grep -v '^#' "$here/icu-data-items.txt" | sed '/^$/d') "$work/icu-items-all.txt" >"$work/icu-items-keep.txt"
 comm -23 "$work/icu-items-all.txt" "$work/icu-items-keep.txt" >"$work/icu-items-drop.txt"
-"${icupkg[@]}" -r "$work/icu-items-drop.txt" "$work/icu-whole/$icu_name" "$work/icu-cut/$icu_name"
+# The root's break rules name the word, sentence and title rules and the dictionaries
+# of every script; ICU opens those only when asked for them, so their absence is let be.
+"${icupkg[@]}" --ignore-deps -r "$work/icu-items-drop.txt" "$work/icu-whole/$icu_name" "$work/icu-cut/$icu_name"
 cp "$work/icu-cut/$icu_name" "$icu_dat"
 unset LD_LIBRARY_PATH
+# The data build unpacks the cut package with icupkg again, which would refuse it for the
+# same missing items: it runs the native tools through a folder whose icupkg lets them be.
+tools="$work/build/icu-tools"
+rm -rf "$tools" && mkdir -p "$tools"
+for tool in "$work/build/icu-native/bin/"*; do ln -s "$tool" "$tools/"; done
+rm "$tools/icupkg"
+printf '#!/bin/sh\nexec "%s" --ignore-deps "$@"\n' "$work/build/icu-native/bin/icupkg" >"$tools/icupkg"
+chmod +x "$tools/icupkg"
 (cd "$work/build/icu" && CFLAGS="$flags" CXXFLAGS="$flags" emconfigure "$icu_src/configure" \
   --host="$cross_host" --with-cross-build="$work/build/icu-native" --enable-static --disable-shared \
   --disable-tests --disable-samples --disable-extras --disable-icuio --disable-layoutex --disable-tools \
   --with-data-packaging=static --prefix="$prefix" &&
   # The data goes into the library as C, not as the host's assembly.
-  icu_pkgdata=(PKGDATA_OPTS="-w -O $work/build/icu/data/icupkg.inc") &&
+  icu_pkgdata=(PKGDATA_OPTS="-w -O $work/build/icu/data/icupkg.inc" TOOLBINDIR="$tools") &&
   emmake make -j "$jobs" "${icu_pkgdata[@]}" && emmake make install "${icu_pkgdata[@]}")
 cp "$work/icu-items-keep.txt" "$prefix/icu-data-items.txt"
 touch "$work/done-icu"

@@ -1,23 +1,27 @@
 // Turns the linked page into the files a host serves (scripts/web.sh runs it):
 //
-//   node scripts/web/package.mjs LINKED FACES LOGO OUT
+//   node scripts/web/package.mjs LINKED FACES LATE LOGO OUT
 //
 // LINKED holds the linker's index.{html,js,wasm,data}, FACES the font files fetched on
-// first use (scripts/web/lazy-files.json names their languages), LOGO the icon. OUT
+// first use (scripts/web/lazy-files.json names their languages), LATE the resources the
+// game fetches when it first wants them (late-resources.mjs), LOGO the icon. OUT
 // receives:
-// - the script, module, data package and faces under names with a digest of their
-//   content (index.0123456789ab.wasm, faces/NotoSansThai-Bold.0123456789ab.ttf), which a
-//   host may cache for ever;
+// - the script, module, data package, faces and late resources under names with a
+//   digest of their content (index.0123456789ab.wasm,
+//   faces/NotoSansThai-Bold.0123456789ab.ttf, files/History/harbour.0123456789ab.png),
+//   which a host may cache for ever;
 // - index.html with the loader (app/web/loader.js) and the list of those names, the web
 //   app manifest and its icon, and the service worker sw.js with this version's files;
 // - beside every file that compresses, its .br and .gz, for hosts that serve them as the
 //   Content-Encoding the browser asks for (scripts/web/serve.mjs does).
 // It prints the sizes as JSON: the first start (what an English player downloads
-// before the loading screen) and each face.
+// before the loading screen), each face, and the late resources together.
 import { createHash } from 'node:crypto';
 import { copyFileSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { basename, dirname, extname, join, resolve } from 'node:path';
 import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
+
+import { describe, lateFiles } from './late-resources.mjs';
 
 const here = dirname(new URL(import.meta.url).pathname);
 const appWeb = resolve(here, '../../app/web');
@@ -54,7 +58,7 @@ function sentSize(path) {
   return size;
 }
 
-export function packagePage(linked, faces, logo, out) {
+export function packagePage(linked, faces, late, logo, out) {
   const lazy = JSON.parse(readFileSync(join(here, 'lazy-files.json'), 'utf8')).faces;
   rmSync(out, { recursive: true, force: true });
   mkdirSync(join(out, 'faces'), { recursive: true });
@@ -76,6 +80,15 @@ export function packagePage(linked, faces, logo, out) {
     const bytes = readFileSync(join(faces, name));
     faceList[name] = { url: put(`faces/${hashedName(name, bytes)}`, bytes), size: bytes.length, languages: lazy[name] };
   }
+  // The late resources, in the order the page fetches them in the background; the game
+  // reads the list (LateFiles::ParseList) and the loader the addresses.
+  const resources = {};
+  for (const file of lateFiles(late)) {
+    const bytes = readFileSync(join(late, file));
+    const url = `files/${dirname(file)}/${hashedName(basename(file), bytes)}`;
+    mkdirSync(join(out, dirname(url)), { recursive: true });
+    resources[file] = { url: put(url, bytes), size: bytes.length, ...describe(file, bytes) };
+  }
   const logoBytes = readFileSync(logo);
   const icon = hashedName('icon.png', logoBytes);
   copyFileSync(logo, join(out, icon));
@@ -94,7 +107,7 @@ export function packagePage(linked, faces, logo, out) {
   };
   put('manifest.webmanifest', Buffer.from(JSON.stringify(manifest, null, 2)));
 
-  const pageFiles = { files, faces: faceList, dataBytes: statSync(join(linked, 'index.data')).size };
+  const pageFiles = { files, faces: faceList, resources, dataBytes: statSync(join(linked, 'index.data')).size };
   const loader = readFileSync(join(appWeb, 'loader.js'), 'utf8');
   let html = readFileSync(join(linked, 'index.html'), 'utf8');
   const script = /<script[^>]*src="index\.js"[^>]*><\/script>/;
@@ -119,7 +132,7 @@ export function packagePage(linked, faces, logo, out) {
   put('index.html', Buffer.from(html));
 
   const firstStart = ['./', 'index.html', 'manifest.webmanifest', icon, ...Object.values(files)];
-  const later = Object.values(faceList).map((face) => face.url);
+  const later = [...Object.values(faceList), ...Object.values(resources)].map((file) => file.url);
   const version = digest(Buffer.from(JSON.stringify({ firstStart, later, html })));
   const worker = readFileSync(join(appWeb, 'sw.js'), 'utf8')
     .replace('{{VERSION}}', version)
@@ -131,14 +144,15 @@ export function packagePage(linked, faces, logo, out) {
     .reduce((sum, file) => sum + sentSize(join(out, file)), 0);
   const sizes = { version, firstStartBytes: firstBytes, faces: {} };
   for (const [name, face] of Object.entries(faceList)) sizes.faces[name] = sentSize(join(out, face.url));
+  sizes.lateResources = Object.values(resources).reduce((sum, file) => sum + sentSize(join(out, file.url)), 0);
   return sizes;
 }
 
 if (import.meta.url === `file://${process.argv[1]}`) {
-  const [linked, faces, logo, out] = process.argv.slice(2);
+  const [linked, faces, late, logo, out] = process.argv.slice(2);
   if (!out) {
-    console.error('usage: package.mjs LINKED FACES LOGO OUT');
+    console.error('usage: package.mjs LINKED FACES LATE LOGO OUT');
     process.exit(2);
   }
-  console.log(JSON.stringify(packagePage(linked, faces, logo, out)));
+  console.log(JSON.stringify(packagePage(linked, faces, late, logo, out)));
 }

@@ -44,8 +44,8 @@ TEST(PageParametersTest, RefusesWhatThePageDoesNotTake) {
         "?lang", "?lang=", "?log=1",
         // Bad escapes and control characters.
         "?lang=%", "?lang=%4", "?lang=%zz", "?lang=a%0Ab", "?%6Cang=ko&x=%",
-        // The page's own option takes one value.
-        "?saves=disk",
+        // The page's own options take one value.
+        "?saves=disk", "?prefetch=on",
     };
     for (const std::string& query : refused) {
         PageArguments page = ArgumentsFromQuery(query);
@@ -60,8 +60,9 @@ TEST(PageParametersTest, TheOptionsCheckWhatThePageGives) {
     EXPECT_EQ(good.Options.Lang, "ko");
     // The page passes values on; the options refuse a wrong one as the command line does.
     EXPECT_NE(ParseAppOptions(ArgumentsFromQuery("?until=death").Arguments).Error, "");
-    PageArguments kept = ArgumentsFromQuery("?autoplay=first&saves=page");
+    PageArguments kept = ArgumentsFromQuery("?autoplay=first&saves=page&prefetch=off");
     EXPECT_TRUE(kept.PageSaves);
+    EXPECT_FALSE(kept.Prefetch);
     EXPECT_EQ(kept.Arguments, (std::vector<std::string>{"--autoplay", "first"}));
 }
 

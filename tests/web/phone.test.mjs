@@ -1,6 +1,6 @@
 // The page on phones: touch as the main input, the canvas at every phone's shape and
-// after a rotation, the faces a language fetches on first use, and offline play from
-// the service worker's copy.
+// after a rotation, the faces a language fetches on first use, the pictures and music
+// fetched when the game first wants them, and offline play from the service worker's copy.
 import assert from 'node:assert/strict';
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -54,6 +54,30 @@ async function flick(page, from, to, steps = 6) {
   await client.detach();
 }
 
+// The late resources (pictures and music) the page's file system holds: those that came.
+const arrived = (page) => page.evaluate(() => Object.keys(window.quorvelFiles.resources)
+  .filter((file) => window.Module.FS.analyzePath(`/assets/${file}`).exists));
+// A served late resource's file under the resources folder ("/files/Images/a.0123456789ab.png").
+const resourceOf = (path) => path.slice('/files/'.length).replace(/\.[0-9a-f]{12}(\.[a-z0-9]+)$/, '$1');
+const tapCentre = async (page) => {
+  const at = await page.evaluate(() => {
+    const canvas = document.getElementById('canvas').getBoundingClientRect();
+    return { x: canvas.left + canvas.width / 2, y: canvas.top + canvas.height / 2 };
+  });
+  await page.touchscreen.tap(at.x, at.y);
+};
+
+// The network off for the tab and for the context's service worker, whose own fetches
+// the tab's emulation does not reach.
+async function goOffline(page, context) {
+  await page.setOfflineMode(true);
+  for (const target of context.targets().filter((t) => t.type() === 'service_worker')) {
+    const worker = await target.createCDPSession();
+    await worker.send('Network.enable');
+    await worker.send('Network.emulateNetworkConditions', { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+  }
+}
+
 const chatScroll = (page) => page.evaluate(() => window.Module._quorvel_page_chat_scroll());
 const seconds = (s) => new Promise((done) => setTimeout(done, s * 1000));
 
@@ -71,6 +95,38 @@ test('the first start fetches the faces of its language and no other', { timeout
     assert.deepEqual(fetched.sort(), faces, `${lang}: ${served.join(' ')}`);
     await closePhone(page);
   }
+});
+
+test('pictures and music come when the game first wants them, and the rest follows in the background', { timeout: 600000 }, async () => {
+  // The first start brings none of them; the first chapter's pictures and music come
+  // when the player's touch leads there, and nothing else (the background fetch is off).
+  served.length = 0;
+  let page = await openPhone(`${session.base}?lang=en&prefetch=off`);
+  await touchable(page);
+  assert.deepEqual(served.filter((path) => path.startsWith('/files/')), [], 'the first start fetches no late resource');
+  await tapCentre(page);
+  await page.waitForFunction(() => {
+    const came = Object.keys(window.quorvelFiles.resources).filter((file) => window.Module.FS.analyzePath(`/assets/${file}`).exists);
+    return came.some((file) => file.endsWith('.png')) && came.some((file) => file.endsWith('.ogg'));
+  }, { timeout: 60000, polling: 200 })
+    .catch((error) => assert.fail(`${error.message}\n${served.join(' ')}\n${page.consoleLines.join('\n')}`));
+  await seconds(2);
+  const fetched = served.filter((path) => path.startsWith('/files/')).map(resourceOf);
+  assert.deepEqual([...new Set(fetched)], fetched, 'each fetched once');
+  const came = await arrived(page);
+  for (const file of fetched) assert.ok(came.includes(file), `${file} was fetched and is in the game's resources`);
+  const all = await page.evaluate(() => Object.keys(window.quorvelFiles.resources).length);
+  assert.ok(fetched.length < all / 4, `only what the first chapter wants: ${fetched}`);
+  assert.equal(await page.evaluate(() => window.quorvel.state), 'running');
+  await closePhone(page);
+
+  // Once the loading screen has taken its touch, the page fetches every other one while
+  // the player reads, one at a time.
+  page = await openPhone(`${session.base}?lang=en`);
+  await touchable(page);
+  await page.waitForFunction(() => Object.keys(window.quorvelFiles.resources)
+    .every((file) => window.Module.FS.analyzePath(`/assets/${file}`).exists), { timeout: 300000, polling: 500 });
+  await closePhone(page);
 });
 
 test('a tap on an answer picks it and a flick scrolls the chat with inertia', { timeout: 300000 }, async () => {
@@ -170,25 +226,38 @@ test('the canvas fills each phone and tablet at its pixel ratio and follows a ro
 
 test('after one visit the game starts offline and continues the saved conversation', { timeout: 600000 }, async () => {
   const context = await session.browser.createBrowserContext();
-  const url = `${session.base}?lang=en&dev-show=chat`;
+  // Without the background fetch: what is kept offline is what the game wanted.
+  const url = `${session.base}?lang=en&dev-show=chat&prefetch=off`;
   let page = await openPhone(url, smallPhone, context);
   await page.waitForFunction(() => window.quorvel?.state === 'running' && window.quorvel.locate('Answer01'),
                            { timeout: 120000, polling: 200 });
   const node = await page.evaluate(() => window.quorvel.node());
   await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
   await seconds(6);
-  await page.setOfflineMode(true);
+  const seen = await arrived(page);
+  assert.ok(seen.length > 0, 'the chat fetched its pictures');
+  await goOffline(page, context);
   await page.reload({ waitUntil: 'load' });
-  // The reload without the showcase: the game resumes where the save left it.
-  await page.goto(`${session.base}?lang=en`, { waitUntil: 'load' });
+  // The reload without the showcase: the game resumes where the save left it, with the
+  // pictures it had seen; those it never fetched (the background fetch asks for them)
+  // fail, are told on the page and are asked for later.
+  await page.goto(`${session.base}?lang=en&log`, { waitUntil: 'load' });
   await touchable(page);
-  const tap = await page.evaluate(() => {
-    const canvas = document.getElementById('canvas').getBoundingClientRect();
-    return { x: canvas.left + canvas.width / 2, y: canvas.top + canvas.height / 2 };
-  });
-  await page.touchscreen.tap(tap.x, tap.y);
+  await page.waitForFunction(() => /could not be downloaded/.test(document.getElementById('progress-label').textContent),
+                             { timeout: 60000, polling: 100 });
+  await tapCentre(page);
   await page.waitForFunction((saved) => window.quorvel.node() === saved && window.quorvel.locate('Answer01'),
                              { timeout: 120000, polling: 200 }, node);
+  await seconds(3);
+  const offline = await arrived(page);
+  assert.ok(offline.length > 0, 'pictures came from the offline copy');
+  for (const file of offline) assert.ok(seen.includes(file), `${file} came offline without being seen before`);
+  const failed = page.consoleLines.filter((line) => /Cannot fetch resource/.test(line));
+  for (const file of seen) {
+    if (!offline.includes(file)) continue;
+    assert.ok(!failed.some((line) => line.includes(file)), `${file} was seen, yet failed offline`);
+  }
+  assert.ok(!page.consoleLines.some((line) => line.startsWith('pageerror')), page.consoleLines.join('\n'));
   await context.close();
 });
 

@@ -8,6 +8,8 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/io/LateFiles.h"
+#include "tests/engine/support/ManualDataSource.h"
 #include "tests/engine/support/UiFixtures.h"
 
 namespace engine {
@@ -181,6 +183,48 @@ TEST_F(AudioSourceTest, OneShotsOverlapAndAMissingClipPlaysNothing) {
     source->Play();
     EXPECT_FALSE(source->IsPlaying());
     EXPECT_EQ(output->Calls, (std::vector<std::string>{"start click 0.5", "start click 0.5"}));
+}
+
+// Music whose file is still to arrive: the game's clock of it runs as usual, and the
+// sound starts (once) when the file comes; a one-shot that has not come is not heard late.
+TEST_F(AudioSourceTest, MusicThatArrivesLateStartsWhenItComesAndAFailedFetchStaysSilent) {
+    for (const bool arrives : {true, false}) {
+        SCOPED_TRACE(arrives ? "arrives" : "fails");
+        testing::ResourceFolder folder;
+        auto source_ = std::make_shared<testing::ManualDataSource>();
+        LateFile listed;
+        listed.File = "Sounds/bgm_tide.ogg";
+        listed.Length = 2;
+        listed.Frequency = 8000;
+        listed.Channels = 1;
+        LateFiles::Install({listed}, source_);
+        auto clip = AudioClip::Load("Sounds/bgm_tide");
+        ASSERT_TRUE(clip);
+        EXPECT_FALSE(clip->IsReady());
+        EXPECT_DOUBLE_EQ(clip->Length(), 2);
+        output->Calls.clear();
+        source->Clip = clip;
+        source->Loop = true;
+        source->Play();
+        source->PlayOneShot(clip);
+        Seconds(0.5);
+        EXPECT_TRUE(source->IsPlaying());
+        EXPECT_NEAR(source->Time(), 0.5, 1e-6);
+        EXPECT_TRUE(output->Calls.empty());
+
+        if (arrives) source_->Files[listed.File] = Ogg(8000, 16000);
+        source_->AnswerAll();
+        Debug::Capture capture;
+        LateFiles::Poll(1);
+        Seconds(1);
+        EXPECT_TRUE(source->IsPlaying());
+        EXPECT_EQ(clip->IsReady(), arrives);
+        EXPECT_EQ(capture.Contains(LogLevel::Warning, "bgm_tide"), !arrives);
+        EXPECT_EQ(output->Calls, arrives ? std::vector<std::string>{"start Sounds/bgm_tide 1 loop"} : std::vector<std::string>{});
+        source->Stop();
+        AudioClip::Forget("Sounds/bgm_tide");
+        LateFiles::Uninstall();
+    }
 }
 
 }  // namespace
