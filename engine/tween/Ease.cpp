@@ -1,12 +1,10 @@
 #include "engine/tween/Ease.h"
 
-#include <cmath>
-#include <numbers>
+#include "engine/core/PortableMath.h"
 
 namespace engine {
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 // Overshoot of the Back curves (about 10 %), and its variant for the two-sided curve.
 constexpr double kBack = 1.70158;
 constexpr double kBackInOut = kBack * 1.525;
@@ -16,7 +14,7 @@ double InOut(double u, double (*in)(double)) { return u < 0.5 ? in(2 * u) / 2 : 
 double Quad(double u) { return u * u; }
 double Cubic(double u) { return u * u * u; }
 double Quart(double u) { return u * u * u * u; }
-double Expo(double u) { return u <= 0 ? 0 : std::exp2(10 * (u - 1)); }
+double Expo(double u) { return u <= 0 ? 0 : Exp2(10 * (u - 1)); }
 double BackIn(double u) { return (kBack + 1) * u * u * u - kBack * u * u; }
 double BackInOut(double u) { return u * u * ((kBackInOut + 1) * u - kBackInOut); }
 
@@ -28,9 +26,9 @@ double EvaluatePrecise(Ease ease, double u) {
     if (u >= 1) return 1;
     switch (ease) {
         case Ease::Linear: return u;
-        case Ease::InSine: return 1 - std::cos(u * kPi / 2);
-        case Ease::OutSine: return std::sin(u * kPi / 2);
-        case Ease::InOutSine: return (1 - std::cos(u * kPi)) / 2;
+        case Ease::InSine: return 1 - CosPi(u / 2);
+        case Ease::OutSine: return SinPi(u / 2);
+        case Ease::InOutSine: return (1 - CosPi(u)) / 2;
         case Ease::InQuad: return Quad(u);
         case Ease::OutQuad: return -u * (u - 2);
         case Ease::InOutQuad: return InOut(u, Quad);
@@ -41,7 +39,7 @@ double EvaluatePrecise(Ease ease, double u) {
         case Ease::OutQuart: return 1 - Quart(1 - u);
         case Ease::InOutQuart: return InOut(u, Quart);
         case Ease::InExpo: return Expo(u);
-        case Ease::OutExpo: return 1 - std::exp2(-10 * u);
+        case Ease::OutExpo: return 1 - Exp2(-10 * u);
         case Ease::InOutExpo: return InOut(u, Expo);
         case Ease::InBack: return BackIn(u);
         case Ease::OutBack: return 1 - BackIn(1 - u);

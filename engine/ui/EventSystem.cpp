@@ -1,7 +1,5 @@
 #include "engine/ui/EventSystem.h"
 
-#include <cmath>
-
 #include "engine/input/Input.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UISystem.h"
@@ -79,7 +77,7 @@ void EventSystem::Route(const PointerInput& event) {
             if (!drag) return;
             if (!data.Dragging) {
                 Vector2 moved = position - data.PressPosition;
-                if (std::hypot(moved.X, moved.Y) < DragThreshold) return;
+                if (moved.X * moved.X + moved.Y * moved.Y < DragThreshold * DragThreshold) return;
                 data.Dragging = true;
                 Execute<IBeginDragHandler>(drag, [&](auto& h) { h.OnBeginDrag(data); });
                 GameObject* press = data.PointerPress.Get();

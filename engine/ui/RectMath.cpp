@@ -1,7 +1,8 @@
 #include "engine/ui/RectMath.h"
 
 #include <algorithm>
-#include <cmath>
+
+#include "engine/core/PortableMath.h"
 
 namespace engine {
 
@@ -33,9 +34,9 @@ Transform2D ChildTransform(Vector2 parentSize, Vector2 parentPivot, const RectPl
 
 float ScaleWithScreenSize(Vector2 screen, Vector2 reference, float match) {
     if (screen.X <= 0 || screen.Y <= 0 || reference.X <= 0 || reference.Y <= 0) return 1;
-    float logWidth = std::log2(screen.X / reference.X);
-    float logHeight = std::log2(screen.Y / reference.Y);
-    return std::exp2(Lerp(logWidth, logHeight, std::clamp(match, 0.f, 1.f)));
+    float logWidth = static_cast<float>(Log2(screen.X / reference.X));
+    float logHeight = static_cast<float>(Log2(screen.Y / reference.Y));
+    return static_cast<float>(Exp2(Lerp(logWidth, logHeight, std::clamp(match, 0.f, 1.f))));
 }
 
 std::pair<Vector2, Vector2> SafeAreaAnchors(const Rect& safeArea, Vector2 screen) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/core/PortableMath.h"
 
 namespace engine {
 namespace {
@@ -216,7 +217,7 @@ void ScrollRect::LateUpdate() {
                 if (speed == 0 && std::abs(target - Axis(position, axis)) < kRestDistance) Axis(position, axis) = target;
                 Axis(velocity_, axis) = speed;
             } else if (Inertia) {
-                Axis(velocity_, axis) *= std::pow(DecelerationRate, dt);
+                Axis(velocity_, axis) *= static_cast<float>(Pow(DecelerationRate, dt));
                 if (std::abs(Axis(velocity_, axis)) < 1) Axis(velocity_, axis) = 0;
                 Axis(position, axis) += Axis(velocity_, axis) * dt;
             } else {

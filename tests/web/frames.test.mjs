@@ -1,11 +1,12 @@
-// A frame on the page is the desktop's frame: the loading screen, the chat at a choice
-// and a popup, captured from the browser at 1080 × 1960 device pixels, match the desktop's
-// headless screenshots of the same frames pixel for pixel, but for a handful of pixels
-// at antialiased edges that are a step or two of a channel apart: the page's C library
-// (emscripten's) and the desktop's round the last bit of the eases' sine and exponential
-// differently, so a fading element's alpha can land one step off, which shows only where
-// an edge's coverage sits at a rounding boundary. Any other difference (a glyph, a
-// position, a colour) fails.
+// A frame on the page is the desktop's frame: the loading screen, the chat at a choice,
+// a popup and two frames in the middle of an animation, captured from the browser at
+// 1080 × 1960 device pixels, match the desktop's headless screenshots of the same frames
+// pixel for pixel, with no tolerance. What makes
+// that hold (docs/web.md): the same software renderer and the same Debian sources of the
+// libraries; FreeType's rasteriser built for the page on the browser's SIMD in place of
+// SSE2, so it flattens curves as on the desktop (built without it, glyph edges come out a
+// step or two of a channel apart); the engine's own portable eases and scale maths in
+// place of the C library's; and no fused multiply-add in either build.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
@@ -25,10 +26,9 @@ after(async () => {
   if (folder) rmSync(folder, { recursive: true, force: true });
 });
 
-// The number of pixels whose colour differs at all, and by more than two steps of the
-// channels (ImageMagick's absolute error count, exact and with a fuzz of 1 %).
-function differingPixels(a, b, diff, fuzz) {
-  const run = spawnSync('compare', ['-alpha', 'off', '-fuzz', fuzz, '-metric', 'AE', a, b, diff], { encoding: 'utf8' });
+// The number of pixels whose colour differs at all (ImageMagick's absolute error count).
+function differingPixels(a, b, diff) {
+  const run = spawnSync('compare', ['-alpha', 'off', '-metric', 'AE', a, b, diff], { encoding: 'utf8' });
   const count = Number.parseFloat(run.stderr.trim().split(/\s+/)[0]);
   if (Number.isNaN(count)) throw new Error(`compare failed: ${run.stderr}`);
   return count;
@@ -49,7 +49,13 @@ function differences(a, b) {
 const frames = [
   { name: 'loading-ready', frames: 400, show: '' },
   { name: 'chat-choice', frames: 2400, show: 'chat' },
-  { name: 'popup-two-buttons', frames: 400, show: 'popup' },
+  // The lobby in the middle of its fade and move in, and then at rest with the back
+  // key's quit question open over it.
+  { name: 'lobby-fading-in', frames: 400, show: 'popup' },
+  { name: 'popup-two-buttons', frames: 600, show: 'popup' },
+  // The history window half way through its growing in (an exponential ease): scaled
+  // pictures and text at a size between two of the font's.
+  { name: 'history-opening', frames: 520, show: 'history' },
 ];
 
 for (const shot of frames) {
@@ -64,11 +70,8 @@ for (const shot of frames) {
     const result = await waitForState(page, ['frame', 'error', 'finished']);
     assert.equal(result.state, 'frame', page.consoleLines.join('\n'));
     writeFileSync(pageShot, await page.screenshot({ type: 'png' }));
-    const differing = differingPixels(desktopShot, pageShot, join(folder, `${shot.name}-diff.png`), '0');
-    const beyondTwoSteps = differingPixels(desktopShot, pageShot, join(folder, `${shot.name}-fuzz.png`), '1%');
-    if (differing > 0) console.log(`# ${shot.name}: ${differing} pixels a step or two apart\n# ${differences(desktopShot, pageShot).join('\n# ')}`);
-    assert.equal(beyondTwoSteps, 0, `${beyondTwoSteps} pixels differ by more than two steps`);
-    assert.ok(differing <= 64, `${differing} pixels differ`);
+    const differing = differingPixels(desktopShot, pageShot, join(folder, `${shot.name}-diff.png`));
+    assert.equal(differing, 0, `${differing} pixels differ:\n${differences(desktopShot, pageShot).join('\n')}`);
     await page.close();
   });
 }

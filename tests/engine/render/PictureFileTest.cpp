@@ -8,8 +8,11 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -134,6 +137,37 @@ TEST(PictureFileTest, EveryPictureTheGameShipsDecodesAsTheImageLibraryDecodesIt)
         ++checked;
     }
     EXPECT_GT(checked, 0);
+}
+
+// The chunk types of a PNG file, in order (empty when it is not one).
+std::vector<std::string> ChunkTypes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    char signature[8];
+    if (!in.read(signature, 8) || std::memcmp(signature, "\x89PNG\r\n\x1a\n", 8) != 0) return {};
+    std::vector<std::string> types;
+    unsigned char header[8];
+    while (in.read(reinterpret_cast<char*>(header), 8)) {
+        const std::uint32_t length = (std::uint32_t{header[0]} << 24) | (std::uint32_t{header[1]} << 16) |
+                                     (std::uint32_t{header[2]} << 8) | std::uint32_t{header[3]};
+        types.emplace_back(reinterpret_cast<const char*>(header + 4), 4);
+        in.seekg(static_cast<std::streamoff>(length) + 4, std::ios::cur);  // the data and its CRC
+    }
+    return types;
+}
+
+// A PNG that names a colour space of its own (a gAMA, cHRM or iCCP chunk) is converted to
+// sRGB by the PNG library with the C library's power function, whose last bit the desktop
+// and the page may round differently: its texels could differ by a step. The game's
+// pictures name none, so they decode to the same bytes everywhere.
+TEST(PictureFileTest, NoPictureTheGameShipsAsksForAColourConversion) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Resources::Folder())) {
+        if (entry.path().extension() != ".png") continue;
+        const std::vector<std::string> types = ChunkTypes(entry.path());
+        EXPECT_FALSE(types.empty()) << entry.path();
+        for (const char* named : {"gAMA", "cHRM", "iCCP"}) {
+            EXPECT_EQ(std::count(types.begin(), types.end(), named), 0) << entry.path() << " has " << named;
+        }
+    }
 }
 
 }  // namespace
