@@ -25,6 +25,14 @@ std::size_t CodePoints(const std::string& text) {
     return count;
 }
 
+// A code is typed as read: the full-width letters, digits and signs that an East Asian
+// input method commits stand for their ASCII forms, and so does its wide space.
+char32_t AsCodeCharacter(char32_t point) {
+    if (point >= 0xff01 && point <= 0xff5e) return point - 0xff01 + 0x21;
+    if (point == 0x3000) return U' ';
+    return point;
+}
+
 }  // namespace
 
 void InputField::SetText(const std::string& text) {
@@ -62,10 +70,16 @@ bool InputField::Append(const std::string& text) {
     bool changed = false;
     std::size_t count = CodePoints(text_);
     for (std::size_t at = 0; at < text.size();) {
-        const auto [point, length] = CodePointAt(text, at);
+        auto [point, length] = CodePointAt(text, at);
+        const bool folded = Kind == TextEntryKind::Code && AsCodeCharacter(point) != point;
+        if (folded) point = AsCodeCharacter(point);
         const bool allowed = Accept ? Accept(point) : point >= 0x20 && point != 0x7f;
         if (allowed && (CharacterLimit == 0 || count < CharacterLimit)) {
-            text_.append(text, at, length);
+            if (folded) {
+                text_.push_back(static_cast<char>(point));
+            } else {
+                text_.append(text, at, length);
+            }
             ++count;
             changed = true;
         }

@@ -82,6 +82,28 @@ TEST_F(InputFieldTest, TheLimitAndTheFilterHoldForTypingAndSetText) {
     EXPECT_EQ(field->GetText(), "abc");
 }
 
+// An East Asian input method commits full-width forms; a code field takes them as the
+// ASCII they stand for, a text field as they are.
+TEST_F(InputFieldTest, ACodeFieldTakesFullWidthFormsAsTheirAsciiOnes) {
+    const struct {
+        TextEntryKind Kind;
+        std::string Typed, Expected;
+    } cases[] = {
+        {TextEntryKind::Code, "\uff21\uff22\uff0d\uff11\uff12\u3000\uff5a", "AB-12 z"},
+        {TextEntryKind::Code, "\uff23x\u3042", "Cx"},
+        {TextEntryKind::Text, "\uff21\u3000", "\uff21\u3000"},
+    };
+    for (const auto& c : cases) {
+        field->Kind = c.Kind;
+        field->Accept = c.Kind == TextEntryKind::Code ? [](char32_t p) { return p < 128 && p > 0x20 ? p != 0x7f : p == ' '; }
+                                                      : std::function<bool(char32_t)>{};
+        field->SetText("");
+        field->Focus();
+        Type(c.Typed);
+        EXPECT_EQ(field->GetText(), c.Expected) << c.Typed;
+    }
+}
+
 TEST_F(InputFieldTest, PressesElsewhereLetGoAndTheSystemTextEntryFollowsTheFocus) {
     TextEntry& entry = TextEntry::Of(engine);
     field->Kind = TextEntryKind::Code;
